@@ -1,0 +1,79 @@
+#pragma once
+
+#include "field_def.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace db {
+
+class Table;
+
+// One field of a table, addressed by name. Reads and writes go to the table's
+// current record: the row being edited or inserted, else the current row.
+class Field {
+public:
+    Field(Table& table, int index, const FieldDef& def);
+
+    Table& table() const { return table_; }
+    int index() const { return index_; }
+    const QString& fieldName() const { return def_.name; }
+    FieldType dataType() const { return def_.type; }
+    int size() const { return def_.size; }
+    bool isCalculated() const { return def_.calculated; }
+    const FieldDef& definition() const { return def_; }
+
+    // The label shown for the field (its name unless set).
+    QString displayLabel() const;
+    void setDisplayLabel(const QString& label) { label_ = label; }
+
+    bool isNull() const;
+    // Integer: int; Float and Currency: double; Date: QDate; texts: QString.
+    // No value gives an invalid QVariant.
+    QVariant value() const;
+    void setValue(const QVariant& value);
+    void clear();
+
+    // Typed reads; no value reads as 0, the empty text or an invalid date.
+    int asInteger() const;
+    double asFloat() const;
+    QString asString() const; // the edit text for non-text fields
+    QDate asDate() const;
+
+    void setAsInteger(int v);
+    void setAsFloat(double v);
+    void setAsString(const QString& text); // parsed like typed text
+    void setAsDate(const QDate& v);
+
+    // The value as shown in a read-only place (money in the locale's currency form).
+    QString displayText() const;
+    // The value as offered for editing.
+    QString editText() const;
+    // Takes text as a user typed it; throws EngineError (naming the field) when it
+    // does not fit, and leaves the value unchanged.
+    void setEditText(const QString& text);
+
+private:
+    Table& table_;
+    int index_;
+    FieldDef def_;
+    QString label_;
+};
+
+// Conversions between canonical values and text, shared by fields, filters and grids.
+namespace convert {
+QString displayText(FieldType type, const QVariant& canonical);
+QString editText(FieldType type, const QVariant& canonical);
+// Parses typed text into a canonical value; an empty text gives no value.
+// Returns false when the text does not fit the type.
+bool parse(FieldType type, const QString& text, QVariant& out);
+// Canonical value from an API value (int, double, QDate, QString ...).
+bool fromApi(FieldType type, const QVariant& value, QVariant& out);
+QVariant toApi(FieldType type, const QVariant& canonical);
+// The locale's short date form with a four-digit year.
+QString shortDateFormat();
+QDate parseDate(const QString& text);
+} // namespace convert
+
+} // namespace db

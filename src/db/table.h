@@ -1,0 +1,241 @@
+#pragma once
+
+#include "engine_error.h"
+#include "field.h"
+#include "record.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class DataSource;
+class Filter;
+class TableFile;
+
+enum class TableState { Inactive, Browse, Edit, Insert };
+enum class PostErrorAction { Fail, Abort, Retry };
+
+// A remembered row; stays valid while the row exists.
+struct Bookmark {
+    qint64 rowid = -1;
+    bool isValid() const { return rowid >= 0; }
+    bool operator==(const Bookmark&) const = default;
+};
+
+struct LocateOptions {
+    bool caseInsensitive = false;
+    bool partialKey = false; // the field's text begins with the value
+};
+
+// A table of the data folder, held in memory in key order and written through to
+// its file on every post and delete.
+//
+// The cursor, the editing state and the filter belong to the table and so are
+// shared by every window that uses it. Before the table moves, starts another
+// insert or edit, deletes, or has its filter changed, a pending edit or insert is
+// settled: posted if a field was changed, cancelled otherwise (checkBrowseMode).
+class Table : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<void(Table&)>;
+    using PostErrorHandler = std::function<void(Table&, const EngineError&, PostErrorAction&)>;
+
+    explicit Table(QObject* parent = nullptr);
+    ~Table() override;
+
+    // --- configuration, before open ---
+    void setDatabaseName(const QString& alias) { alias_ = alias; }
+    const QString& databaseName() const { return alias_; }
+    void setTableName(const QString& fileName) { tableName_ = fileName; }
+    const QString& tableName() const { return tableName_; }
+    Field& addField(const FieldDef& def);
+    // The fields whose values must be unique together; none: duplicates are allowed.
+    void setPrimaryKey(const QStringList& fieldNames);
+    const QStringList& primaryKey() const { return primaryKey_; }
+    // The order of the rows: these fields first (names separated by ";"), then the key.
+    void setIndexFieldNames(const QString& names);
+    const QString& indexFieldNames() const { return indexFieldNames_; }
+    // Follow the current row of a master: show only rows whose index fields equal
+    // the master's fields named here ("Regnr;Arbejdet"), and fill them into new rows.
+    void setMasterSource(DataSource* master, const QString& masterFields);
+    DataSource* masterSource() const { return master_; }
+
+    // --- life cycle ---
+    void open();
+    // Closes without posting: a pending edit or insert is dropped.
+    void close();
+    bool isActive() const { return state_ != TableState::Inactive; }
+    TableState state() const { return state_; }
+    bool isEditing() const { return state_ == TableState::Edit || state_ == TableState::Insert; }
+    bool modified() const { return modified_; }
+    // The file the table reads and writes (valid once opened).
+    const QString& filePath() const { return filePath_; }
+
+    // --- fields ---
+    int fieldCount() const { return int(fields_.size()); }
+    Field& field(int index) const { return *fields_[index]; }
+    Field* findField(const QString& name) const;   // ignores letter case
+    Field& fieldByName(const QString& name) const; // throws EngineError when missing
+
+    // --- navigation; each settles a pending change first ---
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveBy(int distance);
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    bool isEmpty() const { return view_.empty() && state_ != TableState::Insert; }
+    // Rows that pass the filter and the master link; a row being inserted is not counted.
+    int recordCount() const { return int(view_.size()); }
+    // Position of the current record among the display rows, -1 when there is none.
+    int recNo() const;
+
+    // --- editing ---
+    void insert(); // a new row before the current one
+    void append(); // a new row at the end
+    void edit();   // on an empty table this starts an insert
+    void post();
+    void cancel();
+    void remove(); // while inserting, abandons the insert
+    // Posts a pending change if a field was changed, cancels it otherwise.
+    void checkBrowseMode();
+
+    // --- searching ---
+    bool locate(const QString& fieldName, const QVariant& value, LocateOptions options = {});
+    Bookmark bookmark() const;
+    bool bookmarkValid(const Bookmark& mark) const;
+    void gotoBookmark(const Bookmark& mark);
+
+    // --- filter: an expression over the fields, "" for none ---
+    const QString& filter() const { return filterText_; }
+    void setFilter(const QString& expression);
+
+    // --- freezing of bound controls; calls nest ---
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return disableCount_ > 0; }
+
+    // --- events ---
+    void setAfterInsert(Handler handler) { afterInsert_ = std::move(handler); }
+    void setOnCalcFields(Handler handler) { onCalcFields_ = std::move(handler); }
+    void setOnPostError(PostErrorHandler handler) { onPostError_ = std::move(handler); }
+    // Called whenever the current row changes by a move (not while controls are frozen).
+    void setAfterScroll(Handler handler) { afterScroll_ = std::move(handler); }
+
+    // --- display rows, for grids: the rows in view plus a pending insert in its place ---
+    int rowCount() const;
+    bool isPendingRow(int row) const;
+    QVariant rowValue(int row, int fieldIndex) const; // as Field::value()
+    QString rowDisplayText(int row, int fieldIndex) const;
+    QString rowEditText(int row, int fieldIndex) const;
+    void moveToRow(int row);
+
+private:
+    friend class Field;
+    friend class DataSource;
+
+    struct OrderField {
+        int field;      // index into fields_
+        int stored;     // index into the stored values
+        FieldType type;
+    };
+
+    // field access for Field
+    QVariant canonicalValue(int fieldIndex) const;
+    void setCanonicalValue(int fieldIndex, const QVariant& canonical);
+    const QByteArray* currentRowData() const;
+
+    // rows and order
+    int compareRows(const Row& a, const Row& b) const;
+    int compareKeyOnly(const Row& a, const Row& b) const;
+    int compareStored(const Row& a, const Row& b, const std::vector<OrderField>& by) const;
+    std::vector<std::unique_ptr<Row>>::iterator rowPosition(const Row& row);
+    void rebuildView();
+    bool passes(const Row& row) const;
+    bool inMasterRange(const Row& row) const;
+    int viewIndexOf(const Row* row) const;
+    Row* findByRowid(qint64 rowid) const;
+    void refreshMasterValues();
+    void masterChanged();
+    const Row* keyTwin(const Row& candidate) const;
+
+    // editing helpers
+    void beginInsert(bool atEnd);
+    void loadEditBuffer();
+    void fillFromMaster();
+    void computeCalcFields();
+    QVariant calcValueForRow(const Row& row, int fieldIndex) const;
+    void doPost();
+    std::vector<QVariant> storedValuesOfBuffer() const;
+    void setState(TableState state);
+    void requireActive(const char* operation) const;
+    void requireBrowseRow(const char* operation) const;
+
+    // cursor helpers
+    void setCurrent(int index);
+    void afterMove();
+
+    // notifications
+    void notifyDataSetChanged();
+    void notifyRecordMoved();
+    void notifyRecordChanged(Field* field);
+    void notifyStateChanged();
+    void notifyUpdateData();
+    void notifyActive();
+
+    QString alias_;
+    QString tableName_;
+    QString filePath_;
+    QStringList primaryKey_;
+    QString indexFieldNames_;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<int> storedIndex_; // field index -> stored index, -1 for calculated
+    std::vector<FieldType> storedTypes_;
+    std::vector<int> storedFields_; // stored index -> field index
+    std::vector<OrderField> order_;
+    std::vector<OrderField> key_;
+    bool keyIsOrderPrefix_ = false;
+
+    std::unique_ptr<TableFile> file_;
+    std::vector<std::unique_ptr<Row>> rows_; // all rows, in order
+    std::vector<Row*> view_;                  // rows passing filter and master range, in order
+    int current_ = -1;                        // index into view_
+    bool eof_ = true;
+    bool bof_ = true;
+
+    TableState state_ = TableState::Inactive;
+    bool modified_ = false;
+    std::vector<QVariant> editBuffer_; // canonical values of all fields while editing
+    int insertPos_ = 0;                // display position of a pending insert
+    qint64 editRowid_ = -1;
+    mutable std::vector<QVariant> calcBuffer_;
+    mutable const Row* calcRow_ = nullptr; // row whose calculated fields are being computed
+    mutable bool inCalc_ = false;
+
+    QString filterText_;
+    std::unique_ptr<Filter> filter_;
+
+    DataSource* master_ = nullptr;
+    QStringList masterFieldNames_;
+    std::vector<OrderField> detailFields_; // this table's fields matched to the master's
+    std::vector<QVariant> masterValues_;   // canonical values of the master's fields
+    bool masterHasRow_ = false;
+    std::unique_ptr<class MasterLink> masterLink_;
+
+    int disableCount_ = 0;
+    bool pendingStateNotify_ = false;
+    std::vector<DataSource*> sources_;
+
+    Handler afterInsert_;
+    Handler onCalcFields_;
+    Handler afterScroll_;
+    PostErrorHandler onPostError_;
+};
+
+} // namespace db
