@@ -38,6 +38,10 @@ public:
     // The table is about to post: write any pending text into the fields.
     virtual void updateData() {}
 
+    // A link that must follow its table even while the controls are frozen
+    // (a detail table following its master) returns true.
+    virtual bool followsWhileFrozen() const { return false; }
+
 private:
     friend class DataSource;
     DataSource* source_ = nullptr;
@@ -69,12 +73,12 @@ private:
     void addLink(DataLink* link);
     void removeLink(DataLink* link);
 
-    // Sent by the table.
-    void notifyActive();
-    void notifyDataSetChanged();
-    void notifyRecordMoved();
-    void notifyRecordChanged(Field* field);
-    void notifyStateChanged();
+    // Sent by the table; while `frozen`, only links that follow while frozen hear it.
+    void notifyActive(bool frozen);
+    void notifyDataSetChanged(bool frozen);
+    void notifyRecordMoved(bool frozen);
+    void notifyRecordChanged(Field* field, bool frozen);
+    void notifyStateChanged(bool frozen);
     void notifyUpdateData();
 
     Table* table_ = nullptr;

@@ -25,31 +25,6 @@ void append(QByteArray& out, T v) {
     out.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-QByteArray payloadOf(FieldType type, const QVariant& value) {
-    QByteArray out;
-    if (!value.isValid() || value.isNull())
-        return out;
-    switch (type) {
-    case FieldType::Integer:
-        append<qint32>(out, value.toInt());
-        break;
-    case FieldType::Float:
-        append<double>(out, value.toDouble());
-        break;
-    case FieldType::Currency:
-        append<qint64>(out, value.toLongLong());
-        break;
-    case FieldType::Date:
-        append<qint32>(out, qint32(value.toDate().toJulianDay()));
-        break;
-    case FieldType::String:
-    case FieldType::Memo:
-        out = value.toString().toUtf8();
-        break;
-    }
-    return out;
-}
-
 int widthOf(const QByteArray& data) { return uint8_t(data.at(0)); }
 
 uint32_t offsetAt(const char* offsets, int width, int i) {
@@ -59,31 +34,72 @@ uint32_t offsetAt(const char* offsets, int width, int i) {
 
 } // namespace
 
-QByteArray encode(const std::vector<FieldType>& types, const std::vector<QVariant>& values) {
-    const int n = int(types.size());
-    std::vector<QByteArray> payloads(n);
-    qsizetype total = 0;
-    for (int i = 0; i < n; ++i) {
-        payloads[i] = payloadOf(types[i], values[i]);
-        total += payloads[i].size();
+void Builder::reset(int fieldCount) {
+    offsets_.clear();
+    offsets_.reserve(fieldCount);
+    payload_.clear();
+}
+
+void Builder::addBytes(const char* data, qsizetype size) {
+    offsets_.push_back(uint32_t(payload_.size()));
+    payload_.append(data, size);
+}
+
+void Builder::addInt32(qint32 v) { addBytes(reinterpret_cast<const char*>(&v), sizeof v); }
+void Builder::addInt64(qint64 v) { addBytes(reinterpret_cast<const char*>(&v), sizeof v); }
+void Builder::addDouble(double v) { addBytes(reinterpret_cast<const char*>(&v), sizeof v); }
+
+void Builder::addValue(FieldType type, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        addNull();
+        return;
     }
+    switch (type) {
+    case FieldType::Integer:
+        addInt32(value.toInt());
+        return;
+    case FieldType::Float:
+        addDouble(value.toDouble());
+        return;
+    case FieldType::Currency:
+        addInt64(value.toLongLong());
+        return;
+    case FieldType::Date:
+        addInt32(qint32(value.toDate().toJulianDay()));
+        return;
+    case FieldType::String:
+    case FieldType::Memo:
+        break;
+    }
+    const QByteArray utf8 = value.toString().toUtf8();
+    addBytes(utf8.constData(), utf8.size());
+}
+
+QByteArray Builder::finish() const {
+    const int n = int(offsets_.size());
+    const qsizetype total = payload_.size();
     const int width = total <= 0xFFFF ? 2 : 4;
     QByteArray out;
     out.reserve(kHeader + (n + 1) * width + total);
     out.append(char(width));
     append<uint16_t>(out, uint16_t(n));
-    uint32_t offset = 0;
     for (int i = 0; i <= n; ++i) {
+        const uint32_t offset = i < n ? offsets_[i] : uint32_t(total);
         if (width == 2)
             append<uint16_t>(out, uint16_t(offset));
         else
             append<uint32_t>(out, offset);
-        if (i < n)
-            offset += uint32_t(payloads[i].size());
     }
-    for (const QByteArray& p : payloads)
-        out.append(p);
+    out.append(payload_);
     return out;
+}
+
+QByteArray encode(const std::vector<FieldType>& types, const std::vector<QVariant>& values) {
+    Builder builder;
+    builder.reset(int(types.size()));
+    for (size_t i = 0; i < types.size(); ++i)
+        builder.addValue(types[i], values[i]);
+    return builder.finish();
 }
 
 int fieldCount(const QByteArray& data) {

@@ -125,8 +125,6 @@ public:
     void setAfterInsert(Handler handler) { afterInsert_ = std::move(handler); }
     void setOnCalcFields(Handler handler) { onCalcFields_ = std::move(handler); }
     void setOnPostError(PostErrorHandler handler) { onPostError_ = std::move(handler); }
-    // Called whenever the current row changes by a move (not while controls are frozen).
-    void setAfterScroll(Handler handler) { afterScroll_ = std::move(handler); }
 
     // --- display rows, for grids: the rows in view plus a pending insert in its place ---
     int rowCount() const;
@@ -153,14 +151,12 @@ private:
 
     // rows and order
     int compareRows(const Row& a, const Row& b) const;
-    int compareKeyOnly(const Row& a, const Row& b) const;
     int compareStored(const Row& a, const Row& b, const std::vector<OrderField>& by) const;
     std::vector<std::unique_ptr<Row>>::iterator rowPosition(const Row& row);
     void rebuildView();
     bool passes(const Row& row) const;
     bool inMasterRange(const Row& row) const;
     int viewIndexOf(const Row* row) const;
-    Row* findByRowid(qint64 rowid) const;
     void refreshMasterValues();
     void masterChanged();
     const Row* keyTwin(const Row& candidate) const;
@@ -175,7 +171,6 @@ private:
     std::vector<QVariant> storedValuesOfBuffer() const;
     void setState(TableState state);
     void requireActive(const char* operation) const;
-    void requireBrowseRow(const char* operation) const;
 
     // cursor helpers
     void setCurrent(int index);
@@ -214,9 +209,9 @@ private:
     std::vector<QVariant> editBuffer_; // canonical values of all fields while editing
     int insertPos_ = 0;                // display position of a pending insert
     qint64 editRowid_ = -1;
-    mutable std::vector<QVariant> calcBuffer_;
-    mutable const Row* calcRow_ = nullptr; // row whose calculated fields are being computed
-    mutable bool inCalc_ = false;
+    mutable std::vector<QVariant> calcBuffer_;             // calculated values of the current record
+    mutable std::vector<QVariant>* calcTarget_ = nullptr; // where the calc handler writes
+    mutable const Row* calcRow_ = nullptr; // a display row whose calculated fields are computed
 
     QString filterText_;
     std::unique_ptr<Filter> filter_;
@@ -227,14 +222,13 @@ private:
     std::vector<QVariant> masterValues_;   // canonical values of the master's fields
     bool masterHasRow_ = false;
     std::unique_ptr<class MasterLink> masterLink_;
+    friend class MasterLink;
 
     int disableCount_ = 0;
-    bool pendingStateNotify_ = false;
     std::vector<DataSource*> sources_;
 
     Handler afterInsert_;
     Handler onCalcFields_;
-    Handler afterScroll_;
     PostErrorHandler onPostError_;
 };
 

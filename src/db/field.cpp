@@ -1,0 +1,338 @@
+#include "field.h"
+
+#include "table.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace db {
+namespace convert {
+namespace {
+
+QLocale plainLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+// A number in the locale's form, falling back to the C form ("12.5") that a user
+// of any locale may type.
+bool parseNumber(QString text, double& out) {
+    text = text.trimmed();
+    const QString symbol = QLocale().currencySymbol();
+    if (!symbol.isEmpty() && text.endsWith(symbol))
+        text = text.chopped(symbol.size()).trimmed();
+    bool ok = false;
+    double v = QLocale().toDouble(text, &ok);
+    if (!ok)
+        v = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+QString formatNumber(double v) {
+    // Up to ten decimals without trailing zeros, never in exponent form.
+    QString s = plainLocale().toString(v, 'f', 10);
+    const QChar point = QLocale().decimalPoint().front();
+    if (s.contains(point)) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(point))
+            s.chop(1);
+    }
+    return s;
+}
+
+bool moneyFromDouble(double v, QVariant& out) {
+    const double scaled = std::round(v * double(kMoneyScale));
+    if (!std::isfinite(scaled) || std::fabs(scaled) > 9.0e15)
+        return false;
+    out = qint64(scaled);
+    return true;
+}
+
+double moneyToDouble(const QVariant& canonical) {
+    return double(canonical.toLongLong()) / double(kMoneyScale);
+}
+
+} // namespace
+
+QString shortDateFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    // Always four digits for the year and digits for the month, so dates can be typed.
+    static const QRegularExpression years(QStringLiteral("y+"));
+    static const QRegularExpression months(QStringLiteral("M{3,}"));
+    format.replace(years, QStringLiteral("yyyy"));
+    format.replace(months, QStringLiteral("MM"));
+    return format;
+}
+
+QDate parseDate(const QString& input) {
+    const QString text = input.trimmed();
+    if (text.isEmpty())
+        return {};
+    QDate date = QLocale().toDate(text, shortDateFormat());
+    if (date.isValid())
+        return date;
+    static const QRegularExpression dmy(
+        QStringLiteral("^(\\d{1,2})[-./](\\d{1,2})[-./](\\d{4})$"));
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
+    if (auto m = dmy.match(text); m.hasMatch())
+        return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (auto m = iso.match(text); m.hasMatch())
+        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return {};
+}
+
+QString displayText(FieldType type, const QVariant& canonical) {
+    if (!canonical.isValid())
+        return {};
+    if (type == FieldType::Currency)
+        return QLocale().toCurrencyString(moneyToDouble(canonical));
+    return editText(type, canonical);
+}
+
+QString editText(FieldType type, const QVariant& canonical) {
+    if (!canonical.isValid())
+        return {};
+    switch (type) {
+    case FieldType::Integer:
+        return QString::number(canonical.toInt());
+    case FieldType::Float:
+        return formatNumber(canonical.toDouble());
+    case FieldType::Currency: {
+        const qint64 units = canonical.toLongLong();
+        const int decimals = units % 100 == 0 ? 2 : 4;
+        return plainLocale().toString(moneyToDouble(canonical), 'f', decimals);
+    }
+    case FieldType::Date:
+        return canonical.toDate().toString(shortDateFormat());
+    case FieldType::String:
+    case FieldType::Memo:
+        break;
+    }
+    return canonical.toString();
+}
+
+bool parse(FieldType type, const QString& text, QVariant& out) {
+    out = QVariant();
+    if (text.trimmed().isEmpty() && type != FieldType::String && type != FieldType::Memo)
+        return true;
+    switch (type) {
+    case FieldType::Integer: {
+        bool ok = false;
+        const QString t = text.trimmed();
+        qlonglong v = QLocale().toLongLong(t, &ok);
+        if (!ok)
+            v = QLocale::c().toLongLong(t, &ok);
+        if (!ok || v < std::numeric_limits<qint32>::min() ||
+            v > std::numeric_limits<qint32>::max())
+            return false;
+        out = int(v);
+        return true;
+    }
+    case FieldType::Float: {
+        double v = 0;
+        if (!parseNumber(text, v))
+            return false;
+        out = v;
+        return true;
+    }
+    case FieldType::Currency: {
+        double v = 0;
+        return parseNumber(text, v) && moneyFromDouble(v, out);
+    }
+    case FieldType::Date: {
+        const QDate date = parseDate(text);
+        if (!date.isValid())
+            return false;
+        out = date;
+        return true;
+    }
+    case FieldType::String:
+    case FieldType::Memo:
+        if (!text.isEmpty())
+            out = text;
+        return true;
+    }
+    return false;
+}
+
+bool fromApi(FieldType type, const QVariant& value, QVariant& out) {
+    out = QVariant();
+    if (!value.isValid() || value.isNull())
+        return true;
+    if (value.typeId() == QMetaType::QString)
+        return parse(type, value.toString(), out);
+    bool ok = true;
+    switch (type) {
+    case FieldType::Integer: {
+        const qlonglong v = value.toLongLong(&ok);
+        if (!ok || v < std::numeric_limits<qint32>::min() ||
+            v > std::numeric_limits<qint32>::max())
+            return false;
+        out = int(v);
+        return true;
+    }
+    case FieldType::Float: {
+        const double v = value.toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            return false;
+        out = v;
+        return true;
+    }
+    case FieldType::Currency: {
+        const double v = value.toDouble(&ok);
+        return ok && moneyFromDouble(v, out);
+    }
+    case FieldType::Date:
+        if (!value.canConvert<QDate>() || !value.toDate().isValid())
+            return false;
+        out = value.toDate();
+        return true;
+    case FieldType::String:
+    case FieldType::Memo: {
+        const QString text = value.toString();
+        if (!text.isEmpty())
+            out = text;
+        return true;
+    }
+    }
+    return false;
+}
+
+QVariant toApi(FieldType type, const QVariant& canonical) {
+    if (!canonical.isValid())
+        return {};
+    if (type == FieldType::Currency)
+        return moneyToDouble(canonical);
+    return canonical;
+}
+
+} // namespace convert
+
+namespace {
+
+QString kindName(FieldType type) {
+    switch (type) {
+    case FieldType::Integer:
+        return QStringLiteral("whole number");
+    case FieldType::Float:
+        return QStringLiteral("number");
+    case FieldType::Currency:
+        return QStringLiteral("amount");
+    case FieldType::Date:
+        return QStringLiteral("date");
+    case FieldType::String:
+    case FieldType::Memo:
+        break;
+    }
+    return QStringLiteral("text");
+}
+
+} // namespace
+
+Field::Field(Table& table, int index, const FieldDef& def)
+    : table_(table)
+    , index_(index)
+    , def_(def) {}
+
+QString Field::displayLabel() const { return label_.isEmpty() ? def_.name : label_; }
+
+bool Field::isNull() const { return !table_.canonicalValue(index_).isValid(); }
+
+QVariant Field::value() const { return convert::toApi(def_.type, table_.canonicalValue(index_)); }
+
+void Field::setValue(const QVariant& value) {
+    QVariant canonical;
+    if (!convert::fromApi(def_.type, value, canonical))
+        throw EngineError(InvalidValue, QStringLiteral("'%1' is not a valid %2 for field '%3'.")
+                                            .arg(value.toString(), kindName(def_.type), def_.name));
+    table_.setCanonicalValue(index_, canonical);
+}
+
+void Field::clear() { table_.setCanonicalValue(index_, QVariant()); }
+
+int Field::asInteger() const {
+    const QVariant v = table_.canonicalValue(index_);
+    if (!v.isValid())
+        return 0;
+    switch (def_.type) {
+    case FieldType::Integer:
+        return v.toInt();
+    case FieldType::Float:
+        return int(std::lround(v.toDouble()));
+    case FieldType::Currency:
+        return int(std::lround(double(v.toLongLong()) / double(kMoneyScale)));
+    case FieldType::Date:
+        return 0;
+    case FieldType::String:
+    case FieldType::Memo:
+        break;
+    }
+    QVariant parsed;
+    if (!convert::parse(FieldType::Integer, v.toString(), parsed))
+        throw EngineError(InvalidValue, QStringLiteral("'%1' is not a valid whole number in field '%2'.")
+                                            .arg(v.toString(), def_.name));
+    return parsed.toInt();
+}
+
+double Field::asFloat() const {
+    const QVariant v = table_.canonicalValue(index_);
+    if (!v.isValid())
+        return 0.0;
+    switch (def_.type) {
+    case FieldType::Integer:
+    case FieldType::Float:
+        return v.toDouble();
+    case FieldType::Currency:
+        return double(v.toLongLong()) / double(kMoneyScale);
+    case FieldType::Date:
+        return 0.0;
+    case FieldType::String:
+    case FieldType::Memo:
+        break;
+    }
+    QVariant parsed;
+    if (!convert::parse(FieldType::Float, v.toString(), parsed))
+        throw EngineError(InvalidValue, QStringLiteral("'%1' is not a valid number in field '%2'.")
+                                            .arg(v.toString(), def_.name));
+    return parsed.toDouble();
+}
+
+QString Field::asString() const { return editText(); }
+
+QDate Field::asDate() const {
+    const QVariant v = table_.canonicalValue(index_);
+    if (def_.type == FieldType::Date)
+        return v.toDate();
+    return isTextType(def_.type) ? convert::parseDate(v.toString()) : QDate();
+}
+
+void Field::setAsInteger(int v) { setValue(v); }
+void Field::setAsFloat(double v) { setValue(v); }
+void Field::setAsString(const QString& text) { setEditText(text); }
+void Field::setAsDate(const QDate& v) { setValue(v.isValid() ? QVariant(v) : QVariant()); }
+
+QString Field::displayText() const {
+    return convert::displayText(def_.type, table_.canonicalValue(index_));
+}
+
+QString Field::editText() const {
+    return convert::editText(def_.type, table_.canonicalValue(index_));
+}
+
+void Field::setEditText(const QString& text) {
+    QVariant canonical;
+    if (!convert::parse(def_.type, text, canonical))
+        throw EngineError(InvalidValue, QStringLiteral("'%1' is not a valid %2 for field '%3'.")
+                                            .arg(text.trimmed(), kindName(def_.type), def_.name));
+    table_.setCanonicalValue(index_, canonical);
+}
+
+} // namespace db

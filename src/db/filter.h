@@ -1,0 +1,45 @@
+#pragma once
+
+#include "field_def.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace db {
+
+// A row filter compiled from an expression such as
+//   Familie = 'Rosenfamilien'
+//   Plantet >= '01-03-2024' and Plantet <= '31-03-2024'
+//   not (Planlagt = 'Ja') or Pris > 100
+// Comparisons are field op literal with = <> < > <= >=, joined by and, or, not and
+// parentheses. Literals are single-quoted (a quote inside doubled) or plain numbers.
+// Field names ignore letter case. A date literal is in the locale's short date form
+// or day-month-year with "-". The literal '' tests for no value.
+//
+// The expression is evaluated in memory on the packed rows; it never becomes SQL.
+class Filter {
+public:
+    struct Column {
+        QString name;
+        FieldType type;
+        int stored; // index of the value in a packed row, -1 for a calculated field
+    };
+
+    // Throws EngineError(FilterSyntax) with a message that points at the fault.
+    static std::unique_ptr<Filter> compile(const QString& expression,
+                                           const std::vector<Column>& columns);
+
+    bool matches(const QByteArray& row) const;
+
+    struct Node;
+    ~Filter();
+
+private:
+    Filter() = default;
+    std::unique_ptr<Node> root_;
+};
+
+} // namespace db

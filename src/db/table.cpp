@@ -1,0 +1,633 @@
+#include "table.h"
+
+#include "alias.h"
+#include "data_source.h"
+#include "filter.h"
+#include "master_link.h"
+#include "table_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace db {
+
+Table::Table(QObject* parent)
+    : QObject(parent) {}
+
+Table::~Table() {
+    masterLink_.reset();
+    for (DataSource* source : std::vector<DataSource*>(sources_))
+        source->setDataSet(nullptr);
+}
+
+Field& Table::addField(const FieldDef& def) {
+    if (isActive())
+        throw EngineError(InvalidOperation,
+                          QStringLiteral("Cannot add a field to the open table %1.").arg(tableName_));
+    if (findField(def.name))
+        throw EngineError(InvalidOperation, QStringLiteral("The table %1 has the field '%2' twice.")
+                                                .arg(tableName_, def.name));
+    const int index = int(fields_.size());
+    fields_.push_back(std::make_unique<Field>(*this, index, def));
+    if (def.calculated) {
+        storedIndex_.push_back(-1);
+    } else {
+        storedIndex_.push_back(int(storedTypes_.size()));
+        storedTypes_.push_back(def.type);
+        storedFields_.push_back(index);
+    }
+    return *fields_.back();
+}
+
+void Table::setPrimaryKey(const QStringList& fieldNames) { primaryKey_ = fieldNames; }
+
+void Table::setIndexFieldNames(const QString& names) { indexFieldNames_ = names; }
+
+Field* Table::findField(const QString& name) const {
+    for (const auto& f : fields_)
+        if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
+    return nullptr;
+}
+
+Field& Table::fieldByName(const QString& name) const {
+    if (Field* f = findField(name))
+        return *f;
+    throw EngineError(NotFound, QStringLiteral("Field '%1' not found in %2.").arg(name, tableName_));
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Table::open() {
+    if (isActive())
+        return;
+    auto resolve = [this](const QStringList& names, std::vector<OrderField>& out) {
+        out.clear();
+        for (const QString& name : names) {
+            const Field& f = fieldByName(name.trimmed());
+            if (f.isCalculated())
+                throw EngineError(InvalidOperation,
+                                  QStringLiteral("The calculated field '%1' cannot order %2.")
+                                      .arg(f.fieldName(), tableName_));
+            if (std::none_of(out.begin(), out.end(),
+                             [&](const OrderField& o) { return o.field == f.index(); }))
+                out.push_back({f.index(), storedIndex_[f.index()], f.dataType()});
+        }
+    };
+    resolve(primaryKey_, key_);
+    resolve(indexFieldNames_.split(QLatin1Char(';'), Qt::SkipEmptyParts) + primaryKey_, order_);
+    keyIsOrderPrefix_ = !key_.empty() && std::equal(key_.begin(), key_.end(), order_.begin(),
+                                                    [](const OrderField& a, const OrderField& b) {
+                                                        return a.field == b.field;
+                                                    });
+
+    const QString folder = alias::path(alias_);
+    if (!QFileInfo(folder).isDir())
+        throw EngineError(NotFound, QStringLiteral("The data folder %1 of the alias '%2' does not "
+                                                   "exist.")
+                                        .arg(folder, alias_));
+    const QString path = QDir(folder).filePath(tableName_);
+    std::vector<FieldDef> stored;
+    for (int f : storedFields_)
+        stored.push_back(fields_[f]->definition());
+    auto file = std::make_unique<TableFile>(path, stored);
+    auto rows = file->readAll();
+
+    const auto less = [this](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) {
+        return compareRows(*a, *b) < 0;
+    };
+    if (!std::is_sorted(rows.begin(), rows.end(), less))
+        std::sort(rows.begin(), rows.end(), less);
+
+    if (!filterText_.isEmpty()) {
+        std::vector<Filter::Column> columns;
+        for (const auto& f : fields_)
+            columns.push_back({f->fieldName(), f->dataType(), storedIndex_[f->index()]});
+        filter_ = Filter::compile(filterText_, columns);
+    }
+
+    file_ = std::move(file);
+    rows_ = std::move(rows);
+    filePath_ = path;
+    calcBuffer_.assign(fields_.size(), QVariant());
+    state_ = TableState::Browse;
+    modified_ = false;
+    refreshMasterValues();
+    rebuildView();
+    current_ = view_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = view_.empty();
+    computeCalcFields();
+    notifyActive();
+}
+
+void Table::close() {
+    if (!isActive())
+        return;
+    state_ = TableState::Inactive;
+    modified_ = false;
+    editBuffer_.clear();
+    view_.clear();
+    rows_.clear();
+    file_.reset();
+    current_ = -1;
+    bof_ = eof_ = true;
+    notifyActive();
+}
+
+void Table::requireActive(const char* operation) const {
+    if (!isActive())
+        throw EngineError(InvalidOperation, QStringLiteral("Cannot %1: the table %2 is not open.")
+                                                .arg(QLatin1String(operation), tableName_));
+}
+
+void Table::setState(TableState state) {
+    if (state_ == state)
+        return;
+    state_ = state;
+    notifyStateChanged();
+}
+
+// ---------------------------------------------------------------- navigation
+
+int Table::recNo() const { return state_ == TableState::Insert ? insertPos_ : current_; }
+
+void Table::setCurrent(int index) {
+    const bool moved = index != current_;
+    current_ = index;
+    if (moved)
+        afterMove();
+}
+
+void Table::afterMove() {
+    computeCalcFields();
+    notifyRecordMoved();
+}
+
+void Table::first() {
+    requireActive("move to the first row");
+    checkBrowseMode();
+    setCurrent(view_.empty() ? -1 : 0);
+    bof_ = true;
+    eof_ = view_.empty();
+}
+
+void Table::last() {
+    requireActive("move to the last row");
+    checkBrowseMode();
+    setCurrent(int(view_.size()) - 1);
+    eof_ = true;
+    bof_ = view_.empty();
+}
+
+void Table::next() {
+    requireActive("move to the next row");
+    checkBrowseMode();
+    if (current_ + 1 < int(view_.size())) {
+        setCurrent(current_ + 1);
+        bof_ = eof_ = false;
+    } else {
+        eof_ = true;
+    }
+}
+
+void Table::prior() {
+    requireActive("move to the previous row");
+    checkBrowseMode();
+    if (current_ > 0) {
+        setCurrent(current_ - 1);
+        bof_ = eof_ = false;
+    } else {
+        bof_ = true;
+    }
+}
+
+void Table::moveBy(int distance) {
+    requireActive("move");
+    checkBrowseMode();
+    if (view_.empty()) {
+        bof_ = eof_ = true;
+        return;
+    }
+    const long target = long(current_) + distance;
+    const int last = int(view_.size()) - 1;
+    setCurrent(int(std::clamp<long>(target, 0, last)));
+    bof_ = target < 0;
+    eof_ = target > last;
+}
+
+void Table::moveToRow(int row) {
+    requireActive("move");
+    if (isPendingRow(row))
+        return;
+    if (row < 0 || row >= rowCount())
+        return;
+    const int viewIndex = (state_ == TableState::Insert && row > insertPos_) ? row - 1 : row;
+    Row* target = view_[viewIndex];
+    checkBrowseMode();
+    const int index = viewIndexOf(target);
+    if (index < 0)
+        return;
+    setCurrent(index);
+    bof_ = eof_ = false;
+}
+
+// ---------------------------------------------------------------- editing
+
+void Table::insert() {
+    requireActive("insert a row");
+    checkBrowseMode();
+    beginInsert(false);
+}
+
+void Table::append() {
+    requireActive("append a row");
+    checkBrowseMode();
+    beginInsert(true);
+}
+
+void Table::beginInsert(bool atEnd) {
+    editBuffer_.assign(fields_.size(), QVariant());
+    editRowid_ = -1;
+    insertPos_ = (atEnd || current_ < 0) ? int(view_.size()) : current_;
+    if (!atEnd && view_.empty())
+        insertPos_ = 0;
+    fillFromMaster();
+    modified_ = false;
+    state_ = TableState::Insert;
+    computeCalcFields();
+    notifyStateChanged();
+    notifyDataSetChanged();
+    if (afterInsert_)
+        afterInsert_(*this);
+}
+
+void Table::edit() {
+    requireActive("edit");
+    if (isEditing())
+        return;
+    if (view_.empty()) {
+        insert();
+        return;
+    }
+    if (current_ < 0)
+        current_ = 0;
+    loadEditBuffer();
+    modified_ = false;
+    setState(TableState::Edit);
+}
+
+void Table::loadEditBuffer() {
+    const Row& row = *view_[current_];
+    editBuffer_.assign(fields_.size(), QVariant());
+    for (size_t s = 0; s < storedFields_.size(); ++s)
+        editBuffer_[storedFields_[s]] = record::decode(row.data, int(s), storedTypes_[s]);
+    editRowid_ = row.rowid;
+}
+
+void Table::checkBrowseMode() {
+    if (!isEditing())
+        return;
+    notifyUpdateData();
+    if (modified_)
+        post();
+    else
+        cancel();
+}
+
+void Table::post() {
+    requireActive("post");
+    if (!isEditing())
+        throw EngineError(InvalidOperation,
+                          QStringLiteral("The table %1 is not in edit or insert mode.").arg(tableName_));
+    notifyUpdateData();
+    for (;;) {
+        try {
+            doPost();
+            return;
+        } catch (const EngineError& error) {
+            PostErrorAction action = PostErrorAction::Fail;
+            if (onPostError_)
+                onPostError_(*this, error, action);
+            if (action == PostErrorAction::Retry)
+                continue;
+            if (action == PostErrorAction::Abort)
+                throw Abort();
+            throw;
+        }
+    }
+}
+
+std::vector<QVariant> Table::storedValuesOfBuffer() const {
+    std::vector<QVariant> values(storedFields_.size());
+    for (size_t s = 0; s < storedFields_.size(); ++s)
+        values[s] = editBuffer_[storedFields_[s]];
+    return values;
+}
+
+void Table::doPost() {
+    const std::vector<QVariant> values = storedValuesOfBuffer();
+    auto candidate = std::make_unique<Row>();
+    candidate->rowid = editRowid_;
+    candidate->data = record::encode(storedTypes_, values);
+    if (keyTwin(*candidate))
+        throw EngineError({{KeyViolation, QStringLiteral("Key violation: %1 already holds a row "
+                                                         "with this key.")
+                                              .arg(tableName_)}});
+
+    Row* posted = nullptr;
+    if (state_ == TableState::Insert) {
+        candidate->rowid = file_->insert(values);
+        posted = candidate.get();
+        rows_.insert(rowPosition(*candidate), std::move(candidate));
+    } else {
+        file_->update(editRowid_, values);
+        auto it = std::find_if(rows_.begin(), rows_.end(),
+                               [this](const auto& r) { return r->rowid == editRowid_; });
+        std::unique_ptr<Row> row = std::move(*it);
+        rows_.erase(it);
+        row->data = std::move(candidate->data);
+        posted = row.get();
+        rows_.insert(rowPosition(*row), std::move(row));
+    }
+
+    const int fallback = state_ == TableState::Insert ? insertPos_ : current_;
+    editBuffer_.clear();
+    editRowid_ = -1;
+    modified_ = false;
+    state_ = TableState::Browse;
+    rebuildView();
+    const int index = viewIndexOf(posted);
+    current_ = index >= 0 ? index : std::min(fallback, int(view_.size()) - 1);
+    bof_ = eof_ = view_.empty();
+    computeCalcFields();
+    notifyStateChanged();
+    notifyDataSetChanged();
+}
+
+void Table::cancel() {
+    if (!isEditing())
+        return;
+    const bool wasInsert = state_ == TableState::Insert;
+    editBuffer_.clear();
+    editRowid_ = -1;
+    modified_ = false;
+    state_ = TableState::Browse;
+    if (wasInsert)
+        current_ = view_.empty() ? -1 : std::min(insertPos_, int(view_.size()) - 1);
+    computeCalcFields();
+    notifyStateChanged();
+    if (wasInsert)
+        notifyDataSetChanged();
+    else
+        notifyRecordChanged(nullptr);
+}
+
+void Table::remove() {
+    requireActive("delete a row");
+    if (state_ == TableState::Insert) {
+        cancel();
+        return;
+    }
+    checkBrowseMode();
+    if (view_.empty() || current_ < 0)
+        throw EngineError(InvalidOperation,
+                          QStringLiteral("Cannot delete: the table %1 has no rows.").arg(tableName_));
+    Row* row = view_[current_];
+    file_->remove(row->rowid);
+    rows_.erase(rowPosition(*row));
+    rebuildView();
+    current_ = std::min(current_, int(view_.size()) - 1);
+    bof_ = eof_ = view_.empty();
+    computeCalcFields();
+    notifyDataSetChanged();
+}
+
+// ---------------------------------------------------------------- field access
+
+QVariant Table::canonicalValue(int fieldIndex) const {
+    const int stored = storedIndex_[fieldIndex];
+    if (calcRow_)
+        return stored >= 0 ? record::decode(calcRow_->data, stored, storedTypes_[stored])
+                           : (*calcTarget_)[fieldIndex];
+    if (stored < 0) {
+        const auto& buffer = calcTarget_ ? *calcTarget_ : calcBuffer_;
+        return size_t(fieldIndex) < buffer.size() ? buffer[fieldIndex] : QVariant();
+    }
+    if (isEditing())
+        return editBuffer_[fieldIndex];
+    if (const QByteArray* data = currentRowData())
+        return record::decode(*data, stored, storedTypes_[stored]);
+    return {};
+}
+
+const QByteArray* Table::currentRowData() const {
+    if (state_ != TableState::Browse || current_ < 0 || current_ >= int(view_.size()))
+        return nullptr;
+    return &view_[current_]->data;
+}
+
+void Table::setCanonicalValue(int fieldIndex, const QVariant& canonical) {
+    Field& field = *fields_[fieldIndex];
+    if (field.isCalculated()) {
+        if (!calcTarget_)
+            throw EngineError(InvalidOperation,
+                              QStringLiteral("The calculated field '%1' cannot be modified.")
+                                  .arg(field.fieldName()));
+        (*calcTarget_)[fieldIndex] = canonical;
+        return;
+    }
+    if (calcTarget_)
+        throw EngineError(InvalidOperation,
+                          QStringLiteral("The field '%1' cannot be modified while calculating.")
+                              .arg(field.fieldName()));
+    if (!isEditing())
+        throw EngineError(InvalidOperation,
+                          QStringLiteral("The table %1 is not in edit or insert mode.").arg(tableName_));
+    if (field.dataType() == FieldType::String && field.size() > 0 &&
+        canonical.toString().size() > field.size())
+        throw EngineError(InvalidValue,
+                          QStringLiteral("The text for the field '%1' is longer than %2 characters.")
+                              .arg(field.fieldName())
+                              .arg(field.size()));
+    editBuffer_[fieldIndex] = canonical;
+    modified_ = true;
+    computeCalcFields();
+    notifyRecordChanged(&field);
+}
+
+void Table::computeCalcFields() {
+    if (calcBuffer_.size() != fields_.size())
+        calcBuffer_.assign(fields_.size(), QVariant());
+    if (!onCalcFields_ || storedFields_.size() == fields_.size())
+        return;
+    std::fill(calcBuffer_.begin(), calcBuffer_.end(), QVariant());
+    if (!isEditing() && !currentRowData())
+        return;
+    calcTarget_ = &calcBuffer_;
+    try {
+        onCalcFields_(*this);
+    } catch (...) {
+        calcTarget_ = nullptr;
+        throw;
+    }
+    calcTarget_ = nullptr;
+}
+
+QVariant Table::calcValueForRow(const Row& row, int fieldIndex) const {
+    if (!onCalcFields_)
+        return {};
+    std::vector<QVariant> values(fields_.size());
+    calcTarget_ = &values;
+    calcRow_ = &row;
+    try {
+        onCalcFields_(const_cast<Table&>(*this));
+    } catch (...) {
+        values[fieldIndex] = QVariant();
+    }
+    calcTarget_ = nullptr;
+    calcRow_ = nullptr;
+    return values[fieldIndex];
+}
+
+// ---------------------------------------------------------------- searching
+
+bool Table::locate(const QString& fieldName, const QVariant& value, LocateOptions options) {
+    requireActive("locate");
+    const Field& field = fieldByName(fieldName);
+    checkBrowseMode();
+    const int stored = storedIndex_[field.index()];
+    QVariant canonical;
+    if (stored < 0 || !convert::fromApi(field.dataType(), value, canonical))
+        return false;
+
+    int found = -1;
+    if (isTextType(field.dataType())) {
+        const QString wanted = canonical.toString();
+        const QByteArray wantedUtf8 = wanted.toUtf8();
+        const bool exact = !options.caseInsensitive && !options.partialKey;
+        for (int i = 0; i < int(view_.size()) && found < 0; ++i) {
+            const QByteArrayView raw = record::raw(view_[i]->data, stored);
+            if (exact) {
+                if (raw == QByteArrayView(wantedUtf8))
+                    found = i;
+                continue;
+            }
+            const QString text = QString::fromUtf8(raw);
+            const Qt::CaseSensitivity cs =
+                options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+            if (options.partialKey ? text.startsWith(wanted, cs)
+                                   : text.compare(wanted, cs) == 0)
+                found = i;
+        }
+    } else {
+        const QByteArray probe = record::encode({field.dataType()}, {canonical});
+        const QByteArrayView wanted = record::raw(probe, 0);
+        for (int i = 0; i < int(view_.size()) && found < 0; ++i)
+            if (record::raw(view_[i]->data, stored) == wanted)
+                found = i;
+    }
+    if (found < 0)
+        return false;
+    setCurrent(found);
+    bof_ = eof_ = false;
+    return true;
+}
+
+Bookmark Table::bookmark() const {
+    if (state_ == TableState::Edit)
+        return {editRowid_};
+    if (const QByteArray* data = currentRowData(); data && state_ == TableState::Browse)
+        return {view_[current_]->rowid};
+    return {};
+}
+
+bool Table::bookmarkValid(const Bookmark& mark) const {
+    return mark.isValid() && std::any_of(view_.begin(), view_.end(),
+                                         [&](const Row* r) { return r->rowid == mark.rowid; });
+}
+
+void Table::gotoBookmark(const Bookmark& mark) {
+    requireActive("go to a bookmark");
+    checkBrowseMode();
+    const auto it = std::find_if(view_.begin(), view_.end(),
+                                 [&](const Row* r) { return r->rowid == mark.rowid; });
+    if (!mark.isValid() || it == view_.end())
+        throw EngineError(NotFound, QStringLiteral("Record not found in %1.").arg(tableName_));
+    setCurrent(int(it - view_.begin()));
+    bof_ = eof_ = false;
+}
+
+// ---------------------------------------------------------------- filter
+
+void Table::setFilter(const QString& expression) {
+    if (!isActive()) {
+        filterText_ = expression;
+        return;
+    }
+    checkBrowseMode();
+    std::unique_ptr<Filter> compiled;
+    if (!expression.trimmed().isEmpty()) {
+        std::vector<Filter::Column> columns;
+        for (const auto& f : fields_)
+            columns.push_back({f->fieldName(), f->dataType(), storedIndex_[f->index()]});
+        compiled = Filter::compile(expression, columns);
+    }
+    filterText_ = expression;
+    filter_ = std::move(compiled);
+    rebuildView();
+    current_ = view_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = view_.empty();
+    computeCalcFields();
+    notifyDataSetChanged();
+}
+
+// ---------------------------------------------------------------- freezing
+
+void Table::disableControls() { ++disableCount_; }
+
+void Table::enableControls() {
+    if (disableCount_ == 0)
+        return;
+    if (--disableCount_ == 0) {
+        notifyStateChanged();
+        notifyDataSetChanged();
+    }
+}
+
+// ---------------------------------------------------------------- notifications
+
+void Table::notifyActive() {
+    for (DataSource* s : std::vector<DataSource*>(sources_))
+        s->notifyActive(controlsDisabled());
+}
+
+void Table::notifyDataSetChanged() {
+    for (DataSource* s : std::vector<DataSource*>(sources_))
+        s->notifyDataSetChanged(controlsDisabled());
+}
+
+void Table::notifyRecordMoved() {
+    for (DataSource* s : std::vector<DataSource*>(sources_))
+        s->notifyRecordMoved(controlsDisabled());
+}
+
+void Table::notifyRecordChanged(Field* field) {
+    for (DataSource* s : std::vector<DataSource*>(sources_))
+        s->notifyRecordChanged(field, controlsDisabled());
+}
+
+void Table::notifyStateChanged() {
+    for (DataSource* s : std::vector<DataSource*>(sources_))
+        s->notifyStateChanged(controlsDisabled());
+}
+
+void Table::notifyUpdateData() {
+    for (DataSource* s : std::vector<DataSource*>(sources_))
+        s->notifyUpdateData();
+}
+
+} // namespace db

@@ -1,0 +1,245 @@
+// Row order, the rows in view (filter and master link) and display rows for grids.
+#include "collation.h"
+#include "data_source.h"
+#include "filter.h"
+#include "master_link.h"
+#include "table.h"
+
+#include <algorithm>
+
+namespace db {
+
+namespace {
+
+// Orders two values of one field: no value first.
+int compareValue(const QByteArray& a, const QByteArray& b, int stored, FieldType type) {
+    const QByteArrayView ra = record::raw(a, stored);
+    const QByteArrayView rb = record::raw(b, stored);
+    if (ra.isEmpty() || rb.isEmpty())
+        return ra.isEmpty() == rb.isEmpty() ? 0 : (ra.isEmpty() ? -1 : 1);
+    if (isTextType(type))
+        return compareUtf8(ra, rb);
+    if (type == FieldType::Float) {
+        double x = 0, y = 0;
+        record::readDouble(a, stored, x, type);
+        record::readDouble(b, stored, y, type);
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    qint64 x = 0, y = 0;
+    record::readInt(a, stored, x, type);
+    record::readInt(b, stored, y, type);
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+} // namespace
+
+int Table::compareStored(const Row& a, const Row& b, const std::vector<OrderField>& by) const {
+    for (const OrderField& o : by)
+        if (const int c = compareValue(a.data, b.data, o.stored, o.type))
+            return c;
+    return 0;
+}
+
+int Table::compareRows(const Row& a, const Row& b) const {
+    if (const int c = compareStored(a, b, order_))
+        return c;
+    return a.rowid < b.rowid ? -1 : (b.rowid < a.rowid ? 1 : 0);
+}
+
+std::vector<std::unique_ptr<Row>>::iterator Table::rowPosition(const Row& row) {
+    return std::lower_bound(rows_.begin(), rows_.end(), row,
+                            [this](const std::unique_ptr<Row>& r, const Row& probe) {
+                                return compareRows(*r, probe) < 0;
+                            });
+}
+
+const Row* Table::keyTwin(const Row& candidate) const {
+    if (key_.empty())
+        return nullptr;
+    const auto sameKey = [&](const std::unique_ptr<Row>& r) {
+        return r->rowid != candidate.rowid && compareStored(*r, candidate, key_) == 0;
+    };
+    if (!keyIsOrderPrefix_) {
+        const auto it = std::find_if(rows_.begin(), rows_.end(), sameKey);
+        return it == rows_.end() ? nullptr : it->get();
+    }
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), candidate,
+                               [this](const std::unique_ptr<Row>& r, const Row& probe) {
+                                   return compareStored(*r, probe, key_) < 0;
+                               });
+    for (; it != rows_.end() && compareStored(**it, candidate, key_) == 0; ++it)
+        if ((*it)->rowid != candidate.rowid)
+            return it->get();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- view
+
+bool Table::passes(const Row& row) const { return !filter_ || filter_->matches(row.data); }
+
+bool Table::inMasterRange(const Row& row) const {
+    if (!master_)
+        return true;
+    if (!masterHasRow_)
+        return false;
+    std::vector<QVariant> probeValues(storedFields_.size());
+    for (size_t i = 0; i < detailFields_.size(); ++i)
+        probeValues[detailFields_[i].stored] = masterValues_[i];
+    Row probe;
+    probe.data = record::encode(storedTypes_, probeValues);
+    return compareStored(row, probe, detailFields_) == 0;
+}
+
+void Table::rebuildView() {
+    view_.clear();
+    auto begin = rows_.begin(), end = rows_.end();
+    const bool rangeIsOrdered =
+        master_ && std::equal(detailFields_.begin(), detailFields_.end(), order_.begin(),
+                              [](const OrderField& a, const OrderField& b) {
+                                  return a.field == b.field;
+                              });
+    if (master_ && !masterHasRow_)
+        return;
+    if (master_ && rangeIsOrdered) {
+        std::vector<QVariant> probeValues(storedFields_.size());
+        for (size_t i = 0; i < detailFields_.size(); ++i)
+            probeValues[detailFields_[i].stored] = masterValues_[i];
+        Row probe;
+        probe.data = record::encode(storedTypes_, probeValues);
+        const auto less = [this](const std::unique_ptr<Row>& r, const Row& p) {
+            return compareStored(*r, p, detailFields_) < 0;
+        };
+        const auto greater = [this](const Row& p, const std::unique_ptr<Row>& r) {
+            return compareStored(p, *r, detailFields_) < 0;
+        };
+        begin = std::lower_bound(rows_.begin(), rows_.end(), probe, less);
+        end = std::upper_bound(begin, rows_.end(), probe, greater);
+    }
+    view_.reserve(end - begin);
+    for (auto it = begin; it != end; ++it)
+        if (passes(**it) && (rangeIsOrdered || inMasterRange(**it)))
+            view_.push_back(it->get());
+}
+
+int Table::viewIndexOf(const Row* row) const {
+    const auto it = std::lower_bound(view_.begin(), view_.end(), row,
+                                     [this](const Row* r, const Row* probe) {
+                                         return compareRows(*r, *probe) < 0;
+                                     });
+    return (it != view_.end() && *it == row) ? int(it - view_.begin()) : -1;
+}
+
+// ---------------------------------------------------------------- master link
+
+void Table::setMasterSource(DataSource* master, const QString& masterFields) {
+    if (isActive())
+        throw EngineError(InvalidOperation,
+                          QStringLiteral("Cannot link the open table %1.").arg(tableName_));
+    masterLink_.reset();
+    master_ = master;
+    masterFieldNames_ = masterFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& name : masterFieldNames_)
+        name = name.trimmed();
+    detailFields_.clear();
+    // The detail side of the link is this table's index fields, in order.
+    const QStringList detailNames = indexFieldNames_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (master_ && detailNames.size() < masterFieldNames_.size())
+        throw EngineError(InvalidOperation,
+                          QStringLiteral("The table %1 needs index fields for each master field.")
+                              .arg(tableName_));
+    if (!master_)
+        return;
+    for (int i = 0; i < masterFieldNames_.size(); ++i) {
+        const Field& f = fieldByName(detailNames[i].trimmed());
+        detailFields_.push_back({f.index(), storedIndex_[f.index()], f.dataType()});
+    }
+    masterLink_ = std::make_unique<MasterLink>(*this);
+    masterLink_->setDataSource(master_);
+}
+
+void Table::refreshMasterValues() {
+    masterValues_.clear();
+    masterHasRow_ = false;
+    if (!master_)
+        return;
+    const Table* m = master_->dataSet();
+    if (!m || !m->isActive() || (!m->isEditing() && !m->currentRowData()))
+        return;
+    for (const QString& name : masterFieldNames_) {
+        const Field* f = m->findField(name);
+        masterValues_.push_back(f ? m->canonicalValue(f->index()) : QVariant());
+    }
+    masterHasRow_ = true;
+}
+
+void Table::masterChanged() {
+    if (!isActive())
+        return;
+    const std::vector<QVariant> oldValues = masterValues_;
+    const bool oldHasRow = masterHasRow_;
+    refreshMasterValues();
+    if (oldHasRow == masterHasRow_ && oldValues == masterValues_)
+        return;
+    // Settle a pending change of the old range first; restore the old range when that fails.
+    const std::vector<QVariant> newValues = masterValues_;
+    const bool newHasRow = masterHasRow_;
+    masterValues_ = oldValues;
+    masterHasRow_ = oldHasRow;
+    checkBrowseMode();
+    masterValues_ = newValues;
+    masterHasRow_ = newHasRow;
+    rebuildView();
+    current_ = view_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = view_.empty();
+    computeCalcFields();
+    notifyDataSetChanged();
+}
+
+void Table::fillFromMaster() {
+    if (!master_ || !masterHasRow_)
+        return;
+    for (size_t i = 0; i < detailFields_.size(); ++i)
+        editBuffer_[detailFields_[i].field] = masterValues_[i];
+}
+
+// ---------------------------------------------------------------- display rows
+
+int Table::rowCount() const {
+    return int(view_.size()) + (state_ == TableState::Insert ? 1 : 0);
+}
+
+bool Table::isPendingRow(int row) const {
+    return state_ == TableState::Insert && row == insertPos_;
+}
+
+QVariant Table::rowValue(int row, int fieldIndex) const {
+    const Field& field = *fields_[fieldIndex];
+    if (row < 0 || row >= rowCount())
+        return {};
+    const int viewIndex = (state_ == TableState::Insert && row > insertPos_) ? row - 1 : row;
+    const bool isCurrent = isPendingRow(row) || (state_ != TableState::Insert && viewIndex == current_);
+    if (isCurrent)
+        return field.value();
+    const Row& r = *view_[viewIndex];
+    const int stored = storedIndex_[fieldIndex];
+    const QVariant canonical =
+        stored >= 0 ? record::decode(r.data, stored, storedTypes_[stored]) : calcValueForRow(r, fieldIndex);
+    return convert::toApi(field.dataType(), canonical);
+}
+
+QString Table::rowDisplayText(int row, int fieldIndex) const {
+    const FieldType type = fields_[fieldIndex]->dataType();
+    QVariant canonical;
+    convert::fromApi(type, rowValue(row, fieldIndex), canonical);
+    return convert::displayText(type, canonical);
+}
+
+QString Table::rowEditText(int row, int fieldIndex) const {
+    const FieldType type = fields_[fieldIndex]->dataType();
+    QVariant canonical;
+    convert::fromApi(type, rowValue(row, fieldIndex), canonical);
+    return convert::editText(type, canonical);
+}
+
+} // namespace db

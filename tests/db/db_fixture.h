@@ -1,0 +1,97 @@
+#pragma once
+
+#include "db/alias.h"
+#include "db/data_source.h"
+#include "db/table.h"
+#include "db/table_file.h"
+#include "test_home.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A fresh data folder under the alias "Zudev" for each test, and small tables in it.
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = testing_support::makeFolder(QStringLiteral("data"));
+        db::alias::setPath(QStringLiteral("Zudev"), folder);
+    }
+
+    QString pathOf(const QString& file) const { return folder + QLatin1Char('/') + file; }
+
+    // Creates a table file and an unopened table object with the same fields.
+    std::unique_ptr<db::Table> makeTable(const QString& file, const std::vector<db::FieldDef>& fields,
+                                         const QStringList& key = {},
+                                         const std::vector<std::vector<QVariant>>& rows = {}) {
+        std::vector<db::FieldDef> stored;
+        for (const auto& f : fields)
+            if (!f.calculated)
+                stored.push_back(f);
+        db::TableFile::create(pathOf(file), stored, key, rows);
+        return tableObject(file, fields, key);
+    }
+
+    // An unopened table object on an existing file.
+    static std::unique_ptr<db::Table> tableObject(const QString& file,
+                                                  const std::vector<db::FieldDef>& fields,
+                                                  const QStringList& key) {
+        auto table = std::make_unique<db::Table>();
+        table->setDatabaseName(QStringLiteral("Zudev"));
+        table->setTableName(file);
+        for (const auto& f : fields)
+            table->addField(f);
+        table->setPrimaryKey(key);
+        return table;
+    }
+
+    // A plants-like table: Regnr key, a name, a family, a date, an amount and notes.
+    static std::vector<db::FieldDef> plantFields() {
+        using db::FieldType;
+        return {{"Regnr", FieldType::Integer}, {"Plantenavn", FieldType::String, 40},
+                {"Familie", FieldType::String}, {"Plantet", FieldType::Date},
+                {"Pris", FieldType::Float},     {"Notater", FieldType::Memo}};
+    }
+    std::unique_ptr<db::Table> makePlants(const std::vector<std::vector<QVariant>>& rows = {}) {
+        return makeTable(QStringLiteral("Planter.db"), plantFields(), {"Regnr"}, rows);
+    }
+
+    static std::vector<int> column(db::Table& t, const char* field) {
+        std::vector<int> out;
+        t.first();
+        while (!t.eof()) {
+            out.push_back(t.fieldByName(field).asInteger());
+            t.next();
+        }
+        return out;
+    }
+
+    static QStringList texts(db::Table& t, const char* field) {
+        QStringList out;
+        t.first();
+        while (!t.eof()) {
+            out << t.fieldByName(field).asString();
+            t.next();
+        }
+        return out;
+    }
+
+    QString folder;
+};
+
+// Records what a bound control would be told.
+class RecordingLink : public db::DataLink {
+public:
+    void activeChanged() override { events << "active"; }
+    void dataSetChanged() override { events << "dataset"; }
+    void recordMoved() override { events << "moved"; }
+    void recordChanged(db::Field* f) override { events << "field:" + (f ? f->fieldName() : "*"); }
+    void stateChanged() override { events << "state"; }
+    void updateData() override {
+        events << "update";
+        if (onUpdate)
+            onUpdate();
+    }
+    std::function<void()> onUpdate;
+    QStringList events;
+};
