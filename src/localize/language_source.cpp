@@ -1,0 +1,99 @@
+#include "language_source.h"
+
+#include <algorithm>
+
+namespace {
+
+// The name of a "name=value" line; empty without "=".
+QStringView lineName(const QString& line) {
+    const qsizetype eq = line.indexOf(u'=');
+    return eq < 0 ? QStringView() : QStringView(line).first(eq);
+}
+
+// The value of the first line named name, letter case ignored.
+QString valueOf(const QStringList& lines, QStringView name) {
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq >= 0 && QStringView(line).first(eq).compare(name, Qt::CaseInsensitive) == 0)
+            return line.sliced(eq + 1);
+    }
+    return {};
+}
+
+} // namespace
+
+TQFileLanguageSource::TQFileLanguageSource(QObject* owner)
+    : TQCustomLanguageSource(owner) {}
+
+QString TQFileLanguageSource::GetLanguageFileName(int index) const {
+    if (index == -1)
+        return {};
+    return valueOf(Languages(), GetLanguageName(index));
+}
+
+TQLanguageSource::TQLanguageSource(QObject* owner)
+    : TQFileLanguageSource(owner) {}
+
+TQLanguageSource::~TQLanguageSource() {
+    if (ActiveLanguage() >= 0)
+        TQLanguageSource::CloseLanguage();
+}
+
+void TQLanguageSource::OpenLanguage() {
+    CloseLanguage();
+    if (ActiveLanguage() >= 0)
+        languageFile_ = std::make_unique<TQLanguageFile>(GetLanguageFileName(ActiveLanguage()));
+}
+
+void TQLanguageSource::CloseLanguage() {
+    languageFile_.reset();
+}
+
+QString TQLanguageSource::ReadValue(const QString& key, const QString& def) {
+    if (!languageFile_ || key.isEmpty())
+        return def;
+    return languageFile_->ReadString(GetSection(), key, def);
+}
+
+void TQLanguageSource::sortIfWanted(QStringList& list) const {
+    if (sortSections_)
+        std::stable_sort(list.begin(), list.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+}
+
+void TQLanguageSource::ReadSectionEntries(QStringList& list) {
+    if (!languageFile_)
+        return;
+    list.clear();
+    languageFile_->ReadSectionValues(GetSection(), list);
+    sortIfWanted(list);
+}
+
+void TQLanguageSource::storeValue(const QString& key, const QString& value) {
+    if (languageFile_ && !key.isEmpty())
+        languageFile_->WriteString(GetSection(), key, value);
+}
+
+void TQLanguageSource::storeSectionEntries(const QStringList& list) {
+    if (!languageFile_)
+        return;
+    QStringList lines = list;
+    sortIfWanted(lines);
+    for (const QString& line : lines) {
+        const QStringView name = lineName(line);
+        // A line without a name would make a key that nothing can read.
+        if (!name.isEmpty())
+            languageFile_->WriteString(GetSection(), name.toString(), valueOf(lines, name));
+    }
+}
+
+void TQLanguageSource::eraseSection() {
+    if (languageFile_ && !GetSection().isEmpty())
+        languageFile_->EraseSection(GetSection());
+}
+
+void TQLanguageSource::clearAll() {
+    if (languageFile_)
+        languageFile_->Clear();
+}
