@@ -1,0 +1,56 @@
+// Language files from outside: reading a file's bytes, decoding its values and
+// reading comma lists must neither crash nor hang, and what is written must read
+// back the same.
+#include "localize/ini_document.h"
+#include "localize/language_file.h"
+#include "localize/value_codec.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool holds) {
+    if (!holds)
+        std::abort();
+}
+
+void checkValue(QStringView stored) {
+    const QString plain = localize::decodeValue(stored);
+    check(localize::decodeValue(localize::encodeValue(plain)) == plain);
+}
+
+void checkCommaList(QStringView text) {
+    const QStringList items = localize::fromCommaText(text);
+    check(localize::fromCommaText(localize::toCommaText(items)) == items);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = localize::decodeLanguageBytes(bytes);
+
+    localize::IniDocument document;
+    document.parse(text);
+    const QString written = document.toText();
+    localize::IniDocument again;
+    again.parse(localize::decodeLanguageBytes(localize::encodeLanguageText(written)));
+    check(again.toText() == written);
+
+    for (const localize::IniSection& section : document.sections()) {
+        // Of two equal sections the later one is found.
+        const localize::IniSection* found = document.findSection(section.name);
+        check(found != nullptr && found >= &section);
+        for (const localize::IniLine& line : section.lines) {
+            if (!line.isEntry)
+                continue;
+            check(found != &section || document.findValue(section.name, line.key) != nullptr);
+            checkValue(line.value);
+            checkCommaList(localize::decodeValue(line.value));
+        }
+    }
+    checkValue(text);
+    checkCommaList(text);
+    return 0;
+}
