@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace kit {
+
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageButtons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+// One modal message box. An empty title shows the application's title.
+struct Message {
+    QString title = {};
+    QString text = {};
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// One file-open dialog. filter is in Qt's form ("Billede (*.jpg)").
+struct FileRequest {
+    QString title = {};
+    QString filter = {};
+    QString directory = {};
+    QString fileName = {};
+};
+
+// The program's message boxes and file dialogs, one service for the whole process.
+// The program uses the Qt one (installed by default); tests install a scripted one
+// that records every box and answers as told.
+class Dialogs {
+public:
+    virtual ~Dialogs();
+
+    static void information(const QString& text);
+    static void warning(const QString& text);
+    static void error(const QString& text);
+    // A question with Yes and No; true when the answer is Yes.
+    static bool question(const QString& text);
+    // A box without an icon, with one OK button.
+    static void plain(const QString& text, const QString& title = {});
+    static Answer show(const Message& message);
+    // The chosen file, or an empty text when the user cancelled.
+    static QString openFile(const FileRequest& request);
+
+    static Dialogs& instance();
+    // Installs a service and returns the one it replaces (nullptr for the default).
+    static std::unique_ptr<Dialogs> install(std::unique_ptr<Dialogs> dialogs);
+
+protected:
+    virtual Answer showMessage(const Message& message) = 0;
+    virtual QString chooseFile(const FileRequest& request) = 0;
+};
+
+// Message boxes and file dialogs of Qt.
+class QtDialogs : public Dialogs {
+protected:
+    Answer showMessage(const Message& message) override;
+    QString chooseFile(const FileRequest& request) override;
+};
+
+// A text with the design's line breaks ("\n\r", "\r\n", "\r") as Qt shows them.
+QString displayLineBreaks(const QString& text);
+
+} // namespace kit

@@ -1,0 +1,124 @@
+#include "control.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <array>
+
+// Docking: the children of a widget that publish an Align other than None share
+// out the parent's contents rectangle, Top first, then Bottom, Left, Right and
+// Client, each kind in creation order. The layout is kept whenever the parent or a
+// docked child changes size or visibility.
+namespace kit::dock {
+
+namespace {
+
+Align alignOf(const QObject* child) {
+    const QVariant value = child->property("Align");
+    return value.isValid() ? value.value<Align>() : Align::None;
+}
+
+class DockLayout : public QObject {
+public:
+    explicit DockLayout(QWidget* parent)
+        : QObject(parent)
+        , parent_(parent) {
+        setObjectName(QStringLiteral("_kit_dock"));
+        parent->installEventFilter(this);
+    }
+
+    static DockLayout* of(QWidget* parent) {
+        return parent->findChild<DockLayout*>(QStringLiteral("_kit_dock"),
+                                              Qt::FindDirectChildrenOnly);
+    }
+
+    void watch(QWidget* child) {
+        if (!watched_.contains(child)) {
+            watched_.append(child);
+            child->installEventFilter(this);
+        }
+    }
+
+    void realign() {
+        if (busy_)
+            return;
+        busy_ = true;
+        QRect free = parent_->contentsRect();
+        constexpr std::array order{Align::Top, Align::Bottom, Align::Left, Align::Right,
+                                   Align::Client};
+        for (Align kind : order) {
+            for (QObject* object : parent_->children()) {
+                auto* child = qobject_cast<QWidget*>(object);
+                if (!child || child->isWindow() || child->isHidden() || alignOf(child) != kind)
+                    continue;
+                place(child, kind, free);
+            }
+        }
+        busy_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ChildRemoved:
+            if (watched == parent_ || alignOf(watched) != Align::None)
+                realign();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static void place(QWidget* child, Align kind, QRect& free) {
+        const QSize size = child->size();
+        switch (kind) {
+        case Align::Top:
+            child->setGeometry(free.left(), free.top(), free.width(), size.height());
+            free.setTop(free.top() + size.height());
+            break;
+        case Align::Bottom:
+            child->setGeometry(free.left(), free.bottom() + 1 - size.height(), free.width(),
+                               size.height());
+            free.setBottom(free.bottom() - size.height());
+            break;
+        case Align::Left:
+            child->setGeometry(free.left(), free.top(), size.width(), free.height());
+            free.setLeft(free.left() + size.width());
+            break;
+        case Align::Right:
+            child->setGeometry(free.right() + 1 - size.width(), free.top(), size.width(),
+                               free.height());
+            free.setRight(free.right() - size.width());
+            break;
+        case Align::Client:
+            child->setGeometry(free);
+            break;
+        case Align::None:
+            break;
+        }
+    }
+
+    QWidget* parent_;
+    QList<QPointer<QWidget>> watched_;
+    bool busy_ = false;
+};
+
+} // namespace
+
+void alignChanged(QWidget* child) {
+    QWidget* parent = child->parentWidget();
+    if (!parent)
+        return;
+    DockLayout* layout = DockLayout::of(parent);
+    if (!layout)
+        layout = new DockLayout(parent);
+    layout->watch(child);
+    layout->realign();
+}
+
+} // namespace kit::dock

@@ -1,0 +1,34 @@
+#include "handlers.h"
+
+#include "db/engine_error.h"
+#include "dialogs.h"
+
+namespace kit {
+
+Error::Error(const QString& message)
+    : std::runtime_error(message.toStdString())
+    , message_(message) {}
+
+QString errorMessage(const std::exception& error) {
+    if (auto* engine = dynamic_cast<const db::EngineError*>(&error))
+        return engine->message();
+    if (auto* own = dynamic_cast<const Error*>(&error))
+        return own->message();
+    return QString::fromUtf8(error.what());
+}
+
+bool runHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const db::Abort&) {
+        return false;
+    } catch (const std::exception& error) {
+        Dialogs::error(errorMessage(error));
+    } catch (...) {
+        Dialogs::error(QStringLiteral("Ukendt fejl."));
+    }
+    return false;
+}
+
+} // namespace kit

@@ -1,0 +1,71 @@
+#include "image.h"
+
+#include "handlers.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kit {
+
+Image::Image(QWidget* parent)
+    : QWidget(parent) {}
+
+void Image::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    if (autoSize_ && !picture_.isNull())
+        resize(picture_.deviceIndependentSize().toSize());
+    update();
+}
+
+void Image::loadFromFile(const QString& path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        throw Error(QStringLiteral("Billedet \"%1\" kan ikke indlæses: %2")
+                        .arg(QFileInfo(path).absoluteFilePath(), reader.errorString()));
+    }
+    setPicture(QPixmap::fromImage(image));
+}
+
+void Image::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (on && !picture_.isNull())
+        resize(picture_.deviceIndependentSize().toSize());
+}
+
+void Image::setStretch(bool on) {
+    stretch_ = on;
+    update();
+}
+
+void Image::setCenter(bool on) {
+    center_ = on;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    if (stretch_) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), picture_);
+        return;
+    }
+    const QSize size = picture_.deviceIndependentSize().toSize();
+    QPoint at(0, 0);
+    if (center_)
+        at = QPoint((width() - size.width()) / 2, (height() - size.height()) / 2);
+    painter.drawPixmap(at, picture_);
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+} // namespace kit

@@ -1,0 +1,146 @@
+#include "menu.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace kit {
+
+// --- MainMenu ---
+
+MainMenu::MainMenu(QObject* parent)
+    : QObject(parent) {}
+
+void MainMenu::addItem(MenuItem* item) {
+    if (item->parentItem_)
+        item->parentItem_->removeItem(item);
+    item->parentMenu_ = this;
+    items_.append(item);
+    if (bar_)
+        bar_->addAction(item);
+}
+
+QMenuBar* MainMenu::createMenuBar(QWidget* window) {
+    if (!bar_) {
+        bar_ = new QMenuBar(window);
+        for (MenuItem* item : items_)
+            bar_->addAction(item);
+    }
+    return bar_;
+}
+
+// --- MenuItem ---
+
+MenuItem::MenuItem(QObject* parent)
+    : QAction(parent) {
+    connect(this, &QAction::triggered, this, &MenuItem::onTriggered);
+}
+
+MenuItem::~MenuItem() {
+    if (parentItem_)
+        parentItem_->items_.removeAll(this);
+    if (parentMenu_)
+        parentMenu_->items_.removeAll(this);
+    for (MenuItem* child : std::as_const(items_))
+        child->parentItem_ = nullptr;
+    delete menu_;
+}
+
+void MenuItem::setCaption(const QString& caption) {
+    caption_ = caption;
+    setSeparator(caption == QLatin1String("-"));
+    setText(caption);
+}
+
+void MenuItem::setHint(const QString& hint) {
+    hint_ = hint;
+    setStatusTip(hint);
+}
+
+void MenuItem::setChecked(bool on) {
+    checked_ = on;
+    updateCheckable();
+    QAction::setChecked(on);
+    if (on && radioItem_) {
+        for (MenuItem* other : group()) {
+            if (other != this && other->checked_) {
+                other->checked_ = false;
+                other->QAction::setChecked(false);
+            }
+        }
+    }
+}
+
+void MenuItem::setRadioItem(bool on) {
+    radioItem_ = on;
+    if (on && !radioGroup_) {
+        // A group of its own gives the entry the round mark of radio entries; the
+        // exclusion within the design's group is kept here.
+        radioGroup_ = new QActionGroup(this);
+        radioGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        radioGroup_->addAction(this);
+    } else if (!on && radioGroup_) {
+        radioGroup_->removeAction(this);
+        delete radioGroup_;
+        radioGroup_ = nullptr;
+    }
+    updateCheckable();
+}
+
+void MenuItem::setGroupIndex(int index) {
+    groupIndex_ = index;
+}
+
+void MenuItem::insertItem(int index, MenuItem* item) {
+    if (item->parentItem_)
+        item->parentItem_->removeItem(item);
+    if (!menu_) {
+        menu_ = new QMenu;
+        setMenu(menu_);
+    }
+    index = qBound(0, index, itemCount());
+    QAction* before = index < itemCount() ? items_.at(index) : nullptr;
+    items_.insert(index, item);
+    item->parentItem_ = this;
+    menu_->insertAction(before, item);
+}
+
+void MenuItem::removeItem(MenuItem* item) {
+    if (!items_.removeOne(item))
+        return;
+    item->parentItem_ = nullptr;
+    if (menu_)
+        menu_->removeAction(item);
+}
+
+void MenuItem::onTriggered() {
+    if (autoCheck_)
+        setChecked(radioItem_ ? true : !checked_);
+    else
+        QAction::setChecked(checked_);
+    emit clicked();
+}
+
+void MenuItem::updateCheckable() {
+    setCheckable(radioItem_ || checked_ || autoCheck_);
+}
+
+const QList<MenuItem*>& MenuItem::siblings() const {
+    static const QList<MenuItem*> none;
+    if (parentItem_)
+        return parentItem_->items_;
+    if (parentMenu_)
+        return parentMenu_->items_;
+    return none;
+}
+
+QList<MenuItem*> MenuItem::group() const {
+    QList<MenuItem*> members;
+    for (MenuItem* sibling : siblings()) {
+        if (sibling->radioItem_ && sibling->groupIndex_ == groupIndex_)
+            members.append(sibling);
+    }
+    return members;
+}
+
+} // namespace kit
