@@ -1,0 +1,96 @@
+#include "data_folder.h"
+
+#include "schema.h"
+
+#include "db/alias.h"
+#include "db/engine_error.h"
+#include "db/table_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace data {
+namespace {
+
+// Rows of a starting list kept as UTF-8, tab-separated, with a header line.
+std::vector<std::vector<QVariant>> readList(const QString& resource, int columns) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        throw db::EngineError(db::NotFound,
+                              QStringLiteral("The starting list %1 is missing.").arg(resource));
+    std::vector<std::vector<QVariant>> rows;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = QString::fromUtf8(lines[i]).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        std::vector<QVariant> row;
+        for (int c = 0; c < columns; ++c)
+            row.push_back(c < cells.size() && !cells[c].trimmed().isEmpty()
+                              ? QVariant(cells[c].trimmed())
+                              : QVariant());
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<db::FieldDef> storedFields(const TableSchema& schema) {
+    std::vector<db::FieldDef> out;
+    for (const db::FieldDef& f : schema.fields)
+        if (!f.calculated)
+            out.push_back(f);
+    return out;
+}
+
+std::vector<std::vector<QVariant>> startingRows(const QString& fileName) {
+    if (fileName == QLatin1String("Config.DB")) {
+        // Each window starts at its design size; the language starts as Danish.
+        return {{770, 1032, 773, 1032, 770, 1032, 770, 1032, -1}};
+    }
+    if (fileName == QLatin1String("Familie.db"))
+        return readList(QStringLiteral(":/data/familie.tsv"), 1);
+    if (fileName == QLatin1String("Plantetype.db"))
+        return readList(QStringLiteral(":/data/plantetype.tsv"), 1);
+    if (fileName == QLatin1String("Navne.db"))
+        return readList(QStringLiteral(":/data/navne.tsv"), 2);
+    return {};
+}
+
+} // namespace
+
+QString defaultDataFolder() {
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty())
+        dataHome = QDir::home().filePath(QStringLiteral(".local/share"));
+    return QDir(dataHome).filePath(QStringLiteral("Verdalo/Data"));
+}
+
+QStringList makeDataFolder(const QString& folder) {
+    if (!QDir().mkpath(folder))
+        throw db::EngineError(db::StorageFailure,
+                              QStringLiteral("Cannot make the data folder %1.").arg(folder));
+    QStringList made;
+    for (const TableSchema& schema : schemas()) {
+        const QString path = QDir(folder).filePath(schema.fileName);
+        if (QFileInfo::exists(path))
+            continue;
+        db::TableFile::create(path, storedFields(schema), schema.primaryKey,
+                              startingRows(schema.fileName));
+        made << schema.fileName;
+    }
+    return made;
+}
+
+QString ensureDefaultAlias() {
+    const QString alias = QStringLiteral("Zudev");
+    if (db::alias::exists(alias))
+        return db::alias::path(alias);
+    const QString folder = defaultDataFolder();
+    makeDataFolder(folder);
+    db::alias::setPath(alias, folder);
+    return folder;
+}
+
+} // namespace data

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace data {
+
+// The data folder used when the user has not chosen one:
+// $XDG_DATA_HOME/Verdalo/Data (~/.local/share/... when unset).
+QString defaultDataFolder();
+
+// Makes the table files that are missing in `folder`, each with its starting
+// contents, and the folder itself when needed. An existing file is never opened
+// for writing, changed or replaced. Returns the names of the files made.
+QStringList makeDataFolder(const QString& folder);
+
+// On first use, points the alias "Zudev" at the default data folder and makes
+// that folder. Returns the folder the alias names.
+QString ensureDefaultAlias();
+
+} // namespace data

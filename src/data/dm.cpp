@@ -1,0 +1,137 @@
+#include "dm.h"
+
+#include "schema.h"
+
+#include "kit/dialogs.h"
+#include "kit/handlers.h"
+
+TDM* DM = nullptr;
+
+const char* const kDuplicateKeyWarning = "Der findes en tilsvarende registrering i forvejen.";
+
+namespace {
+
+// Gives a new row of `target` the next number of `counter` and records it there.
+void issueNextNumber(db::Table& counter, db::Table& target) {
+    counter.last();
+    const int next = counter.fieldByName("Regnr").asInteger() + 1;
+    counter.append();
+    counter.fieldByName("Regnr").setAsInteger(next);
+    counter.post();
+    target.fieldByName("Regnr").setAsInteger(next);
+}
+
+// A refused duplicate key becomes one warning and a silent abort; any other
+// failure goes on to the standard error box.
+void warnOfDuplicateKey(const db::EngineError& error, db::PostErrorAction& action) {
+    if (error.errorCode() != db::KeyViolation)
+        return;
+    kit::Dialogs::warning(QString::fromUtf8(kDuplicateKeyWarning));
+    action = db::PostErrorAction::Abort;
+}
+
+} // namespace
+
+TDM::TDM(QObject* parent)
+    : QObject(parent) {
+    setObjectName("DM");
+    RegTable = makeTable("RegTable", "Regnr.db", RegSource, "RegSource");
+    PlanteTable = makeTable("PlanteTable", "Planter.db", PlanteSource, "PlanteSource");
+    HaveTable = makeTable("HaveTable", "Zudev.DB", HaveSource, "HaveSource");
+    HaveRegTable = makeTable("HaveRegTable", "Haveregnr.db", HaveRegSource, "HaveRegSource");
+    FamilieTable = makeTable("FamilieTable", "Familie.db", FamilieSource, "FamilieSource");
+    TypeTable = makeTable("TypeTable", "Plantetype.db", TypeSource, "TypeSource");
+    MaterialeTable = makeTable("MaterialeTable", "Materialer.db", MaterialeSource, "MaterialeSource");
+    NavneTable = makeTable("NavneTable", "Navne.db", NavneSource, "NavneSource");
+    ConfigTable = makeTable("ConfigTable", "Config.DB", ConfigSource, "ConfigSource");
+
+    MaterialeTable->setMasterSource(HaveSource, "Regnr;Arbejdet");
+
+    using std::placeholders::_1;
+    using std::placeholders::_2;
+    using std::placeholders::_3;
+    PlanteTable->setAfterInsert(std::bind(&TDM::PlanteTableAfterInsert, this, _1));
+    HaveTable->setAfterInsert(std::bind(&TDM::HaveTableAfterInsert, this, _1));
+    MaterialeTable->setOnCalcFields(std::bind(&TDM::MaterialeTableCalcFields, this, _1));
+    PlanteTable->setOnPostError(std::bind(&TDM::PlanteTablePostError, this, _1, _2, _3));
+    HaveTable->setOnPostError(std::bind(&TDM::HaveTablePostError, this, _1, _2, _3));
+    HaveRegTable->setOnPostError(std::bind(&TDM::HaveRegTablePostError, this, _1, _2, _3));
+    FamilieTable->setOnPostError(std::bind(&TDM::FamilieTablePostError, this, _1, _2, _3));
+    TypeTable->setOnPostError(std::bind(&TDM::TypeTablePostError, this, _1, _2, _3));
+    MaterialeTable->setOnPostError(std::bind(&TDM::MaterialeTablePostError, this, _1, _2, _3));
+    NavneTable->setOnPostError(std::bind(&TDM::NavneTablePostError, this, _1, _2, _3));
+
+    DM = this;
+}
+
+TDM::~TDM() {
+    if (DM == this)
+        DM = nullptr;
+}
+
+db::Table* TDM::makeTable(const char* name, const QString& fileName, db::DataSource*& source,
+                          const char* sourceName) {
+    const data::TableSchema& schema = data::schemaOf(fileName);
+    auto* table = new db::Table(this);
+    table->setObjectName(name);
+    table->setDatabaseName("Zudev");
+    table->setTableName(schema.fileName);
+    for (const db::FieldDef& f : schema.fields)
+        table->addField(f);
+    table->setPrimaryKey(schema.primaryKey);
+    table->setIndexFieldNames(schema.indexFieldNames);
+    source = new db::DataSource(this);
+    source->setObjectName(sourceName);
+    source->setDataSet(table);
+    return table;
+}
+
+std::vector<db::Table*> TDM::tablesInOpeningOrder() const {
+    return {ConfigTable,  RegTable,  PlanteTable,    HaveTable, HaveRegTable,
+            FamilieTable, TypeTable, MaterialeTable, NavneTable};
+}
+
+void TDM::closeTables() {
+    // Settle every table first: settling a project may move its materials too.
+    for (db::Table* table : tablesInOpeningOrder()) {
+        if (!table->isActive())
+            continue;
+        kit::runHandler([table] { table->checkBrowseMode(); });
+    }
+    for (db::Table* table : tablesInOpeningOrder())
+        table->close();
+}
+
+void TDM::PlanteTableAfterInsert(db::Table& table) { issueNextNumber(*RegTable, table); }
+
+void TDM::HaveTableAfterInsert(db::Table& table) {
+    issueNextNumber(*HaveRegTable, table);
+    table.fieldByName("Planlagt").setAsString("Nej");
+}
+
+void TDM::MaterialeTableCalcFields(db::Table& table) {
+    table.fieldByName("Ialt").setAsFloat(table.fieldByName("Antal").asInteger() *
+                                         table.fieldByName("Pris").asFloat());
+}
+
+void TDM::PlanteTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& a) {
+    warnOfDuplicateKey(e, a);
+}
+void TDM::HaveTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& a) {
+    warnOfDuplicateKey(e, a);
+}
+void TDM::HaveRegTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& a) {
+    warnOfDuplicateKey(e, a);
+}
+void TDM::FamilieTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& a) {
+    warnOfDuplicateKey(e, a);
+}
+void TDM::TypeTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& a) {
+    warnOfDuplicateKey(e, a);
+}
+void TDM::MaterialeTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& a) {
+    warnOfDuplicateKey(e, a);
+}
+void TDM::NavneTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& a) {
+    warnOfDuplicateKey(e, a);
+}

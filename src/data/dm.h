@@ -1,0 +1,66 @@
+#pragma once
+
+#include "db/data_source.h"
+#include "db/table.h"
+
+#include <QObject>
+
+// The data module: one table object and one data source per table of the data
+// folder, shared by every window, with the module's own rules as handlers:
+// numbering of new plants and projects from the counters, "Nej" for a new project,
+// the line total of a material, and one warning for a refused duplicate key.
+class TDM : public QObject {
+    Q_OBJECT
+public:
+    explicit TDM(QObject* parent = nullptr);
+    ~TDM() override;
+
+    db::Table* RegTable;
+    db::Table* PlanteTable;
+    db::Table* HaveTable;
+    db::Table* HaveRegTable;
+    db::Table* FamilieTable;
+    db::Table* TypeTable;
+    db::Table* MaterialeTable;
+    db::Table* NavneTable;
+    db::Table* ConfigTable;
+
+    db::DataSource* RegSource;
+    db::DataSource* PlanteSource;
+    db::DataSource* HaveSource;
+    db::DataSource* HaveRegSource;
+    db::DataSource* FamilieSource;
+    db::DataSource* TypeSource;
+    db::DataSource* MaterialeSource;
+    db::DataSource* NavneSource;
+    db::DataSource* ConfigSource;
+
+    // The tables in the order the main window opens them ("Config.DB" first).
+    std::vector<db::Table*> tablesInOpeningOrder() const;
+
+    // Settles every pending change by the browse-mode rule, then closes every table.
+    // A post that fails is reported with its message and the other tables still close.
+    void closeTables();
+
+    // Handlers.
+    void PlanteTableAfterInsert(db::Table& table);
+    void HaveTableAfterInsert(db::Table& table);
+    void MaterialeTableCalcFields(db::Table& table);
+    void PlanteTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
+    void HaveTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
+    void HaveRegTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
+    void FamilieTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
+    void TypeTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
+    void MaterialeTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
+    void NavneTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
+
+private:
+    db::Table* makeTable(const char* name, const QString& fileName, db::DataSource*& source,
+                         const char* sourceName);
+};
+
+// The one data module of the program, set while it exists.
+extern TDM* DM;
+
+// The text of the duplicate-key warning, the same in every language.
+extern const char* const kDuplicateKeyWarning;
