@@ -37,7 +37,7 @@ uint32_t offsetAt(const char* offsets, int width, int i) {
 void Builder::reset(int fieldCount) {
     offsets_.clear();
     offsets_.reserve(fieldCount);
-    payload_.clear();
+    payload_.resize(0); // keeps the buffer for the next row
 }
 
 void Builder::addBytes(const char* data, qsizetype size) {

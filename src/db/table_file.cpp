@@ -83,6 +83,8 @@ void addColumn(record::Builder& builder, sqlite3_stmt* stmt, int col, FieldType 
                               .trimmed()
                               .toInt(&ok);
             ok ? builder.addInt32(v) : builder.addNull();
+        } else if (storage == SQLITE_INTEGER) {
+            builder.addInt32(qint32(sqlite3_column_int64(stmt, col)));
         } else {
             builder.addInt32(qint32(std::llround(sqlite3_column_double(stmt, col))));
         }
@@ -204,20 +206,12 @@ TableFile::TableFile(const QString& path, const std::vector<FieldDef>& fields)
 
     // Match the declared fields to the file's columns, ignoring letter case.
     QStringList fileColumns;
-    QStringList keyColumns;
     {
         Statement info(db_, QStringLiteral("PRAGMA table_info(%1)").arg(quoted(sqlTable_)));
         if (!info.ok())
             corrupt(sqlError(db_));
-        std::vector<std::pair<int, QString>> key;
-        while (sqlite3_step(info.get()) == SQLITE_ROW) {
+        while (sqlite3_step(info.get()) == SQLITE_ROW)
             fileColumns << info.text(1);
-            if (const int pk = sqlite3_column_int(info.get(), 5); pk > 0)
-                key.emplace_back(pk, info.text(1));
-        }
-        std::sort(key.begin(), key.end());
-        for (const auto& k : key)
-            keyColumns << k.second;
     }
     for (FieldDef& f : fields_) {
         const auto it = std::find_if(fileColumns.begin(), fileColumns.end(), [&](const QString& c) {
@@ -231,7 +225,6 @@ TableFile::TableFile(const QString& path, const std::vector<FieldDef>& fields)
         }
         f.name = *it;
     }
-    orderColumns_ = keyColumns;
 
     exec(db_, QStringLiteral("PRAGMA journal_mode=WAL"));
     exec(db_, QStringLiteral("PRAGMA synchronous=FULL"));
@@ -269,14 +262,9 @@ std::vector<std::unique_ptr<Row>> TableFile::readAll() {
     QStringList columns;
     for (const FieldDef& f : fields_)
         columns << quoted(f.name);
-    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2")
-                      .arg(columns.join(QLatin1Char(',')), quoted(sqlTable_));
-    if (!orderColumns_.isEmpty()) {
-        QStringList order;
-        for (const QString& c : orderColumns_)
-            order << quoted(c);
-        sql += QStringLiteral(" ORDER BY ") + order.join(QLatin1Char(','));
-    }
+    // A plain scan in storage order: the table orders its rows in memory.
+    const QString sql = QStringLiteral("SELECT rowid, %1 FROM %2")
+                            .arg(columns.join(QLatin1Char(',')), quoted(sqlTable_));
     Statement select(db_, sql);
     if (!select.ok())
         fail(CorruptFile, "read the rows");

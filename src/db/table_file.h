@@ -32,7 +32,7 @@ public:
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
 
-    // Every row, in the order of the file's primary key when it has one.
+    // Every row, in storage order.
     std::vector<std::unique_ptr<Row>> readAll();
 
     qint64 insert(const std::vector<QVariant>& values);
@@ -50,7 +50,6 @@ private:
     QString path_;
     std::vector<FieldDef> fields_;
     QString sqlTable_;
-    QStringList orderColumns_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* update_ = nullptr;
