@@ -136,7 +136,10 @@ void TableFile::create(const QString& path, const std::vector<FieldDef>& fields,
 
     QStringList columns;
     for (const FieldDef& f : fields)
-        columns << quoted(f.name) + QLatin1Char(' ') + sqlTypeName(f.type);
+        columns << quoted(f.name) + QLatin1Char(' ') + sqlTypeName(f.type) +
+                       (f.type == FieldType::String && f.size > 0
+                            ? QStringLiteral("(%1)").arg(f.size)
+                            : QString());
     if (!primaryKey.isEmpty()) {
         QStringList keyColumns;
         for (const QString& k : primaryKey)
