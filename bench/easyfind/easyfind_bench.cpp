@@ -1,0 +1,111 @@
+// The incremental search on a large garden: a search without a match (the full
+// scan), a search whose first match lies in the middle of the plants, and Enter
+// pressed through every match of a common key.
+#include "data/dm.h"
+#include "garden_generator.h"
+#include "overview/easy_find.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+bench::GardenSize gardenSize() {
+    bench::GardenSize size;
+    if (const int n = qEnvironmentVariableIntValue("VERDALO_BENCH_PLANTS"); n > 0)
+        size.plants = n;
+    return size;
+}
+
+// The plants table of the data module, opened once, with a search on it set up as
+// the overview window sets its own.
+struct PlantSearch {
+    TDM dm;
+    TEasyFind* find;
+
+    PlantSearch()
+        : find(new TEasyFind(&dm)) {
+        dm.PlanteTable->open();
+        find->setMultiCharPattern(QStringLiteral("%"));
+        find->setSingleCharPattern(u'_');
+        find->setCaseSensitive(false);
+        find->setAllowWildcards(false);
+        find->setDataSource(dm.PlanteSource);
+        find->setSearchField(QStringLiteral("Plantenavn"));
+    }
+
+    int regnr() const { return dm.PlanteTable->fieldByName(QStringLiteral("Regnr")).asInteger(); }
+};
+
+PlantSearch& plantSearch() {
+    static PlantSearch* search = [] {
+        bench::benchGardenFolder(gardenSize());
+        return new PlantSearch;
+    }();
+    return *search;
+}
+
+// Keys shared with compare.sh, which asks the sqlite3 shell the same questions.
+const QString kMissingKey = QStringLiteral("qzx");
+const QString kCommonKey = QStringLiteral("rose");
+
+// A plant with a name of its own half-way through the table.
+QString middleKey(int plants) {
+    return QStringLiteral("plante %1").arg(plants / 2000 * 1000 - 7);
+}
+
+void BM_FindWithoutMatch(benchmark::State& state) {
+    PlantSearch& search = plantSearch();
+    search.dm.PlanteTable->first();
+    search.find->setSearchKey(kMissingKey);
+    for (auto _ : state)
+        search.find->Find();
+    if (search.regnr() != 1)
+        state.SkipWithError("the search moved without a match");
+    state.counters["rows"] = search.dm.PlanteTable->recordCount();
+}
+BENCHMARK(BM_FindWithoutMatch)->Unit(benchmark::kMillisecond);
+
+void BM_FindMatchInTheMiddle(benchmark::State& state) {
+    PlantSearch& search = plantSearch();
+    search.find->setSearchKey(middleKey(search.dm.PlanteTable->recordCount()));
+    for (auto _ : state) {
+        search.dm.PlanteTable->first();
+        search.find->Find();
+    }
+    state.counters["found_at"] = search.regnr();
+}
+BENCHMARK(BM_FindMatchInTheMiddle)->Unit(benchmark::kMillisecond);
+
+void BM_FindNextThroughAllMatches(benchmark::State& state) {
+    PlantSearch& search = plantSearch();
+    search.find->setSearchKey(kCommonKey);
+    int matches = 0;
+    for (auto _ : state) {
+        search.find->Find();
+        matches = 1;
+        for (int at = search.regnr();;) {
+            search.find->FindNext();
+            const int next = search.regnr();
+            if (next == at)
+                break;
+            at = next;
+            ++matches;
+        }
+    }
+    state.counters["matches"] = matches;
+}
+BENCHMARK(BM_FindNextThroughAllMatches)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The search shows the wait cursor, which needs a GUI application.
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
