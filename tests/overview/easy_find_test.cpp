@@ -275,6 +275,20 @@ TEST_F(EasyFindTest, EmptyTableMatchesNothing) {
     expectRestored();
 }
 
+TEST_F(EasyFindTest, TheComponentsMatchSettingsAreUsed) {
+    open({{1, "ROSA"}, {2, "Rosmarin"}, {3, "Primrose"}});
+    find->setCaseSensitive(true);
+    find_("Ros");
+    EXPECT_EQ(current(), 2);
+    find->setAllowWildcards(true);
+    find->setMultiCharPattern(QStringLiteral("*"));
+    find->setSingleCharPattern(u'?');
+    find_("*m?ose");
+    EXPECT_EQ(current(), 3);
+    find_("R*");
+    EXPECT_EQ(current(), 1);
+}
+
 TEST_F(EasyFindTest, MemoEndingWithALineBreakMatchesItsEnding) {
     open({{1, "Rosa", "", "ros er smuk"},
           {2, "Eg", "", "Eg og ros"},
