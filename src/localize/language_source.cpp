@@ -1,26 +1,11 @@
 #include "language_source.h"
 
+#include "name_value_lines.h"
+
 #include <algorithm>
 
-namespace {
-
-// The name of a "name=value" line; empty without "=".
-QStringView lineName(const QString& line) {
-    const qsizetype eq = line.indexOf(u'=');
-    return eq < 0 ? QStringView() : QStringView(line).first(eq);
-}
-
-// The value of the first line named name, letter case ignored.
-QString valueOf(const QStringList& lines, QStringView name) {
-    for (const QString& line : lines) {
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq >= 0 && QStringView(line).first(eq).compare(name, Qt::CaseInsensitive) == 0)
-            return line.sliced(eq + 1);
-    }
-    return {};
-}
-
-} // namespace
+using localize::lineName;
+using localize::valueOfName;
 
 TQFileLanguageSource::TQFileLanguageSource(QObject* owner)
     : TQCustomLanguageSource(owner) {}
@@ -28,7 +13,7 @@ TQFileLanguageSource::TQFileLanguageSource(QObject* owner)
 QString TQFileLanguageSource::GetLanguageFileName(int index) const {
     if (index == -1)
         return {};
-    return valueOf(Languages(), GetLanguageName(index));
+    return valueOfName(Languages(), GetLanguageName(index));
 }
 
 TQLanguageSource::TQLanguageSource(QObject* owner)
@@ -81,10 +66,10 @@ void TQLanguageSource::storeSectionEntries(const QStringList& list) {
     QStringList lines = list;
     sortIfWanted(lines);
     for (const QString& line : lines) {
-        const QStringView name = lineName(line);
+        const QString name = lineName(line);
         // A line without a name would make a key that nothing can read.
         if (!name.isEmpty())
-            languageFile_->WriteString(GetSection(), name.toString(), valueOf(lines, name));
+            languageFile_->WriteString(GetSection(), name, valueOfName(lines, name));
     }
 }
 
