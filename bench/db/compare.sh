@@ -6,6 +6,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$top/build}
 plants=${VERDALO_BENCH_PLANTS:-100000}
+[[ $plants =~ ^[0-9]+$ ]] || { echo "VERDALO_BENCH_PLANTS must be a whole number" >&2; exit 2; }
 folder=${VERDALO_BENCH_DIR:-/tmp/verdalo-bench-$plants}
 runs=5
 
