@@ -1,5 +1,6 @@
 #include "component_owner.h"
 
+#include "control.h"
 #include "menu.h"
 #include "scroll_box.h"
 
@@ -143,6 +144,9 @@ void applyPlace(QWidget* widget, const Place& place) {
         widget->setProperty("AutoSize", false);
     widget->setGeometry(QRect(QPoint(place.left, place.top), size));
     widget->show();
+    const QVariant align = widget->property("Align");
+    if (align.isValid() && align.value<Align>() != Align::None)
+        dock::alignChanged(widget);
 }
 
 } // namespace detail

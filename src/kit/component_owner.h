@@ -35,7 +35,7 @@ public:
     QList<QObject*> components() const;
     // The component of that name among those owned here, ignoring letter case.
     QObject* findComponent(QStringView name) const;
-    template <class T> T* find(QStringView name) const {
+    template <class T> T* findComponent(QStringView name) const {
         return qobject_cast<T*>(findComponent(name));
     }
 

@@ -35,6 +35,10 @@ namespace kit {
 namespace dock {
 // Lays the docked children of a widget out again after a child's docking changed.
 void alignChanged(QWidget* child);
+// Lays out every docked control in a widget and below it. Docking follows size
+// changes on its own while a window is shown; a hidden window's size is set through
+// setOuterSize() or Form::setClientSize(), which call this.
+void realignTree(QWidget* root);
 } // namespace dock
 
 namespace props {

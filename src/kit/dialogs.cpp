@@ -65,6 +65,10 @@ QString Dialogs::openFile(const FileRequest& request) {
     return instance().chooseFile(request);
 }
 
+QString deleteRecordQuestion() {
+    return QStringLiteral("Slet denne post?");
+}
+
 QString displayLineBreaks(const QString& text) {
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -59,6 +59,9 @@ protected:
     QString chooseFile(const FileRequest& request) override;
 };
 
+// The question asked before a bound control deletes the current row.
+QString deleteRecordQuestion();
+
 // A text with the design's line breaks ("\n\r", "\r\n", "\r") as Qt shows them.
 QString displayLineBreaks(const QString& text);
 

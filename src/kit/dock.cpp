@@ -110,6 +110,15 @@ private:
 
 } // namespace
 
+void realignTree(QWidget* root) {
+    if (DockLayout* layout = DockLayout::of(root))
+        layout->realign();
+    for (QWidget* child : root->findChildren<QWidget*>()) {
+        if (DockLayout* layout = DockLayout::of(child))
+            layout->realign();
+    }
+}
+
 void alignChanged(QWidget* child) {
     QWidget* parent = child->parentWidget();
     if (!parent)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
@@ -24,12 +25,15 @@ QSize outerSize(const QWidget* widget) {
 }
 
 void setOuterSize(QWidget* widget, const QSize& size) {
-    if (!widget->isWindow()) {
+    if (widget->isWindow()) {
+        const QSize client = size - frameAllowance();
+        widget->resize(qMax(0, client.width()), qMax(0, client.height()));
+        if (QLayout* layout = widget->layout())
+            layout->activate(); // a main window places its client area below the menu
+    } else {
         widget->resize(size);
-        return;
     }
-    const QSize client = size - frameAllowance();
-    widget->resize(qMax(0, client.width()), qMax(0, client.height()));
+    dock::realignTree(widget);
 }
 
 namespace detail {
@@ -99,6 +103,11 @@ Form::Form(QWidget* parent)
 }
 
 Form::~Form() = default;
+
+void Form::setClientSize(int width, int height) {
+    resize(width, height);
+    dock::realignTree(this);
+}
 
 void Form::setOuterWidth(int width) {
     setOuterSize(this, QSize(width, outerHeight()));

@@ -76,7 +76,7 @@ public:
     int outerHeight() const { return outerSize(this).height(); }
     void setOuterWidth(int width);
     void setOuterHeight(int height);
-    void setClientSize(int width, int height) { resize(width, height); }
+    void setClientSize(int width, int height);
 
     void setBorderIcons(BorderIcons icons);
     // Where the window appears when it is shown (after its show hook has run).

@@ -1,0 +1,412 @@
+#include "db_grid.h"
+
+#include "db/data_source.h"
+#include "db/table.h"
+#include "dialogs.h"
+#include "grid_model.h"
+#include "handlers.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+namespace kit {
+
+// The grid's link to its table; the table calls it directly.
+class DBGrid::Link : public db::DataLink {
+public:
+    explicit Link(DBGrid& grid)
+        : grid_(grid) {}
+
+    void activeChanged() override { grid_.tableActiveChanged(); }
+    void dataSetChanged() override { grid_.tableChanged(); }
+    void recordMoved() override { grid_.tableMoved(); }
+    void recordChanged(db::Field*) override { grid_.tableRowChanged(); }
+    void stateChanged() override { grid_.tableStateChanged(); }
+    void updateData() override { grid_.commitEditor(); }
+
+private:
+    DBGrid& grid_;
+};
+
+// Cell editors: one-line edits whose typing puts the table into editing. The text
+// counts as typed (dirty) from the first change until it is written or dropped.
+class DBGrid::Delegate : public QStyledItemDelegate {
+public:
+    explicit Delegate(DBGrid& grid)
+        : QStyledItemDelegate(&grid)
+        , grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        if (const db::Field* field = grid_.model_->fieldAt(index.column());
+            field && field->dataType() == db::FieldType::String && field->size() > 0)
+            editor->setMaxLength(field->size());
+        connect(editor, &QLineEdit::textEdited, &grid_, [this] { grid_.cellTyped(); });
+        editor_ = editor;
+        editorIndex_ = index;
+        dirty = false;
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (!dirty)
+            static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (editor == editor_) {
+            editor_ = nullptr;
+            dirty = false;
+        }
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+    // Escape in a cell where nothing was typed drops the row's pending change too.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const bool escape = event->type() == QEvent::KeyPress &&
+                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        const bool typed = dirty;
+        const bool handled = QStyledItemDelegate::eventFilter(object, event);
+        db::Table* table = grid_.table();
+        if (escape && !typed && table && table->isEditing())
+            runHandler([table] { table->cancel(); });
+        return handled;
+    }
+
+    QLineEdit* editor() const { return editor_; }
+    int editorColumn() const { return editorIndex_.column(); }
+
+    mutable bool dirty = false;
+
+private:
+    DBGrid& grid_;
+    mutable QPointer<QLineEdit> editor_;
+    mutable QPersistentModelIndex editorIndex_;
+};
+
+DBGrid::DBGrid(QWidget* parent)
+    : QTableView(parent)
+    , columns_(new GridColumns(this))
+    , model_(new GridModel(*this))
+    , delegate_(new Delegate(*this))
+    , link_(new Link(*this)) {
+    setVerticalHeader(new IndicatorHeader(*this));
+    setModel(model_);
+    setItemDelegate(delegate_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setWordWrap(false);
+    setTabKeyNavigation(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setSectionsMovable(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    updateEditTriggers();
+
+    connect(columns_, &GridColumns::layoutChanged, this, [this] {
+        model_->reload();
+        applyColumnWidths();
+        followTable();
+    });
+    connect(columns_, &GridColumns::columnChanged, this, [this] {
+        model_->titlesChanged();
+        applyColumnWidths();
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int section, int, int size) {
+                if (!sizingColumns_)
+                    if (GridColumn* column = columns_->column(section))
+                        column->setWidth(size);
+            });
+}
+
+DBGrid::~DBGrid() {
+    delete link_;
+}
+
+db::DataSource* DBGrid::dataSource() const {
+    return link_->dataSource();
+}
+
+void DBGrid::setDataSource(db::DataSource* source) {
+    link_->setDataSource(source);
+}
+
+db::Table* DBGrid::table() const {
+    return link_->table();
+}
+
+void DBGrid::setReadOnly(bool on) {
+    readOnly_ = on;
+    updateEditTriggers();
+}
+
+void DBGrid::updateEditTriggers() {
+    setEditTriggers(
+        readOnly_ ? QAbstractItemView::NoEditTriggers
+                  : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+}
+
+bool DBGrid::cellEditable(int column) const {
+    if (readOnly_)
+        return false;
+    const GridColumn* c = columns_->column(column);
+    const db::Field* field = c ? c->field() : nullptr;
+    return field && !c->readOnly() && !field->isCalculated();
+}
+
+// --- table notifications ---
+
+void DBGrid::tableActiveChanged() {
+    db::Table* t = table();
+    columns_->setTable(t);
+    if (t && t->isActive() && (columns_->count() == 0 || columns_->defaults()))
+        columns_->makeDefaults(*t); // reloads through layoutChanged
+    else
+        tableChanged();
+}
+
+void DBGrid::tableChanged() {
+    model_->reload();
+    applyColumnWidths();
+    followTable();
+}
+
+void DBGrid::tableMoved() {
+    if (rowCountChanged()) {
+        tableChanged();
+        return;
+    }
+    followTable();
+}
+
+void DBGrid::tableRowChanged() {
+    if (rowCountChanged()) {
+        tableChanged();
+        return;
+    }
+    if (const db::Table* t = table())
+        model_->rowChanged(t->recNo());
+}
+
+void DBGrid::tableStateChanged() {
+    if (rowCountChanged()) {
+        tableChanged();
+        return;
+    }
+    if (const db::Table* t = table())
+        model_->indicatorChanged(t->recNo());
+}
+
+bool DBGrid::rowCountChanged() const {
+    const db::Table* t = table();
+    const int rows = t && t->isActive() ? t->rowCount() : 0;
+    return rows != model_->rowCount();
+}
+
+// Writes a cell's typed text before the table posts; an error stops the post.
+void DBGrid::commitEditor() {
+    QLineEdit* editor = delegate_->editor();
+    if (editor && delegate_->dirty)
+        storeCell(delegate_->editorColumn(), editor->text());
+}
+
+// Puts the grid's cursor on the table's current row.
+void DBGrid::followTable() {
+    const db::Table* t = table();
+    const int row = t && t->isActive() ? t->recNo() : -1;
+    model_->indicatorChanged(indicatorRow_);
+    indicatorRow_ = row;
+    model_->indicatorChanged(row);
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    const int column = qMax(0, currentIndex().column());
+    const QModelIndex target = model_->index(row, qMin(column, model_->columnCount() - 1));
+    following_ = true;
+    if (target != currentIndex())
+        setCurrentIndex(target);
+    scrollTo(target);
+    following_ = false;
+}
+
+bool DBGrid::moveTableTo(int row) {
+    db::Table* t = table();
+    const bool moved = runHandler([t, row] { t->moveToRow(row); });
+    followTable();
+    return moved;
+}
+
+// --- editing ---
+
+void DBGrid::cellTyped() {
+    if (delegate_->dirty)
+        return;
+    db::Table* t = table();
+    if (t && !t->isEditing() && !runHandler([this] { dataSource()->edit(); })) {
+        if (QLineEdit* editor = delegate_->editor())
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        return;
+    }
+    delegate_->dirty = true;
+}
+
+void DBGrid::storeCell(int column, const QString& text) {
+    db::Field* field = model_->fieldAt(column);
+    db::Table* t = table();
+    if (!field || !t)
+        return;
+    if (!t->isEditing())
+        dataSource()->edit();
+    field->setEditText(text);
+    delegate_->dirty = false;
+}
+
+bool DBGrid::writeCell(const QModelIndex& index, const QString& text) {
+    const db::Table* t = table();
+    if (!delegate_->dirty || !t || index.row() != t->recNo())
+        return false;
+    return runHandler([&] { storeCell(index.column(), text); });
+}
+
+void DBGrid::keyboardDelete() {
+    db::Table* t = table();
+    if (t->isEmpty())
+        return;
+    if (confirmDelete_ && !Dialogs::question(deleteRecordQuestion()))
+        return;
+    runHandler([t] { t->remove(); });
+}
+
+// --- user input ---
+
+QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex target = QTableView::moveCursor(action, modifiers);
+    if (!table() || !target.isValid() || target.row() == currentIndex().row())
+        return target;
+    moveTableTo(target.row());
+    return model_->index(table()->recNo(), target.column());
+}
+
+void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    const db::Table* t = table();
+    if (!following_ && t && t->isActive() && current.isValid() && current.row() != t->recNo())
+        moveTableTo(current.row());
+}
+
+void DBGrid::keyPressEvent(QKeyEvent* event) {
+    db::Table* t = table();
+    const bool editing = state() == QAbstractItemView::EditingState;
+    if (t && t->isActive() && !readOnly_ && !editing) {
+        const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+        const int key = event->key();
+        if (key == Qt::Key_Down && mods == Qt::NoModifier &&
+            currentIndex().row() == model_->rowCount() - 1 &&
+            !(t->state() == db::TableState::Insert && !t->modified())) {
+            runHandler([t] { t->append(); });
+            return;
+        }
+        if (key == Qt::Key_Insert && mods == Qt::NoModifier) {
+            runHandler([t] { t->insert(); });
+            return;
+        }
+        if (key == Qt::Key_Delete && (mods == Qt::NoModifier || mods == Qt::ControlModifier)) {
+            keyboardDelete();
+            return;
+        }
+        if (key == Qt::Key_Escape && t->isEditing()) {
+            runHandler([t] { t->cancel(); });
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DBGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex at = indexAt(event->position().toPoint());
+    const db::Table* t = table();
+    if (t && t->isActive() && at.isValid() && at.row() != t->recNo()) {
+        const int rowsBefore = model_->rowCount();
+        if (!moveTableTo(at.row()))
+            return;
+        if (model_->rowCount() != rowsBefore) {
+            // A dropped new row shifted the rows: keep the column, the row is the table's.
+            following_ = true;
+            setCurrentIndex(model_->index(table()->recNo(), at.column()));
+            following_ = false;
+            return;
+        }
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void DBGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    if (indexAt(event->position().toPoint()).isValid())
+        emit dblClick();
+}
+
+void DBGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+        applyColumnWidths();
+    }
+}
+
+// --- columns ---
+
+int DBGrid::defaultWidth(const GridColumn& column) const {
+    int chars = 20;
+    if (const db::Field* field = column.field()) {
+        switch (field->dataType()) {
+        case db::FieldType::Integer:
+        case db::FieldType::Float:
+        case db::FieldType::Date:
+            chars = 10;
+            break;
+        case db::FieldType::Currency:
+            chars = 14; // with the currency sign
+            break;
+        case db::FieldType::String:
+            chars = field->size() > 0 ? qMin(field->size(), 40) : 20;
+            break;
+        case db::FieldType::Memo:
+            chars = 20;
+            break;
+        }
+    }
+    const QFontMetrics metrics = fontMetrics();
+    // Numbers and dates are as wide as their digits; text takes an average letter.
+    const bool digits = column.field() && !db::isTextType(column.field()->dataType());
+    const int charWidth =
+        digits ? metrics.horizontalAdvance(QLatin1Char('0')) : metrics.averageCharWidth();
+    const int title =
+        horizontalHeader()->fontMetrics().horizontalAdvance(column.title()->caption());
+    return qMax(chars * charWidth, title) + 12;
+}
+
+void DBGrid::applyColumnWidths() {
+    sizingColumns_ = true;
+    for (int i = 0; i < columns_->count(); ++i) {
+        const GridColumn* column = columns_->column(i);
+        const int width = column->width() >= 0 ? column->width() : defaultWidth(*column);
+        if (horizontalHeader()->sectionSize(i) != width)
+            horizontalHeader()->resizeSection(i, width);
+    }
+    sizingColumns_ = false;
+}
+
+} // namespace kit

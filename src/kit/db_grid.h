@@ -1,0 +1,101 @@
+#pragma once
+
+#include "control.h"
+#include "grid_columns.h"
+
+#include <QTableView>
+
+namespace db {
+class DataSource;
+class Table;
+} // namespace db
+
+namespace kit {
+
+class GridModel;
+
+// A grid of a table's rows with titled, resizable columns and a row indicator.
+// The grid's current row is the table's current row: moving in the grid moves the
+// table (settling a pending change by the table's rules) and a move of the table
+// moves the grid.
+//
+// Unless ReadOnly, cells can be edited: typing in a cell puts the table into
+// editing and the text is written into the field when the cell is left or the
+// table posts. Down on the last row appends a row (a new row left empty is dropped
+// again when the cursor leaves it), Insert inserts one, Delete or Ctrl+Delete asks
+// before deleting the current row, Escape cancels a pending change.
+class DBGrid : public QTableView, public Control<DBGrid> {
+    Q_OBJECT
+    Q_PROPERTY(QObject* Columns READ columnsObject)
+    Q_PROPERTY(bool ReadOnly READ readOnly WRITE setReadOnly)
+    Q_PROPERTY(bool ConfirmDelete READ confirmDelete WRITE setConfirmDelete)
+    KIT_CONTROL_PROPERTIES
+
+public:
+    explicit DBGrid(QWidget* parent = nullptr);
+    ~DBGrid() override;
+
+    db::DataSource* dataSource() const;
+    void setDataSource(db::DataSource* source);
+    db::Table* table() const;
+    GridColumns* columns() const { return columns_; }
+
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool on);
+    bool confirmDelete() const { return confirmDelete_; }
+    void setConfirmDelete(bool on) { confirmDelete_ = on; }
+
+    // Used by the grid's cells.
+    bool cellEditable(int column) const;
+    bool writeCell(const QModelIndex& index, const QString& text);
+
+signals:
+    // A double-click in the grid's cells.
+    void dblClick();
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    class Link;
+    class Delegate;
+    friend class Link;
+    friend class Delegate;
+
+    QObject* columnsObject() const { return columns_; }
+
+    // Table notifications.
+    void tableActiveChanged();
+    void tableChanged();
+    void tableMoved();
+    void tableRowChanged();
+    void tableStateChanged();
+    void commitEditor();
+
+    bool moveTableTo(int row);
+    void followTable();
+    bool rowCountChanged() const;
+    void applyColumnWidths();
+    int defaultWidth(const GridColumn& column) const;
+    void cellTyped();
+    void storeCell(int column, const QString& text);
+    void updateEditTriggers();
+    void keyboardDelete();
+
+    GridColumns* columns_;
+    GridModel* model_;
+    Delegate* delegate_;
+    Link* link_;
+    bool readOnly_ = false;
+    bool confirmDelete_ = true;
+    bool following_ = false;
+    bool sizingColumns_ = false;
+    int indicatorRow_ = -1;
+};
+
+} // namespace kit

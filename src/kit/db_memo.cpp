@@ -1,0 +1,72 @@
+#include "db_memo.h"
+
+#include "date_edit.h"
+#include "db/field.h"
+#include "handlers.h"
+
+#include <QKeyEvent>
+
+namespace kit {
+
+DBMemo::DBMemo(QWidget* parent)
+    : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(false);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!showing_)
+            link_.setModified();
+    });
+    showField();
+}
+
+void DBMemo::setReadOnly(bool on) {
+    readOnly_ = on;
+    showField();
+}
+
+void DBMemo::showField() {
+    const db::Field* f = field();
+    const bool locked = readOnly_ || !link_.canModify();
+    if (locked != isReadOnly())
+        QPlainTextEdit::setReadOnly(locked);
+    const QString text = f ? f->editText() : QString();
+    if (text == toPlainText())
+        return;
+    showing_ = true;
+    setPlainText(text);
+    showing_ = false;
+}
+
+void DBMemo::writeField() {
+    if (db::Field* f = field())
+        f->setEditText(toPlainText());
+}
+
+void DBMemo::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && link_.modified()) {
+        link_.reset();
+        return;
+    }
+    const bool typing = changesText(event) || event->key() == Qt::Key_Return ||
+                        event->key() == Qt::Key_Enter || event->key() == Qt::Key_Tab;
+    if (typing && !isReadOnly() && !link_.edit()) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void DBMemo::insertFromMimeData(const QMimeData* source) {
+    if (!isReadOnly() && link_.edit())
+        QPlainTextEdit::insertFromMimeData(source);
+}
+
+void DBMemo::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        runHandler([this] { link_.updateRecord(); });
+}
+
+} // namespace kit

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "control.h"
+#include "field_link.h"
+
+#include <QPlainTextEdit>
+
+namespace kit {
+
+// A multi-line edit of a memo field, with a vertical scroll bar; the Tab key types
+// a tab. Typing and writing back work as in DBEdit.
+class DBMemo : public QPlainTextEdit, public Control<DBMemo>, private FieldLinkClient {
+    Q_OBJECT
+    Q_PROPERTY(QString DataField READ dataField WRITE setDataField)
+    Q_PROPERTY(QString Text READ toPlainText)
+    Q_PROPERTY(bool ReadOnly READ readOnly WRITE setReadOnly)
+    KIT_CONTROL_PROPERTIES
+
+public:
+    explicit DBMemo(QWidget* parent = nullptr);
+
+    db::DataSource* dataSource() const { return link_.dataSource(); }
+    void setDataSource(db::DataSource* source) { link_.setDataSource(source); }
+    const QString& dataField() const { return link_.fieldName(); }
+    void setDataField(const QString& name) { link_.setFieldName(name); }
+    db::Field* field() const { return link_.field(); }
+    bool modified() const { return link_.modified(); }
+
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool on);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    void showField() override;
+    void writeField() override;
+
+    FieldLink link_{*this};
+    bool readOnly_ = false;
+    bool showing_ = false;
+};
+
+} // namespace kit

@@ -1,0 +1,289 @@
+// Bound controls against a real table: typing enters editing, pending text is
+// written before the table posts, stored values, dates, the navigator, freezing.
+#include "kit/db_check_box.h"
+#include "kit/db_date_edit.h"
+#include "kit/db_edit.h"
+#include "kit/db_memo.h"
+#include "kit/db_navigator.h"
+#include "kit/db_text.h"
+#include "kit/edit.h"
+#include "kit/form.h"
+#include "kit/handlers.h"
+#include "kit_fixture.h"
+
+#include <QTest>
+
+namespace {
+
+using kit::MessageIcon;
+
+class BoundControls : public KitTest {
+protected:
+    void showForm() {
+        form.setClientSize(500, 400);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    void reopen() {
+        plants->close();
+        plants->open();
+    }
+
+    kit::Form form;
+};
+
+TEST_F(BoundControls, TypingEntersEditingAndIsPostedWithTheRow) {
+    openThreePlants();
+    auto* name = form.add<kit::DBEdit>({.name = "DBEdit1",
+                                        .at = {15, 80, 336, 21},
+                                        .source = &plantSource,
+                                        .field = "Plantenavn"});
+    EXPECT_EQ(name->text(), "Rose");
+    EXPECT_EQ(name->maxLength(), 30);
+
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClicks(name, "n");
+    EXPECT_EQ(plants->state(), db::TableState::Edit);
+    EXPECT_TRUE(name->modified());
+    EXPECT_EQ(plantValue("Plantenavn"), "Rose"); // pending until the post
+    plants->post();
+    EXPECT_EQ(plantValue("Plantenavn"), "Rosen");
+    EXPECT_FALSE(name->modified());
+
+    plants->next();
+    EXPECT_EQ(name->text(), "Lilje");
+    QTest::keyClicks(name, "x");
+    plants->next(); // the browse-mode rule posts the typed text
+    EXPECT_EQ(name->text(), "Tulipan");
+    reopen();
+    plants->locate("Regnr", 2);
+    EXPECT_EQ(plantValue("Plantenavn"), "Liljex");
+}
+
+TEST_F(BoundControls, TypingIntoAnEmptyTableStartsANewRow) {
+    openPlants({});
+    auto* name =
+        form.add<kit::DBEdit>({.name = "DBEdit1", .source = &plantSource, .field = "Plantenavn"});
+    QTest::keyClicks(name, "Rose");
+    EXPECT_EQ(plants->state(), db::TableState::Insert);
+    EXPECT_EQ(name->text(), "Rose");
+    plants->fieldByName("Regnr").setValue(1);
+    plants->post();
+    EXPECT_EQ(plants->recordCount(), 1);
+    EXPECT_EQ(plantValue("Plantenavn"), "Rose");
+}
+
+TEST_F(BoundControls, EscapeDropsTypedTextAndFocusLossWritesIt) {
+    openThreePlants();
+    auto* name = form.add<kit::DBEdit>({.name = "DBEdit1",
+                                        .at = {10, 10, 200, 21},
+                                        .source = &plantSource,
+                                        .field = "Plantenavn"});
+    auto* other = form.add<kit::DBEdit>(
+        {.name = "DBEdit2", .at = {10, 40, 200, 21}, .source = &plantSource, .field = "Familie"});
+    showForm();
+    name->setFocus();
+    QTest::keyClicks(name, "X");
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_EQ(name->text(), "Rose");
+    EXPECT_FALSE(name->modified());
+
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClicks(name, "!");
+    other->setFocus(); // leaving the edit writes the field, the row stays in editing
+    EXPECT_EQ(plantValue("Plantenavn"), "Rose!");
+    EXPECT_EQ(plants->state(), db::TableState::Edit);
+    EXPECT_EQ(other->text(), "Rosaceae"); // untouched
+    plants->cancel();
+    EXPECT_EQ(name->text(), "Rose");
+}
+
+TEST_F(BoundControls, BadInputStopsThePostWithTheFieldsError) {
+    openThreePlants();
+    auto* search = form.add<kit::Edit>({.name = "Edit1", .at = {10, 40, 116, 21}});
+    auto* price = form.add<kit::DBEdit>(
+        {.name = "DBEdit20", .at = {10, 10, 116, 21}, .source = &plantSource, .field = "Pris"});
+    showForm();
+    search->setFocus();
+    EXPECT_EQ(price->text(), plants->fieldByName("Pris").displayText()); // in the currency form
+    price->setFocus();
+    EXPECT_EQ(price->text(), plants->fieldByName("Pris").editText()); // plain while editing
+    price->selectAll();
+    QTest::keyClicks(price, "tolv");
+    EXPECT_FALSE(kit::runHandler([&] { plants->post(); }));
+    ASSERT_EQ(dialogs->texts(MessageIcon::Error).size(), 1);
+    EXPECT_TRUE(dialogs->texts(MessageIcon::Error)[0].contains("Pris"));
+    EXPECT_EQ(plants->state(), db::TableState::Edit); // nothing posted
+    EXPECT_EQ(price->text(), "tolv");                 // what was typed stays
+
+    price->selectAll();
+    QTest::keyClicks(price, "12,5");
+    plants->post();
+    EXPECT_DOUBLE_EQ(plants->fieldByName("Pris").asFloat(), 12.5);
+}
+
+TEST_F(BoundControls, MemoTypesTabsAndKeepsLines) {
+    openThreePlants();
+    auto* memo = form.add<kit::DBMemo>(
+        {.name = "DBMemo1", .at = {10, 10, 300, 100}, .source = &plantSource, .field = "Notater"});
+    EXPECT_EQ(memo->toPlainText(), "Rød\nDuftende");
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClick(memo, Qt::Key_Tab);
+    QTest::keyClicks(memo, "Sol");
+    EXPECT_EQ(plants->state(), db::TableState::Edit);
+    plants->post();
+    EXPECT_EQ(plantValue("Notater"), "Rød\nDuftende\n\tSol");
+}
+
+TEST_F(BoundControls, TextFollowsTheRecord) {
+    openThreePlants();
+    auto* number = form.add<kit::DBText>(
+        {.name = "DBText1", .at = {916, 20, 65, 17}, .source = &plantSource, .field = "Regnr"});
+    EXPECT_EQ(number->text(), "1");
+    EXPECT_EQ(number->size(), QSize(65, 17));
+    plants->last();
+    EXPECT_EQ(number->text(), "3");
+    plants->insert();
+    EXPECT_EQ(number->text(), "");
+    plants->fieldByName("Regnr").setValue(12);
+    EXPECT_EQ(number->text(), "12");
+}
+
+TEST_F(BoundControls, CheckBoxStoresItsTwoTexts) {
+    openThreePlants();
+    auto* planned = form.add<kit::DBCheckBox>({.name = "DBCheckBox1",
+                                               .at = {300, 120, 95, 17},
+                                               .text = "Planlagt",
+                                               .source = &plantSource,
+                                               .field = "Planlagt"});
+    EXPECT_TRUE(planned->isChecked()); // "Ja"
+    planned->click();
+    EXPECT_EQ(plants->state(), db::TableState::Edit);
+    EXPECT_EQ(plantValue("Planlagt"), "Nej"); // written at once
+    plants->post();
+
+    plants->next();
+    EXPECT_FALSE(planned->isChecked()); // "Nej"
+    plants->next();
+    EXPECT_FALSE(planned->isChecked()); // no value
+    planned->click();
+    EXPECT_EQ(plantValue("Planlagt"), "Ja");
+    plants->fieldByName("Planlagt").setValue("JA");
+    EXPECT_TRUE(planned->isChecked()); // letter case ignored
+    plants->fieldByName("Planlagt").setValue("Måske");
+    EXPECT_FALSE(planned->isChecked());
+}
+
+TEST_F(BoundControls, DateEditStoresEmptyAndRefusesIncompleteDates) {
+    openThreePlants();
+    auto* planted = form.add<kit::DBDateEdit>({.name = "DBDateEdit1",
+                                               .at = {15, 587, 121, 21},
+                                               .source = &plantSource,
+                                               .field = "Plantet"});
+    const QString format = kit::DateEdit::dateFormat();
+    EXPECT_EQ(planted->date(), QDate(2020, 4, 5));
+    EXPECT_EQ(planted->text(), QDate(2020, 4, 5).toString(format));
+
+    planted->selectAll();
+    QTest::keyClick(planted, Qt::Key_Delete);
+    EXPECT_TRUE(planted->isEmpty());
+    plants->post();
+    EXPECT_FALSE(plantValue("Plantet").isValid()); // no date
+
+    const QString typed = QDate(2021, 6, 7).toString(format);
+    planted->setCursorPosition(0);
+    QTest::keyClicks(planted, typed.left(6));
+    EXPECT_FALSE(planted->date().isValid());
+    EXPECT_FALSE(kit::runHandler([&] { plants->post(); }));
+    EXPECT_EQ(dialogs->texts(MessageIcon::Error).size(), 1);
+    EXPECT_EQ(plants->state(), db::TableState::Edit);
+
+    planted->setCursorPosition(0);
+    QTest::keyClicks(planted, typed);
+    plants->post();
+    EXPECT_EQ(plantValue("Plantet").toDate(), QDate(2021, 6, 7));
+}
+
+TEST_F(BoundControls, NavigatorDeleteAsksAndOnlyYesDeletes) {
+    openThreePlants();
+    auto* navigator = form.add<kit::DBNavigator>({.name = "DBNavigator1",
+                                                  .at = {437, 693, 479, 25},
+                                                  .source = &plantSource,
+                                                  .hint = "Slet denne plante"});
+    navigator->setVisibleButtons({kit::DBNavigator::Delete});
+    EXPECT_EQ(navigator->toolTip(), "Slet denne plante");
+
+    dialogs->answer(kit::Answer::No);
+    navigator->button(kit::DBNavigator::Delete)->click();
+    EXPECT_EQ(plants->recordCount(), 3);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(dialogs->messages[0].buttons, kit::MessageButtons::YesNo);
+
+    dialogs->answer(kit::Answer::Yes);
+    navigator->button(kit::DBNavigator::Delete)->click();
+    EXPECT_EQ(plants->recordCount(), 2);
+    EXPECT_EQ(currentRegnr(), 2);
+    reopen();
+    EXPECT_EQ(plants->recordCount(), 2);
+}
+
+TEST_F(BoundControls, NavigatorInsertAndPostFollowTheState) {
+    openFamilies({"Rosaceae"});
+    auto* navigator = form.add<kit::DBNavigator>({.name = "DBNavigator1", .source = &familySource});
+    navigator->setVisibleButtons(
+        {kit::DBNavigator::Insert, kit::DBNavigator::Delete, kit::DBNavigator::Post});
+    EXPECT_FALSE(navigator->isButtonEnabled(kit::DBNavigator::Post));
+    navigator->press(kit::DBNavigator::Insert);
+    EXPECT_EQ(families->state(), db::TableState::Insert);
+    EXPECT_TRUE(navigator->isButtonEnabled(kit::DBNavigator::Post));
+    families->fieldByName("Familie").setValue("Liliaceae");
+    navigator->press(kit::DBNavigator::Post);
+    EXPECT_EQ(families->recordCount(), 2);
+    EXPECT_FALSE(navigator->isButtonEnabled(kit::DBNavigator::Post));
+
+    families->insert();
+    families->fieldByName("Familie").setValue("Rosaceae");
+    navigator->press(kit::DBNavigator::Post); // a duplicate key: the engine's error is shown
+    EXPECT_EQ(dialogs->texts(MessageIcon::Error).size(), 1);
+    EXPECT_EQ(families->state(), db::TableState::Insert);
+}
+
+TEST_F(BoundControls, FrozenTableDoesNotRepaintItsControls) {
+    openThreePlants();
+    auto* name =
+        form.add<kit::DBEdit>({.name = "DBEdit1", .source = &plantSource, .field = "Plantenavn"});
+    auto* number =
+        form.add<kit::DBText>({.name = "DBText1", .source = &plantSource, .field = "Regnr"});
+    auto* planned = form.add<kit::DBCheckBox>(
+        {.name = "DBCheckBox1", .source = &plantSource, .field = "Planlagt"});
+    plants->disableControls();
+    plants->next();
+    plants->next();
+    EXPECT_EQ(name->text(), "Rose");
+    EXPECT_EQ(number->text(), "1");
+    EXPECT_TRUE(planned->isChecked());
+    plants->enableControls();
+    EXPECT_EQ(name->text(), "Tulipan");
+    EXPECT_EQ(number->text(), "3");
+    EXPECT_FALSE(planned->isChecked());
+}
+
+TEST_F(BoundControls, CalculatedAndClosedFieldsCannotBeTyped) {
+    openThreePlants();
+    auto* name =
+        form.add<kit::DBEdit>({.name = "DBEdit1", .source = &plantSource, .field = "Plantenavn"});
+    name->setReadOnly(true);
+    QTest::keyClicks(name, "x");
+    EXPECT_EQ(plants->state(), db::TableState::Browse);
+    EXPECT_EQ(name->text(), "Rose");
+    plants->close();
+    EXPECT_EQ(name->text(), "");
+    EXPECT_TRUE(name->isReadOnly());
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// Lookup lists, bound to a field and unbound, choosing by mouse and keyboard.
+#include "kit/db_lookup_combo_box.h"
+#include "kit/form.h"
+#include "kit_fixture.h"
+
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class LookupLists : public KitTest {
+protected:
+    // Chooses an entry the way a user does: drop the list down and click it.
+    static void pick(kit::DBLookupComboBox* box, const QString& text) {
+        box->showPopup();
+        const int row = box->findText(text);
+        ASSERT_GE(row, 0) << text.toStdString();
+        QAbstractItemView* view = box->view();
+        const QRect rect = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    static QStringList entries(kit::DBLookupComboBox* box) {
+        box->showPopup();
+        box->hidePopup();
+        QStringList all;
+        for (int i = 0; i < box->count(); ++i)
+            all.append(box->itemText(i));
+        return all;
+    }
+
+    kit::Form form;
+};
+
+TEST_F(LookupLists, BoundListShowsTheFieldAndStoresTheChoice) {
+    openThreePlants();
+    openFamilies({"Rosaceae", "Liliaceae", "Asteraceae"});
+    auto* family = form.add<kit::DBLookupComboBox>({.name = "DBLookupComboBox1",
+                                                    .at = {15, 158, 396, 21},
+                                                    .source = &plantSource,
+                                                    .field = "Familie"});
+    family->setListSource(&familySource);
+    family->setListField("Familie");
+    form.show();
+
+    EXPECT_EQ(family->currentText(), "Rosaceae");
+    EXPECT_EQ(entries(family), QStringList({"Asteraceae", "Liliaceae", "Rosaceae"}));
+    plants->next();
+    EXPECT_EQ(family->currentText(), "Liliaceae");
+
+    QSignalSpy clicked(family, &kit::DBLookupComboBox::clicked);
+    pick(family, "Asteraceae");
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(plants->state(), db::TableState::Edit);
+    EXPECT_EQ(plantValue("Familie"), "Asteraceae"); // the shown value is the stored one
+    EXPECT_EQ(families->fieldByName("Familie").asString(), "Asteraceae"); // the list moved
+    plants->post();
+
+    plants->edit();
+    plants->fieldByName("Familie").setValue("Ukendt");
+    EXPECT_EQ(family->currentText(), ""); // not in the list: nothing shown
+    plants->cancel();
+    EXPECT_EQ(family->currentText(), "Asteraceae");
+}
+
+TEST_F(LookupLists, NewListEntriesAreOfferedAtOnce) {
+    openThreePlants();
+    openFamilies({"Rosaceae"});
+    auto* family = form.add<kit::DBLookupComboBox>(
+        {.name = "DBLookupComboBox1", .source = &plantSource, .field = "Familie"});
+    family->setListSource(&familySource);
+    family->setListField("Familie");
+    EXPECT_EQ(entries(family), QStringList({"Rosaceae"}));
+    families->append();
+    families->fieldByName("Familie").setValue("Liliaceae");
+    families->post();
+    EXPECT_EQ(entries(family), QStringList({"Liliaceae", "Rosaceae"}));
+    plants->next();
+    EXPECT_EQ(family->currentText(), "Liliaceae");
+}
+
+TEST_F(LookupLists, UnboundListMovesItsTableToTheFirstMatch) {
+    openPlants({{1, "Rose", "Rosaceae"},
+                {2, "Lilje", "Liliaceae"},
+                {3, "Rose", "Rosaceae"},
+                {4, "Tulipan", "Liliaceae"}});
+    auto* pick_ =
+        form.add<kit::DBLookupComboBox>({.name = "DBLookupComboBox1", .at = {540, 345, 196, 21}});
+    pick_->setListSource(&plantSource);
+    pick_->setListField("Plantenavn");
+    form.show();
+    EXPECT_EQ(pick_->currentText(), "");
+    EXPECT_EQ(entries(pick_), QStringList({"Rose", "Lilje", "Rose", "Tulipan"})); // table order
+
+    plants->last();
+    QSignalSpy clicked(pick_, &kit::DBLookupComboBox::clicked);
+    pick(pick_, "Rose");
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(currentRegnr(), 1); // the first Rose
+    EXPECT_EQ(pick_->keyValue(), "Rose");
+    EXPECT_EQ(plants->state(), db::TableState::Browse);
+
+    pick(pick_, "Tulipan");
+    EXPECT_EQ(currentRegnr(), 4);
+    pick_->setKeyValue(QVariant());
+    EXPECT_EQ(pick_->currentText(), "");
+
+    plants->setFilter("Familie = 'Liliaceae'");
+    EXPECT_EQ(entries(pick_), QStringList({"Lilje", "Tulipan"})); // the filter applies
+}
+
+TEST_F(LookupLists, ArrowKeysChooseLikeAClick) {
+    openThreePlants();
+    openFamilies({"Asteraceae", "Liliaceae", "Rosaceae"});
+    auto* family =
+        form.add<kit::DBLookupComboBox>({.name = "DBLookupComboBox2", .at = {10, 40, 151, 21}});
+    family->setListSource(&familySource);
+    family->setListField("Familie");
+    QSignalSpy clicked(family, &kit::DBLookupComboBox::clicked);
+    QTest::keyClick(family, Qt::Key_Down);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(family->currentText(), "Asteraceae");
+    QTest::keyClick(family, Qt::Key_Down);
+    EXPECT_EQ(family->currentText(), "Liliaceae");
+    EXPECT_EQ(families->fieldByName("Familie").asString(), "Liliaceae");
+}
+
+} // namespace
