@@ -18,6 +18,7 @@
 //   BiDiMode        kit::BiDiMode  mapped onto Qt's layout direction
 //   ParentBiDiMode  bool        the direction follows the visual parent's
 //   Align           kit::Align  docking inside the parent
+//   Anchors         kit::Anchors   edges the control keeps its distance to
 //
 // Controls with a caption add `Caption` (QString) themselves; labels add `AutoSize`.
 #define KIT_CONTROL_PROPERTIES                                                                     \
@@ -28,13 +29,16 @@
     Q_PROPERTY(QColor Color READ color WRITE setColor)                                             \
     Q_PROPERTY(kit::BiDiMode BiDiMode READ biDiMode WRITE setBiDiMode)                             \
     Q_PROPERTY(bool ParentBiDiMode READ parentBiDiMode WRITE setParentBiDiMode)                    \
-    Q_PROPERTY(kit::Align Align READ align WRITE setAlign)
+    Q_PROPERTY(kit::Align Align READ align WRITE setAlign)                                         \
+    Q_PROPERTY(kit::Anchors Anchors READ anchors WRITE setAnchors)
 
 namespace kit {
 
 namespace dock {
 // Lays the docked children of a widget out again after a child's docking changed.
 void alignChanged(QWidget* child);
+// Starts following the parent's size for a control whose anchors changed.
+void anchorsChanged(QWidget* child);
 // Lays out every docked control in a widget and below it. Docking follows size
 // changes on its own while a window is shown; a hidden window's size is set through
 // setOuterSize() or Form::setClientSize(), which call this.
@@ -82,12 +86,19 @@ public:
         dock::alignChanged(self());
     }
 
+    Anchors anchors() const { return anchors_; }
+    void setAnchors(Anchors anchors) {
+        anchors_ = anchors;
+        dock::anchorsChanged(self());
+    }
+
 private:
     const Self* self() const { return static_cast<const Self*>(this); }
     Self* self() { return static_cast<Self*>(this); }
 
     BiDiMode biDiMode_ = BiDiMode::LeftToRight;
     Align align_ = Align::None;
+    Anchors anchors_ = AnchorLeft | AnchorTop;
 };
 
 } // namespace kit

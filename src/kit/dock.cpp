@@ -6,8 +6,9 @@
 
 // Docking: the children of a widget that publish an Align other than None share
 // out the parent's contents rectangle, Top first, then Bottom, Left, Right and
-// Client, each kind in creation order. The layout is kept whenever the parent or a
-// docked child changes size or visibility.
+// Client, each kind in creation order. Anchors: a child anchored to the right or
+// bottom edge keeps its distance to it as the parent changes size. Both are kept
+// whenever the parent or a docked child changes size or visibility.
 namespace kit::dock {
 
 namespace {
@@ -17,11 +18,37 @@ Align alignOf(const QObject* child) {
     return value.isValid() ? value.value<Align>() : Align::None;
 }
 
+Anchors anchorsOf(const QObject* child) {
+    const QVariant value = child->property("Anchors");
+    return value.isValid() ? value.value<Anchors>() : Anchors(AnchorLeft | AnchorTop);
+}
+
+// Moves or stretches an anchored child by the change of its parent's size.
+void follow(QWidget* child, QSize change) {
+    const Anchors anchors = anchorsOf(child);
+    QRect r = child->geometry();
+    if (anchors & AnchorRight) {
+        if (anchors & AnchorLeft)
+            r.setWidth(r.width() + change.width());
+        else
+            r.moveLeft(r.left() + change.width());
+    }
+    if (anchors & AnchorBottom) {
+        if (anchors & AnchorTop)
+            r.setHeight(r.height() + change.height());
+        else
+            r.moveTop(r.top() + change.height());
+    }
+    if (r != child->geometry())
+        child->setGeometry(r);
+}
+
 class DockLayout : public QObject {
 public:
     explicit DockLayout(QWidget* parent)
         : QObject(parent)
-        , parent_(parent) {
+        , parent_(parent)
+        , size_(parent->size()) {
         setObjectName(QStringLiteral("_kit_dock"));
         parent->installEventFilter(this);
     }
@@ -42,6 +69,15 @@ public:
         if (busy_)
             return;
         busy_ = true;
+        const QSize change = parent_->size() - size_;
+        size_ = parent_->size();
+        if (!change.isNull()) {
+            for (QObject* object : parent_->children()) {
+                auto* child = qobject_cast<QWidget*>(object);
+                if (child && !child->isWindow() && alignOf(child) == Align::None)
+                    follow(child, change);
+            }
+        }
         QRect free = parent_->contentsRect();
         constexpr std::array order{Align::Top, Align::Bottom, Align::Left, Align::Right,
                                    Align::Client};
@@ -104,6 +140,7 @@ private:
     }
 
     QWidget* parent_;
+    QSize size_; // the parent's size the children were laid out for
     QList<QPointer<QWidget>> watched_;
     bool busy_ = false;
 };
@@ -117,6 +154,11 @@ void realignTree(QWidget* root) {
         if (DockLayout* layout = DockLayout::of(child))
             layout->realign();
     }
+}
+
+void anchorsChanged(QWidget* child) {
+    if (QWidget* parent = child->parentWidget(); parent && !DockLayout::of(parent))
+        new DockLayout(parent);
 }
 
 void alignChanged(QWidget* child) {

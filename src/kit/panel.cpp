@@ -3,6 +3,7 @@
 #include "dialogs.h"
 
 #include <QPainter>
+#include <utility>
 
 namespace kit {
 
@@ -41,6 +42,65 @@ void Panel::paintEvent(QPaintEvent*) {
     if (!caption_.isEmpty()) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(contentsRect(), Qt::AlignCenter, displayLineBreaks(caption_));
+    }
+}
+
+Bevel::Bevel(QWidget* parent)
+    : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Bevel::setShape(Shape shape) {
+    shape_ = shape;
+    update();
+}
+
+void Bevel::setStyle(Style style) {
+    style_ = style;
+    update();
+}
+
+// Etched: a dark line with a light one beside it (the other way round when raised).
+void Bevel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QColor first = palette().color(QPalette::Dark);
+    QColor second = palette().color(QPalette::Light);
+    if (style_ == Style::Raised)
+        std::swap(first, second);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    auto line = [&](QPoint from, QPoint to, QPoint offset) {
+        painter.setPen(first);
+        painter.drawLine(from, to);
+        painter.setPen(second);
+        painter.drawLine(from + offset, to + offset);
+    };
+    switch (shape_) {
+    case Shape::Box:
+        painter.setPen(first);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(second);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        break;
+    case Shape::Frame:
+        painter.setPen(second);
+        painter.drawRect(r.adjusted(1, 1, 0, 0));
+        painter.setPen(first);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        break;
+    case Shape::TopLine:
+        line(r.topLeft(), r.topRight(), {0, 1});
+        break;
+    case Shape::BottomLine:
+        line(r.bottomLeft() - QPoint(0, 1), r.bottomRight() - QPoint(0, 1), {0, 1});
+        break;
+    case Shape::LeftLine:
+        line(r.topLeft(), r.bottomLeft(), {1, 0});
+        break;
+    case Shape::RightLine:
+        line(r.topRight() - QPoint(1, 0), r.bottomRight() - QPoint(1, 0), {1, 0});
+        break;
     }
 }
 

@@ -33,6 +33,34 @@ private:
     Bevel bevel_ = Bevel::Raised;
 };
 
+// An etched line or frame that sets controls apart; it holds nothing.
+class Bevel : public QWidget, public Control<Bevel> {
+    Q_OBJECT
+    Q_PROPERTY(kit::Bevel::Shape Shape READ shape WRITE setShape)
+    Q_PROPERTY(kit::Bevel::Style Style READ style WRITE setStyle)
+    KIT_CONTROL_PROPERTIES
+
+public:
+    enum class Shape { Box, Frame, TopLine, BottomLine, LeftLine, RightLine };
+    Q_ENUM(Shape)
+    enum class Style { Lowered, Raised };
+    Q_ENUM(Style)
+
+    explicit Bevel(QWidget* parent = nullptr);
+
+    Shape shape() const { return shape_; }
+    void setShape(Shape shape);
+    Style style() const { return style_; }
+    void setStyle(Style style);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Shape shape_ = Shape::Box;
+    Style style_ = Style::Lowered;
+};
+
 // A framed group of controls with a caption in its top edge.
 class GroupBox : public QGroupBox, public Control<GroupBox> {
     Q_OBJECT

@@ -27,6 +27,9 @@ struct Place {
 //                               .source = dm.PlanteSource, .field = "Plantenavn"});
 //   Edit1 = add<kit::Edit>({.name = "Edit1", .in = GroupBox1, .at = {10, 40, 151, 21}});
 //
+// Give the window its design size before placing its controls: anchored controls
+// keep the distances to the parent's edges that they have when placed.
+//
 // `in` is the visual parent of a control (a panel, group box or scroll box; the
 // window when absent) or, for a menu item, the menu or item it belongs to. `text`
 // is the caption (or text, for edits). `source` and `field` bind a data-aware

@@ -16,6 +16,12 @@ Q_ENUM_NS(BiDiMode)
 enum class Align { None, Top, Bottom, Left, Right, Client };
 Q_ENUM_NS(Align)
 
+// The edges of its parent a control keeps its distance to when the parent changes
+// size. Anchored to left and right it stretches; to the right only it moves.
+enum Anchor { AnchorLeft = 0x1, AnchorTop = 0x2, AnchorRight = 0x4, AnchorBottom = 0x8 };
+Q_DECLARE_FLAGS(Anchors, Anchor)
+Q_FLAG_NS(Anchors)
+
 // Horizontal placement of a text inside its control.
 enum class Alignment { LeftJustify, RightJustify, Center };
 Q_ENUM_NS(Alignment)
@@ -25,3 +31,5 @@ enum class CloseAction { None, Hide, Free, Minimize };
 Q_ENUM_NS(CloseAction)
 
 } // namespace kit
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(kit::Anchors)

@@ -112,6 +112,29 @@ TEST(Docking, PanelsShareTheParentInTheDesignOrder) {
     EXPECT_EQ(next->geometry().left(), 300);
 }
 
+TEST(Anchoring, ControlsKeepTheirDistanceToTheEdgesTheyAreAnchoredTo) {
+    kit::Form about;
+    about.setClientSize(297, 321);
+    auto* name = about.add<kit::Label>({.name = "lblAppName", .at = {64, 8}, .text = "Verdalo"});
+    auto* line = about.add<kit::Bevel>({.name = "bvlSep", .at = {8, 216, 281, 2}});
+    auto* ok = about.add<kit::Button>({.name = "btnOk", .at = {216, 288, 73, 23}, .text = "OK"});
+    name->setAnchors(kit::AnchorTop | kit::AnchorRight);
+    line->setShape(kit::Bevel::Shape::TopLine);
+    line->setAnchors(kit::AnchorLeft | kit::AnchorRight | kit::AnchorBottom);
+    ok->setAnchors(kit::AnchorRight | kit::AnchorBottom);
+    EXPECT_TRUE(ok->setProperty(
+        "Anchors", QVariant::fromValue(kit::Anchors(kit::AnchorRight | kit::AnchorBottom))));
+
+    about.setClientSize(297 + 52, 321 + 10); // grown to fit a wider picture, before it shows
+    EXPECT_EQ(name->pos(), QPoint(64 + 52, 8));
+    EXPECT_EQ(line->geometry(), QRect(8, 226, 281 + 52, 2));
+    EXPECT_EQ(ok->geometry(), QRect(216 + 52, 298, 73, 23));
+    about.show();
+    about.resize(297, 321); // and back, while shown
+    EXPECT_EQ(ok->geometry(), QRect(216, 288, 73, 23));
+    EXPECT_EQ(line->width(), 281);
+}
+
 TEST(MenuItems, RadioEntriesOfAGroupShowOneMark) {
     kit::MainMenu menu;
     kit::MenuItem language, dansk, english, fixed;

@@ -44,6 +44,7 @@ const std::vector<Kind>& kinds() {
         {"ShadowLabel", maker<kit::ShadowLabel>(), true, true, false},
         {"Panel", maker<kit::Panel>(), true, false, false},
         {"GroupBox", maker<kit::GroupBox>(), true, false, false},
+        {"Bevel", maker<kit::Bevel>(), false, false, false},
         {"Button", maker<kit::Button>(), true, false, false},
         {"SpeedButton", maker<kit::SpeedButton>(), true, false, false},
         {"Edit", maker<kit::Edit>(), false, false, false},
@@ -93,6 +94,8 @@ TEST_F(PropertiesByName, EveryKindPublishesWhatItHas) {
         EXPECT_TRUE(isEnumeration(propertyOf(object.get(), "ParentFont")));
         EXPECT_TRUE(propertyOf(object.get(), "BiDiMode").isEnumType());
         EXPECT_TRUE(isEnumeration(propertyOf(object.get(), "ParentBiDiMode")));
+        EXPECT_TRUE(propertyOf(object.get(), "Align").isEnumType());
+        EXPECT_TRUE(propertyOf(object.get(), "Anchors").isFlagType());
         EXPECT_EQ(isText(propertyOf(object.get(), "Caption")), kind.caption);
         EXPECT_EQ(propertyOf(object.get(), "AutoSize").isValid(), kind.autoSize);
         EXPECT_EQ(kit::isLabel(object.get()), kind.label);

@@ -96,8 +96,10 @@ TEST_F(Snapshot, EveryControlKindBoundToATable) {
     title->setShadowColor(Qt::gray);
     title->setShadowSize(3);
     title->setCaption("Verdalo");
+    auto* line = form.add<kit::Bevel>({.name = "Bevel1", .in = panel, .at = {10, 62, 171, 2}});
+    line->setShape(kit::Bevel::Shape::TopLine);
     auto* group = form.add<kit::GroupBox>(
-        {.name = "GroupBox1", .in = panel, .at = {10, 70, 171, 121}, .text = "Søgning"});
+        {.name = "GroupBox1", .in = panel, .at = {10, 72, 171, 121}, .text = "Søgning"});
     form.add<kit::Label>({.name = "Label1", .in = group, .at = {10, 25}, .text = "Plantenavn"});
     form.add<kit::Edit>({.name = "Edit1", .in = group, .at = {10, 40, 151, 21}, .text = "ros"});
     form.add<kit::Label>(
