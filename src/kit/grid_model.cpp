@@ -105,8 +105,7 @@ IndicatorHeader::IndicatorHeader(DBGrid& grid)
 }
 
 void IndicatorHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
-    qDebug() << "paint" << logicalIndex << rect << painter->hasClipping()
-             << painter->clipBoundingRect() << painter->worldTransform() << painter->opacity();
+    QHeaderView::paintSection(painter, rect, logicalIndex);
     const db::Table* table = grid_.table();
     if (!table || !table->isActive() || logicalIndex != table->recNo())
         return;
