@@ -1,20 +1,22 @@
-// Zudev: prepares the data folder under the alias "Zudev" on first use.
+// Zudev: the main window and the data module, then the event loop until the main
+// window has closed.
 #include "data/data_folder.h"
-#include "db/engine_error.h"
+#include "data/dm.h"
+#include "hoved_form.h"
+#include "kit/handlers.h"
 
-#include <QCoreApplication>
-
-#include <cstdio>
+#include <QApplication>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName("Zudev");
-    try {
-        const QString folder = data::ensureDefaultAlias();
-        std::printf("Zudev: the data folder is %s\n", qPrintable(folder));
-    } catch (const db::EngineError& e) {
-        std::fprintf(stderr, "Zudev: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zudev"));
+
+    // On first use the alias "Zudev" is pointed at a new default data folder; a
+    // failure is shown, and the main window then reports what it cannot open.
+    kit::runHandler([] { data::ensureDefaultAlias(); });
+
+    THovedForm hovedForm;
+    TDM dm;
+    hovedForm.show();
+    return app.exec();
 }

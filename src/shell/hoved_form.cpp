@@ -1,0 +1,169 @@
+#include "hoved_form.h"
+
+#include "data/dm.h"
+#include "kit/buttons.h"
+#include "kit/db_lookup_combo_box.h"
+#include "kit/handlers.h"
+#include "kit/label.h"
+#include "kit/menu.h"
+#include "kit/panel.h"
+#include "localize/form_resizer.h"
+#include "os/program_folder.h"
+
+#include <QApplication>
+#include <stdexcept>
+
+THovedForm* HovedForm = nullptr;
+
+namespace {
+
+// Danish, the language the window is designed in.
+constexpr int kDanish = -1;
+
+} // namespace
+
+THovedForm::THovedForm(QWidget* parent)
+    : kit::MainForm(parent) {
+    setObjectName(QStringLiteral("HovedForm"));
+    setCaption(QStringLiteral("Verdalo"));
+    setColor(Qt::white);
+    setBorderIcons(kit::SystemMenu);
+    setPosition(kit::Position::ScreenCenter);
+
+    createControls();
+    createMenu();
+    // The design size, set once the menu bar is in place so the client area is right.
+    kit::setOuterSize(this, QSize(1032, 770));
+    FormResizer1 = add<TFormResizer>({.name = "FormResizer1"});
+    FormResizer1->SetResizeFonts(true);
+    FormResizer1->SetMinFontSize(8);
+    FormResizer1->SetMaxFontSize(48);
+
+    connectHandlers();
+    FormCreate();
+    HovedForm = this;
+}
+
+THovedForm::~THovedForm() {
+    if (HovedForm == this)
+        HovedForm = nullptr;
+    // The menu is destroyed before its entries with the window's children, and an
+    // entry still reports to its menu when it goes; so the entries go first.
+    for (kit::MenuItem* entry : {Funktioner, Sprog1, Emnerihjlp1, Afslut})
+        delete entry;
+}
+
+void THovedForm::connectHandlers() {
+    kit::connect(SpeedButton1, &kit::SpeedButton::clicked, this, &THovedForm::SpeedButton1Click);
+    kit::connect(SpeedButton2, &kit::SpeedButton::clicked, this, &THovedForm::SpeedButton2Click);
+    kit::connect(SpeedButton3, &kit::SpeedButton::clicked, this, &THovedForm::SpeedButton3Click);
+    kit::connect(SpeedButton4, &kit::SpeedButton::clicked, this, &THovedForm::SpeedButton4Click);
+    kit::connect(SpeedButton5, &kit::SpeedButton::clicked, this, &THovedForm::SpeedButton5Click);
+    kit::connect(DBLookupComboBox1, &kit::DBLookupComboBox::clicked, this,
+                 &THovedForm::DBLookupComboBox1Click);
+    kit::connect(Afslut1, &kit::MenuItem::clicked, this, &THovedForm::AfslutClick);
+    kit::connect(Afslut, &kit::MenuItem::clicked, this, &THovedForm::AfslutClick);
+}
+
+// --- window events ---
+
+void THovedForm::FormCreate() {
+    setFont(QApplication::font());
+    // No glass on this desktop: the bottom band takes the window's own colour.
+    BottomPanel->setColor(color());
+    FormResizer1->CaptureLayout();
+}
+
+void THovedForm::FormShow() {
+    linkDataModule();
+    DM->ConfigTable->open();
+    setOuterHeight(DM->ConfigTable->fieldByName(QStringLiteral("H_Main")).asInteger());
+    setOuterWidth(DM->ConfigTable->fieldByName(QStringLiteral("W_Main")).asInteger());
+    Help->setHint(os::programFolder() + QStringLiteral("Help/Index.html"));
+    for (db::Table* table : DM->tablesInOpeningOrder()) {
+        if (table != DM->ConfigTable)
+            table->open();
+    }
+}
+
+void THovedForm::FormClose(kit::CloseAction&) {
+    // A failure to store the settings is shown, but never keeps the program from ending.
+    kit::runHandler([this] { storeSettings(); });
+    if (DM)
+        DM->closeTables();
+}
+
+void THovedForm::FormResize() {
+    FormResizer1->ResizeControls();
+}
+
+// The data module is made after the window; the window's links to it are made
+// when the window is shown, before any table opens.
+void THovedForm::linkDataModule() {
+    if (!DM)
+        throw std::logic_error("The data module must exist before the main window is shown.");
+    DBLookupComboBox1->setListSource(DM->PlanteSource);
+}
+
+void THovedForm::storeSettings() {
+    if (!DM || !DM->ConfigTable->isActive())
+        return; // the settings could not be read at show, so there is no row to keep
+    db::Table& config = *DM->ConfigTable;
+    config.edit();
+    config.fieldByName(QStringLiteral("Sprog")).setAsInteger(activeLanguageIndex());
+    config.fieldByName(QStringLiteral("H_Main")).setAsInteger(outerHeight());
+    config.fieldByName(QStringLiteral("W_Main")).setAsInteger(outerWidth());
+    config.post();
+}
+
+// The language index stored as Sprog. The window speaks only its design language so far.
+int THovedForm::activeLanguageIndex() const {
+    return kDanish;
+}
+
+// --- navigation ---
+
+bool THovedForm::choicePanelOpen() const {
+    return SpeedButton1->isHidden();
+}
+
+void THovedForm::setChoicePanelOpen(bool open) {
+    SpeedButton1->setHidden(open);
+    Label1->setVisible(open);
+    DBLookupComboBox1->setVisible(open);
+    SpeedButton3->setVisible(open);
+}
+
+// The plants table stands on the plant to edit: the choice panel has done its part.
+void THovedForm::plantChosen() {
+    setChoicePanelOpen(false);
+}
+
+void THovedForm::SpeedButton1Click() {
+    setChoicePanelOpen(true);
+}
+
+void THovedForm::DBLookupComboBox1Click() {
+    plantChosen();
+}
+
+void THovedForm::SpeedButton3Click() {
+    DM->PlanteTable->insert();
+    plantChosen();
+}
+
+void THovedForm::SpeedButton2Click() {
+    setChoicePanelOpen(false);
+}
+
+void THovedForm::SpeedButton5Click() {
+    setChoicePanelOpen(false);
+}
+
+void THovedForm::SpeedButton4Click() {
+    close();
+}
+
+void THovedForm::AfslutClick() {
+    close();
+}

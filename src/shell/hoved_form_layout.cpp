@@ -1,0 +1,124 @@
+// The main window's controls and menu, as designed (places in design pixels of the
+// client area below the menu bar).
+#include "hoved_form.h"
+#include "kit/buttons.h"
+#include "kit/db_lookup_combo_box.h"
+#include "kit/fonts.h"
+#include "kit/image.h"
+#include "kit/label.h"
+#include "kit/menu.h"
+#include "kit/panel.h"
+#include "localize/form_resizer.h"
+
+#include <QPixmap>
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kGrey(128, 128, 128);
+
+QPixmap picture(const char* name) {
+    return QPixmap(QStringLiteral(":/pictures/") + QLatin1String(name));
+}
+
+// A large navigation button: its picture above the caption, green bold caption,
+// hand cursor.
+void makeLarge(kit::SpeedButton* button, const char* glyph) {
+    button->setGlyph(picture(glyph));
+    button->setLayout(kit::SpeedButton::Layout::GlyphTop);
+    button->setFont(
+        kit::designFont(QStringLiteral("MS Sans Serif"), kit::pixelsToPoints(16), kit::Bold));
+    button->setFontColor(kGreen);
+    button->setCursor(Qt::PointingHandCursor);
+}
+
+} // namespace
+
+void THovedForm::createControls() {
+    Image3 = add<kit::Image>({.name = "Image3"});
+    Image3->setStretch(true);
+    Image3->setPicture(picture("baggrund.jpg"));
+    Image3->setAlign(kit::Align::Client);
+
+    Image1 = add<kit::Image>({.name = "Image1", .at = {70, 35, 216, 466}});
+    Image1->setStretch(true);
+    Image1->setPicture(picture("fingerbol.png"));
+
+    RxLabel1 = add<kit::ShadowLabel>({.name = "RxLabel1", .at = {169, 86}});
+    RxLabel1->setFont(
+        kit::designFont(QStringLiteral("Times New Roman"), kit::pixelsToPoints(96), kit::Bold));
+    RxLabel1->setFontColor(kGreen);
+    RxLabel1->setShadowColor(kGrey);
+    RxLabel1->setShadowSize(3);
+    RxLabel1->setCaption(QStringLiteral("Verdalo"));
+
+    SpeedButton2 = add<kit::SpeedButton>(
+        {.name = "SpeedButton2", .at = {370, 230, 391, 66}, .text = "Planteoversigt"});
+    makeLarge(SpeedButton2, "knap-oversigt.png");
+    SpeedButton1 = add<kit::SpeedButton>(
+        {.name = "SpeedButton1", .at = {370, 320, 391, 66}, .text = "Registrering af planter"});
+    makeLarge(SpeedButton1, "knap-registrering.png");
+    SpeedButton5 = add<kit::SpeedButton>(
+        {.name = "SpeedButton5", .at = {370, 410, 391, 66}, .text = "Haveanlæg"});
+    makeLarge(SpeedButton5, "knap-haveanlaeg.png");
+    SpeedButton4 = add<kit::SpeedButton>(
+        {.name = "SpeedButton4", .at = {370, 500, 391, 66}, .text = "Afslut"});
+    makeLarge(SpeedButton4, "knap-afslut.png");
+
+    // The choice panel, closed at start.
+    Label1 = add<kit::Label>({.name = "Label1", .at = {543, 330}, .text = "Redigering"});
+    Label1->hide();
+    DBLookupComboBox1 =
+        add<kit::DBLookupComboBox>({.name = "DBLookupComboBox1", .at = {540, 345, 196, 21}});
+    DBLookupComboBox1->setListField(QStringLiteral("Plantenavn"));
+    DBLookupComboBox1->hide();
+    SpeedButton3 = add<kit::SpeedButton>(
+        {.name = "SpeedButton3", .at = {409, 344, 96, 22}, .text = "Ny plante"});
+    SpeedButton3->hide();
+
+    Sproget = add<kit::Label>({.name = "Sproget", .at = {80, 485}});
+    Sproget->setFont(
+        kit::designFont(QStringLiteral("MS Sans Serif"), kit::pixelsToPoints(13), kit::Bold));
+    Sproget->setFontColor(kGrey);
+    Sproget->setCaption(QStringLiteral("Sproget"));
+
+    Image2 = add<kit::Image>({.name = "Image2", .at = {865, 610, 120, 45}});
+    Image2->setStretch(true);
+    Image2->setPicture(picture("sommerfugl.png"));
+
+    BottomPanel = add<kit::Panel>({.name = "BottomPanel", .at = {0, 0, 1016, 24}});
+    BottomPanel->setBevelOuter(kit::Panel::Bevel::None);
+    BottomPanel->setAlign(kit::Align::Bottom);
+}
+
+void THovedForm::createMenu() {
+    MainMenu1 = add<kit::MainMenu>({.name = "MainMenu1"});
+
+    Funktioner = add<kit::MenuItem>({.name = "Funktioner", .in = MainMenu1, .text = "Funktioner"});
+    Definitioner1 =
+        add<kit::MenuItem>({.name = "Definitioner1", .in = Funktioner, .text = "Definitioner"});
+    Navne1 = add<kit::MenuItem>({.name = "Navne1", .in = Funktioner, .text = "Navne"});
+    Dataplacering1 =
+        add<kit::MenuItem>({.name = "Dataplacering1", .in = Funktioner, .text = "Dataplacering"});
+    N1 = add<kit::MenuItem>({.name = "N1", .in = Funktioner, .text = "-"});
+    Afslut1 = add<kit::MenuItem>({.name = "Afslut1", .in = Funktioner, .text = "Afslut"});
+
+    Sprog1 =
+        add<kit::MenuItem>({.name = "Sprog1", .in = MainMenu1, .text = "Sprog/Language/Sprache"});
+    Dansk = add<kit::MenuItem>({.name = "Dansk", .in = Sprog1, .text = "Dansk"});
+    English = add<kit::MenuItem>({.name = "English", .in = Sprog1, .text = "English"});
+    Norsk = add<kit::MenuItem>({.name = "Norsk", .in = Sprog1, .text = "Norsk"});
+    Svensk = add<kit::MenuItem>({.name = "Svensk", .in = Sprog1, .text = "Svensk"});
+    Deutsch = add<kit::MenuItem>({.name = "Deutsch", .in = Sprog1, .text = "Deutsch"});
+
+    Emnerihjlp1 =
+        add<kit::MenuItem>({.name = "Emnerihjlp1", .in = MainMenu1, .text = "Emner i hjælp"});
+    Help = add<kit::MenuItem>({.name = "Help", .in = Emnerihjlp1, .text = "Hjælp"});
+    Omskrmstrrelser1 = add<kit::MenuItem>(
+        {.name = "Omskrmstrrelser1", .in = Emnerihjlp1, .text = "Om skærmstørrelser"});
+    Info = add<kit::MenuItem>({.name = "Info", .in = Emnerihjlp1, .text = "Info"});
+
+    Afslut = add<kit::MenuItem>({.name = "Afslut", .in = MainMenu1, .text = "Afslut"});
+
+    setMenu(MainMenu1);
+}

@@ -1,0 +1,167 @@
+// Showing and closing the main window: the remembered size, the tables, the help
+// page, errors while showing, and what closing stores.
+#include "db/engine_error.h"
+#include "kit/buttons.h"
+#include "kit/label.h"
+#include "kit/menu.h"
+#include "kit/panel.h"
+#include "shell_fixture.h"
+
+#include <QCoreApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+// Whether the window's outer rectangle is centred on its screen, give or take a
+// pixel and the frame the platform may keep on the screen when the window is the
+// larger of the two.
+bool centred(const QWidget* window) {
+    const QRect area = window->screen()->availableGeometry();
+    const QRect outer(window->pos(), kit::outerSize(window));
+    const QPoint frame = window->geometry().topLeft() - window->pos();
+    return qAbs(outer.center().x() - area.center().x()) <= 1 + frame.x() &&
+           qAbs(outer.center().y() - area.center().y()) <= 1 + frame.y();
+}
+
+QStringList activeTables(const TDM& dm) {
+    QStringList names;
+    for (db::Table* t : dm.tablesInOpeningOrder()) {
+        if (t->isActive())
+            names << t->tableName();
+    }
+    return names;
+}
+
+const QStringList kAllTables{"Config.DB",     "Regnr.db",      "Planter.db",
+                             "Zudev.DB",      "Haveregnr.db",  "Familie.db",
+                             "Plantetype.db", "Materialer.db", "Navne.db"};
+
+} // namespace
+
+TEST_F(ShellTest, OpensAtTheStoredSizeCentredWithEveryTableOpen) {
+    storeSize(600, 800);
+    show();
+    EXPECT_EQ(form->outerWidth(), 800);
+    EXPECT_EQ(form->outerHeight(), 600);
+    EXPECT_TRUE(centred(form.get()));
+    EXPECT_EQ(activeTables(*dm), kAllTables);
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(ShellTest, ClosingStoresTheSizeAtCloseAndClosesTheTables) {
+    storeSize(600, 800);
+    show();
+    kit::setOuterSize(form.get(), QSize(900, 700));
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(activeTables(*dm).isEmpty());
+    const Settings stored = storedSettings();
+    EXPECT_EQ(stored.rows, 1);
+    EXPECT_EQ(stored.height, 700);
+    EXPECT_EQ(stored.width, 900);
+    EXPECT_EQ(stored.language, -1);
+}
+
+TEST_F(ShellTest, EveryWayOfClosingStoresTheSettings) {
+    const std::vector<std::pair<const char*, std::function<void(THovedForm&)>>> ways{
+        {"Afslut button", [](THovedForm& f) { QTest::mouseClick(f.SpeedButton4, Qt::LeftButton); }},
+        {"Funktioner > Afslut", [](THovedForm& f) { f.Afslut1->trigger(); }},
+        {"Afslut on the menu bar", [](THovedForm& f) { f.Afslut->trigger(); }},
+        {"close box", [](THovedForm& f) { f.close(); }},
+    };
+    int width = 850;
+    for (const auto& [way, closeIt] : ways) {
+        SCOPED_TRACE(way);
+        show();
+        kit::setOuterSize(form.get(), QSize(width, 640));
+        closeIt(*form);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(activeTables(*dm).isEmpty());
+        EXPECT_EQ(storedSettings().width, width);
+        form.reset();
+        dm.reset();
+        width += 10;
+    }
+}
+
+TEST_F(ShellTest, EmptySettingsTableGivesTheSmallestWindowAndClosingMakesTheRow) {
+    withTable(&TDM::ConfigTable, [](db::Table& t) { t.remove(); });
+    ASSERT_EQ(storedSettings().rows, 0);
+    show();
+    // Asked for nothing, the window gets no more than the least it needs.
+    EXPECT_LE(form->width(), form->minimumSizeHint().width());
+    EXPECT_LE(form->height(), form->minimumSizeHint().height());
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    const QSize atClose = kit::outerSize(form.get());
+    form->close();
+    const Settings stored = storedSettings();
+    EXPECT_EQ(stored.rows, 1);
+    EXPECT_EQ(stored.height, atClose.height());
+    EXPECT_EQ(stored.width, atClose.width());
+    EXPECT_EQ(stored.language, -1);
+}
+
+TEST_F(ShellTest, MissingAliasShowsTheEngineMessageAndTheWindowStillOpens) {
+    ASSERT_TRUE(QFile::remove(db::alias::aliasFilePath()));
+    QString engineMessage;
+    try {
+        db::alias::path(QStringLiteral("Zudev"));
+    } catch (const db::EngineError& e) {
+        engineMessage = e.message();
+    }
+    ASSERT_FALSE(engineMessage.isEmpty());
+
+    show();
+    EXPECT_EQ(dialogs->texts(kit::MessageIcon::Error), QStringList{engineMessage});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(kit::outerSize(form.get()), QSize(1032, 770));
+    EXPECT_TRUE(centred(form.get()));
+    EXPECT_TRUE(activeTables(*dm).isEmpty());
+    // The rest of the show step was skipped.
+    EXPECT_TRUE(form->Help->hint().isEmpty());
+
+    // Nothing was read, so closing stores nothing and says nothing more.
+    dialogs->clear();
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(ShellTest, TableThatCannotOpenStopsTheShowStepThere) {
+    storeSize(600, 800);
+    ASSERT_TRUE(QFile::remove(folder + "/Plantetype.db"));
+    show();
+    const QStringList errors = dialogs->texts(kit::MessageIcon::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().contains("Plantetype.db")) << errors.front().toStdString();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(kit::outerSize(form.get()), QSize(800, 600));
+    EXPECT_TRUE(centred(form.get()));
+    EXPECT_EQ(activeTables(*dm), kAllTables.mid(0, 6));
+
+    form->close();
+    EXPECT_EQ(storedSettings().width, 800);
+}
+
+TEST_F(ShellTest, HelpEntryPointsAtTheGeneralHelpPageInTheProgramFolder) {
+    show();
+    EXPECT_EQ(form->Help->hint(), QCoreApplication::applicationDirPath() + "/Help/Index.html");
+}
+
+TEST_F(ShellTest, CreationTakesTheDesktopFontAndGivesTheBandTheWindowColour) {
+    const QFont previous = QApplication::font();
+    QFont desktop(QStringLiteral("DejaVu Sans"));
+    desktop.setPointSize(11);
+    QApplication::setFont(desktop);
+    create();
+    QApplication::setFont(previous);
+
+    EXPECT_EQ(form->font().family(), desktop.family());
+    EXPECT_EQ(form->font().pointSize(), 11);
+    // Controls without a font of their own show it.
+    EXPECT_EQ(form->Label1->font().pointSize(), 11);
+    EXPECT_EQ(form->BottomPanel->color(), QColor(Qt::white));
+    EXPECT_EQ(form->color(), QColor(Qt::white));
+}
