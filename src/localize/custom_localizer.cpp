@@ -2,6 +2,8 @@
 
 #include "custom_language_source.h"
 
+#include <utility>
+
 TQCustomLocalizer::TQCustomLocalizer(QObject* owner)
     : QObject(owner) {}
 
@@ -20,6 +22,7 @@ QString TQCustomLocalizer::ownerName() const {
 void TQCustomLocalizer::SetSource(TQCustomLanguageSource* source) {
     if (loading_) {
         pendingSource_ = source;
+        sourceAssigned_ = true;
         return;
     }
     bindSource(source);
@@ -27,7 +30,9 @@ void TQCustomLocalizer::SetSource(TQCustomLanguageSource* source) {
 
 void TQCustomLocalizer::endLoading() {
     loading_ = false;
-    bindSource(pendingSource_);
+    // Only a source assigned while loading is bound; otherwise the binding stays.
+    if (std::exchange(sourceAssigned_, false))
+        bindSource(pendingSource_);
 }
 
 void TQCustomLocalizer::bindSource(TQCustomLanguageSource* source) {

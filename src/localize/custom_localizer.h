@@ -68,6 +68,7 @@ private:
     TQCustomLanguageSource* source_ = nullptr;
     QPointer<TQCustomLanguageSource> pendingSource_;
     bool clearBeforeSave_ = false;
+    bool sourceAssigned_ = false;
     bool loading_ = false;
     bool destroying_ = false;
 };

@@ -194,6 +194,11 @@ TEST_F(LocalizerTest, SourceAssignedWhileLoadingWaits) {
     EXPECT_EQ(localizer->PendingSource(), nullptr);
     EXPECT_EQ(form.caption(), "Plants");
 
+    // Loading again without assigning a source keeps the binding.
+    localizer->beginLoading();
+    localizer->endLoading();
+    EXPECT_EQ(localizer->Source(), source.get());
+
     // Unbinding returns the window to its design.
     localizer->SetSource(nullptr);
     EXPECT_EQ(form.texts(), PlanteForm().texts());
