@@ -29,6 +29,7 @@ class DBGrid : public QTableView, public Control<DBGrid> {
     Q_PROPERTY(QObject* Columns READ columnsObject)
     Q_PROPERTY(bool ReadOnly READ readOnly WRITE setReadOnly)
     Q_PROPERTY(bool ConfirmDelete READ confirmDelete WRITE setConfirmDelete)
+    Q_PROPERTY(bool Tabs READ tabKeyNavigation WRITE setTabKeyNavigation)
     KIT_CONTROL_PROPERTIES
 
 public:
@@ -44,10 +45,8 @@ public:
     void setReadOnly(bool on);
     bool confirmDelete() const { return confirmDelete_; }
     void setConfirmDelete(bool on) { confirmDelete_ = on; }
-
-    // Used by the grid's cells.
-    bool cellEditable(int column) const;
-    bool writeCell(const QModelIndex& index, const QString& text);
+    // Tabs (on unless switched off): Tab moves between the cells instead of leaving
+    // the grid.
 
 signals:
     // A double-click in the grid's cells.
@@ -66,6 +65,7 @@ private:
     class Delegate;
     friend class Link;
     friend class Delegate;
+    friend class GridModel;
 
     QObject* columnsObject() const { return columns_; }
 
@@ -86,6 +86,8 @@ private:
     void storeCell(int column, const QString& text);
     void updateEditTriggers();
     void keyboardDelete();
+    bool cellEditable(int column) const;
+    bool writeCell(const QModelIndex& index, const QString& text);
 
     GridColumns* columns_;
     GridModel* model_;

@@ -44,8 +44,10 @@ void FieldLink::updateRecord() {
     modified_ = false;
 }
 
+// A calculated field may follow any other field of the record.
 void FieldLink::recordChanged(db::Field* changed) {
-    if (!changed || changed == field())
+    const db::Field* own = field();
+    if (!changed || changed == own || (own && own->isCalculated()))
         show();
 }
 

@@ -11,6 +11,12 @@ namespace kit {
 MainMenu::MainMenu(QObject* parent)
     : QObject(parent) {}
 
+// The items may outlive the menu (they are components of the window); they forget it.
+MainMenu::~MainMenu() {
+    for (MenuItem* item : std::as_const(items_))
+        item->parentMenu_ = nullptr;
+}
+
 void MainMenu::addItem(MenuItem* item) {
     if (item->parentItem_)
         item->parentItem_->removeItem(item);

@@ -16,6 +16,7 @@ class MainMenu : public QObject {
     Q_OBJECT
 public:
     explicit MainMenu(QObject* parent = nullptr);
+    ~MainMenu() override;
 
     void addItem(MenuItem* item);
     int itemCount() const { return int(items_.size()); }

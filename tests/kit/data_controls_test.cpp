@@ -273,6 +273,38 @@ TEST_F(BoundControls, FrozenTableDoesNotRepaintItsControls) {
     EXPECT_FALSE(planned->isChecked());
 }
 
+TEST_F(BoundControls, CalculatedFieldFollowsTheFieldsItIsMadeOf) {
+    using db::FieldType;
+    std::unique_ptr<db::Table> materials = makeTable(
+        "Materialer.db",
+        {{"Nr", FieldType::Integer}, {"Antal", FieldType::Integer}, {"Pris", FieldType::Currency}},
+        {"Nr"}, {{1, 2, 100000}});
+    materials->addField({"Ialt", FieldType::Currency, 0, true});
+    materials->setOnCalcFields([](db::Table& t) {
+        t.fieldByName("Ialt").setAsFloat(t.fieldByName("Antal").asInteger() *
+                                         t.fieldByName("Pris").asFloat());
+    });
+    materials->open();
+    db::DataSource source;
+    source.setDataSet(materials.get());
+    {
+        kit::Form window;
+        auto* count =
+            window.add<kit::DBEdit>({.name = "DBEdit14", .source = &source, .field = "Antal"});
+        auto* total =
+            window.add<kit::DBEdit>({.name = "DBEdit2", .source = &source, .field = "Ialt"});
+        EXPECT_TRUE(total->isReadOnly()); // a calculated field cannot be typed
+        EXPECT_EQ(total->text(), materials->fieldByName("Ialt").displayText());
+        count->selectAll();
+        QTest::keyClicks(count, "3");
+        materials->post();
+        EXPECT_DOUBLE_EQ(materials->fieldByName("Ialt").asFloat(), 30.0);
+        EXPECT_EQ(total->text(), materials->fieldByName("Ialt").displayText());
+        EXPECT_TRUE(total->text().startsWith("30"));
+    }
+    materials->close();
+}
+
 TEST_F(BoundControls, CalculatedAndClosedFieldsCannotBeTyped) {
     openThreePlants();
     auto* name =
