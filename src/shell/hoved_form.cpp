@@ -123,10 +123,6 @@ int THovedForm::activeLanguageIndex() const {
 
 // --- navigation ---
 
-bool THovedForm::choicePanelOpen() const {
-    return SpeedButton1->isHidden();
-}
-
 void THovedForm::setChoicePanelOpen(bool open) {
     SpeedButton1->setHidden(open);
     Label1->setVisible(open);

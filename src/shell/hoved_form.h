@@ -77,9 +77,6 @@ public:
     void DBLookupComboBox1Click();
     void AfslutClick();
 
-    // Whether the choice panel is open (SpeedButton1 hidden, the panel's controls shown).
-    bool choicePanelOpen() const;
-
 protected:
     void formShow() override { FormShow(); }
     void formClose(kit::CloseAction& action) override { FormClose(action); }
