@@ -47,10 +47,6 @@ THovedForm::THovedForm(QWidget* parent)
 THovedForm::~THovedForm() {
     if (HovedForm == this)
         HovedForm = nullptr;
-    // The menu is destroyed before its entries with the window's children, and an
-    // entry still reports to its menu when it goes; so the entries go first.
-    for (kit::MenuItem* entry : {Funktioner, Sprog1, Emnerihjlp1, Afslut})
-        delete entry;
 }
 
 void THovedForm::connectHandlers() {
