@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-
 #include <vector>
 
 namespace bench {
@@ -36,31 +35,37 @@ std::vector<db::FieldDef> stored(const data::TableSchema& schema) {
     return out;
 }
 
-void create(const QString& folder, const QString& table, const std::vector<std::vector<QVariant>>& rows) {
+void create(const QString& folder, const QString& table,
+            const std::vector<std::vector<QVariant>>& rows) {
     const data::TableSchema& schema = data::schemaOf(table);
     db::TableFile::create(folder + "/" + table, stored(schema), schema.primaryKey, rows);
 }
 
-const QStringList kVarieties = {"'Alba'", "'Rubra'", "'Nana'", "'Compacta'", "'Aurea'", "'Pendula'",
-                                "'Variegata'", "'Plena'", "'Purpurea'", "'Gracilis'"};
+const QStringList kVarieties = {"'Alba'",    "'Rubra'",     "'Nana'",  "'Compacta'", "'Aurea'",
+                                "'Pendula'", "'Variegata'", "'Plena'", "'Purpurea'", "'Gracilis'"};
 const QStringList kLight = {"Sol", "Halvskygge", "Skygge", "Sol til halvskygge"};
 const QStringList kSoil = {"Muldrig", "Sandet", "Leret", "Fugtig", "Veldrænet", "Kalkholdig"};
-const QStringList kPlaces = {"Forhaven", "Baghaven", "Køkkenhaven", "Ved terrassen", "Langs hækken",
-                             "Drivhuset", "Bed ved indkørslen", "Under æbletræet"};
-const QStringList kWorks = {"Ny hæk", "Flisesti", "Højbed", "Drivhus", "Terrasse", "Havedam",
-                            "Kompostbeholder", "Stakit", "Pergola", "Græsplæne", "Staudebed",
-                            "Carport-bed", "Regnvandstønde", "Legehus"};
-const QStringList kMaterials = {"Grus", "Fliser", "Kantsten", "Muldjord", "Spagnum", "Bark",
-                                "Trykimprægneret træ", "Skruer", "Ukrudtsdug", "Planter",
-                                "Cement", "Sand", "Hegnspæle", "Net"};
-const QStringList kDealers = {"Stark", "Bauhaus", "Silvan", "XL-Byg", "Plantorama",
-                              "Planteskolen", "Harald Nyborg", "Jem & Fix"};
+const QStringList kPlaces = {"Forhaven",     "Baghaven",  "Køkkenhaven",        "Ved terrassen",
+                             "Langs hækken", "Drivhuset", "Bed ved indkørslen", "Under æbletræet"};
+const QStringList kWorks = {"Ny hæk",         "Flisesti",  "Højbed",          "Drivhus",
+                            "Terrasse",       "Havedam",   "Kompostbeholder", "Stakit",
+                            "Pergola",        "Græsplæne", "Staudebed",       "Carport-bed",
+                            "Regnvandstønde", "Legehus"};
+const QStringList kMaterials = {
+    "Grus",   "Fliser",     "Kantsten", "Muldjord", "Spagnum", "Bark",      "Trykimprægneret træ",
+    "Skruer", "Ukrudtsdug", "Planter",  "Cement",   "Sand",    "Hegnspæle", "Net"};
+const QStringList kDealers = {"Stark",      "Bauhaus",      "Silvan",        "XL-Byg",
+                              "Plantorama", "Planteskolen", "Harald Nyborg", "Jem & Fix"};
 
 } // namespace
 
-QString commonFamily() { return QStringLiteral("Rosenfamilien"); }
+QString commonFamily() {
+    return QStringLiteral("Rosenfamilien");
+}
 
-QString plantNameNearTheEnd(int plants) { return QStringLiteral("Plante %1").arg(plants - 7); }
+QString plantNameNearTheEnd(int plants) {
+    return QStringLiteral("Plante %1").arg(plants - 7);
+}
 
 void generateGarden(const QString& folder, const GardenSize& size) {
     if (QFile::exists(folder + "/Planter.db"))
@@ -82,14 +87,29 @@ void generateGarden(const QString& folder, const GardenSize& size) {
         const QString name = n % 1000 == 993 ? QStringLiteral("Plante %1").arg(n)
                                              : names[species] + " " + pick(kVarieties);
         const QDate planted = start.addDays(rng.bounded(9000));
-        plants.push_back({n, name, latins[species], double(1 + rng.bounded(20)), pick(types),
-                          n % 7 == 0 ? commonFamily() : pick(families), pick(kLight), pick(kSoil),
-                          QStringLiteral("%1 cm").arg(20 + rng.bounded(300)), "Hvide til lyserøde",
-                          "Juni - august", "Plantes i foråret", "Vandes i tørre perioder",
-                          "Kompost om foråret", pick(kPlaces), planted,
-                          n % 5 == 0 ? QVariant(planted.addYears(2)) : QVariant(), QVariant(),
-                          QVariant(), QVariant(), n % 50 == 0 ? QVariant(planted.addYears(5)) : QVariant(),
-                          pick(kDealers), qint64(rng.bounded(50000)) * 100,
+        plants.push_back({n,
+                          name,
+                          latins[species],
+                          double(1 + rng.bounded(20)),
+                          pick(types),
+                          n % 7 == 0 ? commonFamily() : pick(families),
+                          pick(kLight),
+                          pick(kSoil),
+                          QStringLiteral("%1 cm").arg(20 + rng.bounded(300)),
+                          "Hvide til lyserøde",
+                          "Juni - august",
+                          "Plantes i foråret",
+                          "Vandes i tørre perioder",
+                          "Kompost om foråret",
+                          pick(kPlaces),
+                          planted,
+                          n % 5 == 0 ? QVariant(planted.addYears(2)) : QVariant(),
+                          QVariant(),
+                          QVariant(),
+                          QVariant(),
+                          n % 50 == 0 ? QVariant(planted.addYears(5)) : QVariant(),
+                          pick(kDealers),
+                          qint64(rng.bounded(50000)) * 100,
                           n % 3 == 0 ? QVariant("Købt på plantemarked, trives godt.\r\nFlyttes til "
                                                 "efteråret.")
                                      : QVariant()});
@@ -113,9 +133,9 @@ void generateGarden(const QString& folder, const GardenSize& size) {
     }
     for (int i = 0; i < size.materials; ++i) {
         const int project = 1 + i % size.projects;
-        materials.push_back({project, works[project - 1],
-                             kMaterials[(i / size.projects) % kMaterials.size()], 1 + rng.bounded(40),
-                             qint64(rng.bounded(100000)) * 100, pick(kDealers), QVariant()});
+        materials.push_back(
+            {project, works[project - 1], kMaterials[(i / size.projects) % kMaterials.size()],
+             1 + rng.bounded(40), qint64(rng.bounded(100000)) * 100, pick(kDealers), QVariant()});
     }
     create(folder, "Zudev.DB", projects);
     create(folder, "Haveregnr.db", projectCounter);

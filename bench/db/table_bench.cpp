@@ -1,13 +1,10 @@
 // The table engine on a large garden: opening, filters with their counts, locate,
 // a walk through every plant and every project with its materials.
+#include "data/dm.h"
 #include "garden_generator.h"
 
-#include "data/dm.h"
-
 #include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 
 namespace {

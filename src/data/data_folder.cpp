@@ -1,10 +1,9 @@
 #include "data_folder.h"
 
-#include "schema.h"
-
 #include "db/alias.h"
 #include "db/engine_error.h"
 #include "db/table_file.h"
+#include "schema.h"
 
 #include <QDir>
 #include <QFile>

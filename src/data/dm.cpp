@@ -1,9 +1,8 @@
 #include "dm.h"
 
-#include "schema.h"
-
 #include "kit/dialogs.h"
 #include "kit/handlers.h"
+#include "schema.h"
 
 TDM* DM = nullptr;
 
@@ -41,7 +40,8 @@ TDM::TDM(QObject* parent)
     HaveRegTable = makeTable("HaveRegTable", "Haveregnr.db", HaveRegSource, "HaveRegSource");
     FamilieTable = makeTable("FamilieTable", "Familie.db", FamilieSource, "FamilieSource");
     TypeTable = makeTable("TypeTable", "Plantetype.db", TypeSource, "TypeSource");
-    MaterialeTable = makeTable("MaterialeTable", "Materialer.db", MaterialeSource, "MaterialeSource");
+    MaterialeTable =
+        makeTable("MaterialeTable", "Materialer.db", MaterialeSource, "MaterialeSource");
     NavneTable = makeTable("NavneTable", "Navne.db", NavneSource, "NavneSource");
     ConfigTable = makeTable("ConfigTable", "Config.DB", ConfigSource, "ConfigSource");
 
@@ -102,7 +102,9 @@ void TDM::closeTables() {
         table->close();
 }
 
-void TDM::PlanteTableAfterInsert(db::Table& table) { issueNextNumber(*RegTable, table); }
+void TDM::PlanteTableAfterInsert(db::Table& table) {
+    issueNextNumber(*RegTable, table);
+}
 
 void TDM::HaveTableAfterInsert(db::Table& table) {
     issueNextNumber(*HaveRegTable, table);

@@ -79,7 +79,10 @@ std::vector<TableSchema> makeSchemas() {
          {"Regnr", "Arbejdet", "Materialer", "Forhandler", "Pris"},
          "Regnr;Arbejdet"},
         // Two plants may share a Danish name; a name with its Latin name is one entry.
-        {"Navne.db", {{"Navn", FieldType::String}, {"Latin", FieldType::String}}, {"Navn", "Latin"}, {}},
+        {"Navne.db",
+         {{"Navn", FieldType::String}, {"Latin", FieldType::String}},
+         {"Navn", "Latin"},
+         {}},
     };
 }
 

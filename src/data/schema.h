@@ -3,7 +3,6 @@
 #include "db/field_def.h"
 
 #include <QStringList>
-
 #include <vector>
 
 namespace data {

@@ -37,20 +37,19 @@ QString path(const QString& alias) {
                                         .arg(alias, file));
     QSettings settings(file, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
-        throw EngineError(NotFound,
-                          QStringLiteral("The alias file %1 cannot be read.").arg(file));
+        throw EngineError(NotFound, QStringLiteral("The alias file %1 cannot be read.").arg(file));
     QString group;
     for (const QString& g : settings.childGroups())
         if (g.compare(alias, Qt::CaseInsensitive) == 0)
             group = g;
     if (group.isEmpty())
-        throw EngineError(NotFound, QStringLiteral("Unknown database alias '%1' (not in %2).")
-                                        .arg(alias, file));
+        throw EngineError(
+            NotFound, QStringLiteral("Unknown database alias '%1' (not in %2).").arg(alias, file));
     settings.beginGroup(group);
     const QString folder = settings.value(kPathKey).toString();
     if (folder.isEmpty())
-        throw EngineError(NotFound, QStringLiteral("The database alias '%1' has no PATH.")
-                                        .arg(alias));
+        throw EngineError(NotFound,
+                          QStringLiteral("The database alias '%1' has no PATH.").arg(alias));
     return folder;
 }
 
@@ -62,8 +61,9 @@ void setPath(const QString& alias, const QString& folder) {
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        throw EngineError(StorageFailure, QStringLiteral("The alias file %1 cannot be written.")
-                                              .arg(aliasFilePath()));
+        throw EngineError(
+            StorageFailure,
+            QStringLiteral("The alias file %1 cannot be written.").arg(aliasFilePath()));
 }
 
 } // namespace db::alias

@@ -1,7 +1,6 @@
 #include "collation.h"
 
 #include <QChar>
-
 #include <array>
 #include <cstdint>
 
@@ -91,8 +90,7 @@ private:
     const uint8_t* end_;
 };
 
-template <typename Reader, typename View>
-int compareWith(View a, View b) {
+template <typename Reader, typename View> int compareWith(View a, View b) {
     Reader ra(a), rb(b);
     int tie = 0;
     while (!ra.atEnd() && !rb.atEnd()) {
@@ -114,8 +112,12 @@ int compareWith(View a, View b) {
 
 } // namespace
 
-int compareText(QStringView a, QStringView b) { return compareWith<Utf16Reader>(a, b); }
+int compareText(QStringView a, QStringView b) {
+    return compareWith<Utf16Reader>(a, b);
+}
 
-int compareUtf8(QByteArrayView a, QByteArrayView b) { return compareWith<Utf8Reader>(a, b); }
+int compareUtf8(QByteArrayView a, QByteArrayView b) {
+    return compareWith<Utf8Reader>(a, b);
+}
 
 } // namespace db

@@ -6,7 +6,9 @@
 
 namespace db {
 
-DataLink::~DataLink() { setDataSource(nullptr); }
+DataLink::~DataLink() {
+    setDataSource(nullptr);
+}
 
 void DataLink::setDataSource(DataSource* source) {
     if (source == source_)
@@ -18,9 +20,13 @@ void DataLink::setDataSource(DataSource* source) {
         source_->addLink(this);
 }
 
-Table* DataLink::table() const { return source_ ? source_->dataSet() : nullptr; }
+Table* DataLink::table() const {
+    return source_ ? source_->dataSet() : nullptr;
+}
 
-bool DataLink::active() const { return table() && table()->isActive(); }
+bool DataLink::active() const {
+    return table() && table()->isActive();
+}
 
 DataSource::DataSource(QObject* parent)
     : QObject(parent) {}

@@ -4,7 +4,6 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-
 #include <cmath>
 #include <limits>
 
@@ -79,8 +78,7 @@ QDate parseDate(const QString& input) {
     QDate date = QLocale().toDate(text, shortDateFormat());
     if (date.isValid())
         return date;
-    static const QRegularExpression dmy(
-        QStringLiteral("^(\\d{1,2})[-./](\\d{1,2})[-./](\\d{4})$"));
+    static const QRegularExpression dmy(QStringLiteral("^(\\d{1,2})[-./](\\d{1,2})[-./](\\d{4})$"));
     static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
     if (auto m = dmy.match(text); m.hasMatch())
         return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
@@ -130,8 +128,7 @@ bool parse(FieldType type, const QString& text, QVariant& out) {
         qlonglong v = QLocale().toLongLong(t, &ok);
         if (!ok)
             v = QLocale::c().toLongLong(t, &ok);
-        if (!ok || v < std::numeric_limits<qint32>::min() ||
-            v > std::numeric_limits<qint32>::max())
+        if (!ok || v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
             return false;
         out = int(v);
         return true;
@@ -173,8 +170,7 @@ bool fromApi(FieldType type, const QVariant& value, QVariant& out) {
     switch (type) {
     case FieldType::Integer: {
         const qlonglong v = value.toLongLong(&ok);
-        if (!ok || v < std::numeric_limits<qint32>::min() ||
-            v > std::numeric_limits<qint32>::max())
+        if (!ok || v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
             return false;
         out = int(v);
         return true;
@@ -242,11 +238,17 @@ Field::Field(Table& table, int index, const FieldDef& def)
     , index_(index)
     , def_(def) {}
 
-QString Field::displayLabel() const { return label_.isEmpty() ? def_.name : label_; }
+QString Field::displayLabel() const {
+    return label_.isEmpty() ? def_.name : label_;
+}
 
-bool Field::isNull() const { return !table_.canonicalValue(index_).isValid(); }
+bool Field::isNull() const {
+    return !table_.canonicalValue(index_).isValid();
+}
 
-QVariant Field::value() const { return convert::toApi(def_.type, table_.canonicalValue(index_)); }
+QVariant Field::value() const {
+    return convert::toApi(def_.type, table_.canonicalValue(index_));
+}
 
 void Field::setValue(const QVariant& value) {
     QVariant canonical;
@@ -256,7 +258,9 @@ void Field::setValue(const QVariant& value) {
     table_.setCanonicalValue(index_, canonical);
 }
 
-void Field::clear() { table_.setCanonicalValue(index_, QVariant()); }
+void Field::clear() {
+    table_.setCanonicalValue(index_, QVariant());
+}
 
 int Field::asInteger() const {
     const QVariant v = table_.canonicalValue(index_);
@@ -277,8 +281,9 @@ int Field::asInteger() const {
     }
     QVariant parsed;
     if (!convert::parse(FieldType::Integer, v.toString(), parsed))
-        throw EngineError(InvalidValue, QStringLiteral("'%1' is not a valid whole number in field '%2'.")
-                                            .arg(v.toString(), def_.name));
+        throw EngineError(InvalidValue,
+                          QStringLiteral("'%1' is not a valid whole number in field '%2'.")
+                              .arg(v.toString(), def_.name));
     return parsed.toInt();
 }
 
@@ -305,7 +310,9 @@ double Field::asFloat() const {
     return parsed.toDouble();
 }
 
-QString Field::asString() const { return editText(); }
+QString Field::asString() const {
+    return editText();
+}
 
 QDate Field::asDate() const {
     const QVariant v = table_.canonicalValue(index_);
@@ -314,10 +321,18 @@ QDate Field::asDate() const {
     return isTextType(def_.type) ? convert::parseDate(v.toString()) : QDate();
 }
 
-void Field::setAsInteger(int v) { setValue(v); }
-void Field::setAsFloat(double v) { setValue(v); }
-void Field::setAsString(const QString& text) { setEditText(text); }
-void Field::setAsDate(const QDate& v) { setValue(v.isValid() ? QVariant(v) : QVariant()); }
+void Field::setAsInteger(int v) {
+    setValue(v);
+}
+void Field::setAsFloat(double v) {
+    setValue(v);
+}
+void Field::setAsString(const QString& text) {
+    setEditText(text);
+}
+void Field::setAsDate(const QDate& v) {
+    setValue(v.isValid() ? QVariant(v) : QVariant());
+}
 
 QString Field::displayText() const {
     return convert::displayText(def_.type, table_.canonicalValue(index_));

@@ -2,7 +2,9 @@
 
 namespace db {
 
-bool isTextType(FieldType type) { return type == FieldType::String || type == FieldType::Memo; }
+bool isTextType(FieldType type) {
+    return type == FieldType::String || type == FieldType::Memo;
+}
 
 QString sqlTypeName(FieldType type) {
     // "INT" rather than "INTEGER" keeps a single integer key from becoming SQLite's row id.

@@ -47,8 +47,7 @@ bool holds(Op op, int cmp) {
     return false;
 }
 
-template <typename T>
-int threeWay(T a, T b) {
+template <typename T> int threeWay(T a, T b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
@@ -167,7 +166,8 @@ private:
                 tok_.text += src_[pos_++];
         } else if (c.isLetter() || c == QLatin1Char('_')) {
             tok_.kind = Token::Kind::Ident;
-            while (pos_ < src_.size() && (src_[pos_].isLetterOrNumber() || src_[pos_] == QLatin1Char('_')))
+            while (pos_ < src_.size() &&
+                   (src_[pos_].isLetterOrNumber() || src_[pos_] == QLatin1Char('_')))
                 tok_.text += src_[pos_++];
         } else {
             error(QStringLiteral("unexpected '%1'").arg(c));
@@ -295,6 +295,8 @@ std::unique_ptr<Filter> Filter::compile(const QString& expression,
     return filter;
 }
 
-bool Filter::matches(const QByteArray& row) const { return root_->eval(row); }
+bool Filter::matches(const QByteArray& row) const {
+    return root_->eval(row);
+}
 
 } // namespace db

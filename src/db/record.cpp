@@ -1,7 +1,6 @@
 #include "record.h"
 
 #include <QDate>
-
 #include <cstdint>
 #include <cstring>
 
@@ -13,19 +12,19 @@ namespace {
 // Value i spans [offset[i], offset[i+1]) of the payload; an empty span is no value.
 constexpr int kHeader = 3;
 
-template <typename T>
-T load(const char* p) {
+template <typename T> T load(const char* p) {
     T v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-template <typename T>
-void append(QByteArray& out, T v) {
+template <typename T> void append(QByteArray& out, T v) {
     out.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-int widthOf(const QByteArray& data) { return uint8_t(data.at(0)); }
+int widthOf(const QByteArray& data) {
+    return uint8_t(data.at(0));
+}
 
 uint32_t offsetAt(const char* offsets, int width, int i) {
     const char* p = offsets + i * width;
@@ -45,9 +44,15 @@ void Builder::addBytes(const char* data, qsizetype size) {
     payload_.append(data, size);
 }
 
-void Builder::addInt32(qint32 v) { addBytes(reinterpret_cast<const char*>(&v), sizeof v); }
-void Builder::addInt64(qint64 v) { addBytes(reinterpret_cast<const char*>(&v), sizeof v); }
-void Builder::addDouble(double v) { addBytes(reinterpret_cast<const char*>(&v), sizeof v); }
+void Builder::addInt32(qint32 v) {
+    addBytes(reinterpret_cast<const char*>(&v), sizeof v);
+}
+void Builder::addInt64(qint64 v) {
+    addBytes(reinterpret_cast<const char*>(&v), sizeof v);
+}
+void Builder::addDouble(double v) {
+    addBytes(reinterpret_cast<const char*>(&v), sizeof v);
+}
 
 void Builder::addValue(FieldType type, const QVariant& value) {
     if (!value.isValid() || value.isNull()) {

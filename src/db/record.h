@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QVariant>
-
 #include <cstdint>
 #include <vector>
 

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <algorithm>
 
 namespace db {
@@ -24,11 +23,13 @@ Table::~Table() {
 
 Field& Table::addField(const FieldDef& def) {
     if (isActive())
-        throw EngineError(InvalidOperation,
-                          QStringLiteral("Cannot add a field to the open table %1.").arg(tableName_));
+        throw EngineError(
+            InvalidOperation,
+            QStringLiteral("Cannot add a field to the open table %1.").arg(tableName_));
     if (findField(def.name))
-        throw EngineError(InvalidOperation, QStringLiteral("The table %1 has the field '%2' twice.")
-                                                .arg(tableName_, def.name));
+        throw EngineError(
+            InvalidOperation,
+            QStringLiteral("The table %1 has the field '%2' twice.").arg(tableName_, def.name));
     const int index = int(fields_.size());
     fields_.push_back(std::make_unique<Field>(*this, index, def));
     if (def.calculated) {
@@ -41,9 +42,13 @@ Field& Table::addField(const FieldDef& def) {
     return *fields_.back();
 }
 
-void Table::setPrimaryKey(const QStringList& fieldNames) { primaryKey_ = fieldNames; }
+void Table::setPrimaryKey(const QStringList& fieldNames) {
+    primaryKey_ = fieldNames;
+}
 
-void Table::setIndexFieldNames(const QString& names) { indexFieldNames_ = names; }
+void Table::setIndexFieldNames(const QString& names) {
+    indexFieldNames_ = names;
+}
 
 Field* Table::findField(const QString& name) const {
     for (const auto& f : fields_)
@@ -55,7 +60,8 @@ Field* Table::findField(const QString& name) const {
 Field& Table::fieldByName(const QString& name) const {
     if (Field* f = findField(name))
         return *f;
-    throw EngineError(NotFound, QStringLiteral("Field '%1' not found in %2.").arg(name, tableName_));
+    throw EngineError(NotFound,
+                      QStringLiteral("Field '%1' not found in %2.").arg(name, tableName_));
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -152,7 +158,9 @@ void Table::setState(TableState state) {
 
 // ---------------------------------------------------------------- navigation
 
-int Table::recNo() const { return state_ == TableState::Insert ? insertPos_ : current_; }
+int Table::recNo() const {
+    return state_ == TableState::Insert ? insertPos_ : current_;
+}
 
 void Table::setCurrent(int index) {
     const bool moved = index != current_;
@@ -300,8 +308,9 @@ void Table::checkBrowseMode() {
 void Table::post() {
     requireActive("post");
     if (!isEditing())
-        throw EngineError(InvalidOperation,
-                          QStringLiteral("The table %1 is not in edit or insert mode.").arg(tableName_));
+        throw EngineError(
+            InvalidOperation,
+            QStringLiteral("The table %1 is not in edit or insert mode.").arg(tableName_));
     notifyUpdateData();
     for (;;) {
         try {
@@ -393,8 +402,9 @@ void Table::remove() {
     }
     checkBrowseMode();
     if (view_.empty() || current_ < 0)
-        throw EngineError(InvalidOperation,
-                          QStringLiteral("Cannot delete: the table %1 has no rows.").arg(tableName_));
+        throw EngineError(
+            InvalidOperation,
+            QStringLiteral("Cannot delete: the table %1 has no rows.").arg(tableName_));
     Row* row = view_[current_];
     file_->remove(row->rowid);
     rows_.erase(rowPosition(*row));
@@ -403,93 +413,6 @@ void Table::remove() {
     bof_ = eof_ = view_.empty();
     computeCalcFields();
     notifyDataSetChanged();
-}
-
-// ---------------------------------------------------------------- field access
-
-QVariant Table::canonicalValue(int fieldIndex) const {
-    const int stored = storedIndex_[fieldIndex];
-    if (calcRow_)
-        return stored >= 0 ? record::decode(calcRow_->data, stored, storedTypes_[stored])
-                           : (*calcTarget_)[fieldIndex];
-    if (stored < 0) {
-        const auto& buffer = calcTarget_ ? *calcTarget_ : calcBuffer_;
-        return size_t(fieldIndex) < buffer.size() ? buffer[fieldIndex] : QVariant();
-    }
-    if (isEditing())
-        return editBuffer_[fieldIndex];
-    if (const QByteArray* data = currentRowData())
-        return record::decode(*data, stored, storedTypes_[stored]);
-    return {};
-}
-
-const QByteArray* Table::currentRowData() const {
-    if (state_ != TableState::Browse || current_ < 0 || current_ >= int(view_.size()))
-        return nullptr;
-    return &view_[current_]->data;
-}
-
-void Table::setCanonicalValue(int fieldIndex, const QVariant& canonical) {
-    Field& field = *fields_[fieldIndex];
-    if (field.isCalculated()) {
-        if (!calcTarget_)
-            throw EngineError(InvalidOperation,
-                              QStringLiteral("The calculated field '%1' cannot be modified.")
-                                  .arg(field.fieldName()));
-        (*calcTarget_)[fieldIndex] = canonical;
-        return;
-    }
-    if (calcTarget_)
-        throw EngineError(InvalidOperation,
-                          QStringLiteral("The field '%1' cannot be modified while calculating.")
-                              .arg(field.fieldName()));
-    if (!isEditing())
-        throw EngineError(InvalidOperation,
-                          QStringLiteral("The table %1 is not in edit or insert mode.").arg(tableName_));
-    if (field.dataType() == FieldType::String && field.size() > 0 &&
-        canonical.toString().size() > field.size())
-        throw EngineError(InvalidValue,
-                          QStringLiteral("The text for the field '%1' is longer than %2 characters.")
-                              .arg(field.fieldName())
-                              .arg(field.size()));
-    editBuffer_[fieldIndex] = canonical;
-    modified_ = true;
-    computeCalcFields();
-    notifyRecordChanged(&field);
-}
-
-void Table::computeCalcFields() {
-    if (calcBuffer_.size() != fields_.size())
-        calcBuffer_.assign(fields_.size(), QVariant());
-    if (!onCalcFields_ || storedFields_.size() == fields_.size())
-        return;
-    std::fill(calcBuffer_.begin(), calcBuffer_.end(), QVariant());
-    if (!isEditing() && !currentRowData())
-        return;
-    calcTarget_ = &calcBuffer_;
-    try {
-        onCalcFields_(*this);
-    } catch (...) {
-        calcTarget_ = nullptr;
-        throw;
-    }
-    calcTarget_ = nullptr;
-}
-
-QVariant Table::calcValueForRow(const Row& row, int fieldIndex) const {
-    if (!onCalcFields_)
-        return {};
-    std::vector<QVariant> values(fields_.size());
-    calcTarget_ = &values;
-    calcRow_ = &row;
-    try {
-        onCalcFields_(const_cast<Table&>(*this));
-    } catch (...) {
-        values[fieldIndex] = QVariant();
-    }
-    calcTarget_ = nullptr;
-    calcRow_ = nullptr;
-    return values[fieldIndex];
 }
 
 // ---------------------------------------------------------------- searching
@@ -518,8 +441,7 @@ bool Table::locate(const QString& fieldName, const QVariant& value, LocateOption
             const QString text = QString::fromUtf8(raw);
             const Qt::CaseSensitivity cs =
                 options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
-            if (options.partialKey ? text.startsWith(wanted, cs)
-                                   : text.compare(wanted, cs) == 0)
+            if (options.partialKey ? text.startsWith(wanted, cs) : text.compare(wanted, cs) == 0)
                 found = i;
         }
     } else {
@@ -587,7 +509,9 @@ void Table::setFilter(const QString& expression) {
 
 // ---------------------------------------------------------------- freezing
 
-void Table::disableControls() { ++disableCount_; }
+void Table::disableControls() {
+    ++disableCount_;
+}
 
 void Table::enableControls() {
     if (disableCount_ == 0)

@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QStringList>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -139,8 +138,8 @@ private:
     friend class DataSource;
 
     struct OrderField {
-        int field;      // index into fields_
-        int stored;     // index into the stored values
+        int field;  // index into fields_
+        int stored; // index into the stored values
         FieldType type;
     };
 
@@ -199,8 +198,8 @@ private:
 
     std::unique_ptr<TableFile> file_;
     std::vector<std::unique_ptr<Row>> rows_; // all rows, in order
-    std::vector<Row*> view_;                  // rows passing filter and master range, in order
-    int current_ = -1;                        // index into view_
+    std::vector<Row*> view_;                 // rows passing filter and master range, in order
+    int current_ = -1;                       // index into view_
     bool eof_ = true;
     bool bof_ = true;
 
@@ -209,7 +208,7 @@ private:
     std::vector<QVariant> editBuffer_; // canonical values of all fields while editing
     int insertPos_ = 0;                // display position of a pending insert
     qint64 editRowid_ = -1;
-    mutable std::vector<QVariant> calcBuffer_;             // calculated values of the current record
+    mutable std::vector<QVariant> calcBuffer_;            // calculated values of the current record
     mutable std::vector<QVariant>* calcTarget_ = nullptr; // where the calc handler writes
     mutable const Row* calcRow_ = nullptr; // a display row whose calculated fields are computed
 

@@ -7,11 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
-
-#include <sqlite3.h>
-
 #include <cmath>
 #include <cstring>
+#include <sqlite3.h>
 
 namespace db {
 namespace {
@@ -22,7 +20,9 @@ QString quoted(const QString& identifier) {
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
-QString sqlError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+QString sqlError(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
 
 // Runs one statement that returns no rows.
 int exec(sqlite3* db, const QString& sql) {
@@ -78,10 +78,10 @@ void addColumn(record::Builder& builder, sqlite3_stmt* stmt, int col, FieldType 
     case FieldType::Integer:
         if (storage == SQLITE_TEXT) {
             bool ok = false;
-            const int v = QString::fromUtf8(reinterpret_cast<const char*>(
-                                                sqlite3_column_text(stmt, col)))
-                              .trimmed()
-                              .toInt(&ok);
+            const int v =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)))
+                    .trimmed()
+                    .toInt(&ok);
             ok ? builder.addInt32(v) : builder.addNull();
         } else if (storage == SQLITE_INTEGER) {
             builder.addInt32(qint32(sqlite3_column_int64(stmt, col)));
@@ -99,7 +99,8 @@ void addColumn(record::Builder& builder, sqlite3_stmt* stmt, int col, FieldType 
             builder.addInt64(std::llround(sqlite3_column_double(stmt, col) * double(kMoneyScale)));
         return;
     case FieldType::Date: {
-        const int jd = parseIsoDate(sqlite3_column_text(stmt, col), sqlite3_column_bytes(stmt, col));
+        const int jd =
+            parseIsoDate(sqlite3_column_text(stmt, col), sqlite3_column_bytes(stmt, col));
         jd ? builder.addInt32(jd) : builder.addNull();
         return;
     }
@@ -120,8 +121,8 @@ void TableFile::create(const QString& path, const std::vector<FieldDef>& fields,
         throw EngineError(InvalidOperation,
                           QStringLiteral("The table file %1 exists already.").arg(path));
     // Built under a temporary name and moved into place, so a half-made file is never seen.
-    const QString temp = path + QStringLiteral(".new-") +
-                         QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+    const QString temp =
+        path + QStringLiteral(".new-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -181,8 +182,8 @@ TableFile::TableFile(const QString& path, const std::vector<FieldDef>& fields)
     if (!info.isFile() || !info.isReadable())
         throw EngineError(NotFound, QStringLiteral("Table file cannot be read: %1").arg(path));
 
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         const QString why = sqlError(db_);
         sqlite3_close(db_);
@@ -223,8 +224,9 @@ TableFile::TableFile(const QString& path, const std::vector<FieldDef>& fields)
         if (it == fileColumns.end()) {
             sqlite3_close(db_);
             db_ = nullptr;
-            throw EngineError(NotFound, QStringLiteral("The table %1 has no field '%2'.")
-                                            .arg(info.fileName(), f.name));
+            throw EngineError(
+                NotFound,
+                QStringLiteral("The table %1 has no field '%2'.").arg(info.fileName(), f.name));
         }
         f.name = *it;
     }
@@ -249,8 +251,9 @@ void TableFile::prepareStatements() {
         assignments << quoted(f.name) + QStringLiteral(" = ?");
     }
     const QString table = quoted(sqlTable_);
-    const QString insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    const QString insertSql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     const QString updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                   .arg(table, assignments.join(QLatin1Char(',')));
     const QString deleteSql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table);
@@ -290,6 +293,12 @@ std::vector<std::unique_ptr<Row>> TableFile::readAll() {
 }
 
 void TableFile::bindValues(sqlite3_stmt* stmt, const std::vector<QVariant>& values) {
+    if (values.size() != fields_.size())
+        throw EngineError(InvalidOperation,
+                          QStringLiteral("A row for %1 has %2 values for %3 fields.")
+                              .arg(QFileInfo(path_).fileName())
+                              .arg(values.size())
+                              .arg(fields_.size()));
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     for (size_t i = 0; i < fields_.size(); ++i) {
@@ -339,11 +348,11 @@ void TableFile::fail(int code, const char* operation) {
     if (delete_)
         sqlite3_reset(delete_);
     if (extended == SQLITE_CONSTRAINT_PRIMARYKEY || extended == SQLITE_CONSTRAINT_UNIQUE)
-        throw EngineError({{KeyViolation, QStringLiteral("Key violation.")},
-                           {StorageFailure, message}});
-    throw EngineError({{code, QStringLiteral("Cannot %1 in %2: %3")
-                                  .arg(QLatin1String(operation), QFileInfo(path_).fileName(),
-                                       message)}});
+        throw EngineError(
+            {{KeyViolation, QStringLiteral("Key violation.")}, {StorageFailure, message}});
+    throw EngineError(
+        {{code, QStringLiteral("Cannot %1 in %2: %3")
+                    .arg(QLatin1String(operation), QFileInfo(path_).fileName(), message)}});
 }
 
 qint64 TableFile::insert(const std::vector<QVariant>& values) {

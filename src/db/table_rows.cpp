@@ -75,7 +75,9 @@ const Row* Table::keyTwin(const Row& candidate) const {
 
 // ---------------------------------------------------------------- view
 
-bool Table::passes(const Row& row) const { return !filter_ || filter_->matches(row.data); }
+bool Table::passes(const Row& row) const {
+    return !filter_ || filter_->matches(row.data);
+}
 
 bool Table::inMasterRange(const Row& row) const {
     if (!master_)
@@ -94,10 +96,9 @@ void Table::rebuildView() {
     view_.clear();
     auto begin = rows_.begin(), end = rows_.end();
     const bool rangeIsOrdered =
-        master_ && std::equal(detailFields_.begin(), detailFields_.end(), order_.begin(),
-                              [](const OrderField& a, const OrderField& b) {
-                                  return a.field == b.field;
-                              });
+        master_ &&
+        std::equal(detailFields_.begin(), detailFields_.end(), order_.begin(),
+                   [](const OrderField& a, const OrderField& b) { return a.field == b.field; });
     if (master_ && !masterHasRow_)
         return;
     if (master_ && rangeIsOrdered) {
@@ -122,10 +123,10 @@ void Table::rebuildView() {
 }
 
 int Table::viewIndexOf(const Row* row) const {
-    const auto it = std::lower_bound(view_.begin(), view_.end(), row,
-                                     [this](const Row* r, const Row* probe) {
-                                         return compareRows(*r, *probe) < 0;
-                                     });
+    const auto it =
+        std::lower_bound(view_.begin(), view_.end(), row, [this](const Row* r, const Row* probe) {
+            return compareRows(*r, *probe) < 0;
+        });
     return (it != view_.end() && *it == row) ? int(it - view_.begin()) : -1;
 }
 
@@ -218,13 +219,14 @@ QVariant Table::rowValue(int row, int fieldIndex) const {
     if (row < 0 || row >= rowCount())
         return {};
     const int viewIndex = (state_ == TableState::Insert && row > insertPos_) ? row - 1 : row;
-    const bool isCurrent = isPendingRow(row) || (state_ != TableState::Insert && viewIndex == current_);
+    const bool isCurrent =
+        isPendingRow(row) || (state_ != TableState::Insert && viewIndex == current_);
     if (isCurrent)
         return field.value();
     const Row& r = *view_[viewIndex];
     const int stored = storedIndex_[fieldIndex];
-    const QVariant canonical =
-        stored >= 0 ? record::decode(r.data, stored, storedTypes_[stored]) : calcValueForRow(r, fieldIndex);
+    const QVariant canonical = stored >= 0 ? record::decode(r.data, stored, storedTypes_[stored])
+                                           : calcValueForRow(r, fieldIndex);
     return convert::toApi(field.dataType(), canonical);
 }
 

@@ -107,3 +107,16 @@ private:
     TSaveOptions saveOptions_;
     bool ownerHasComponents_ = false;
 };
+
+// Places the localizer "QFormLocalizer1" on a window and binds it to the program's
+// language source, as every localized window does while it is created.
+template <class Window>
+TQFormLocalizer* placeFormLocalizer(Window* window, const QStringList& propNames,
+                                    TQCustomLanguageSource* source) {
+    auto* localizer = window->template add<TQFormLocalizer>({.name = "QFormLocalizer1"});
+    localizer->beginLoading();
+    localizer->SetPropNames(propNames);
+    localizer->SetSource(source);
+    localizer->endLoading();
+    return localizer;
+}

@@ -7,20 +7,15 @@
 #include "kit/label.h"
 #include "kit/menu.h"
 #include "kit/panel.h"
+#include "localize/form_localizer.h"
 #include "localize/form_resizer.h"
+#include "localize/language_source.h"
 #include "os/program_folder.h"
 
 #include <QApplication>
 #include <stdexcept>
 
 THovedForm* HovedForm = nullptr;
-
-namespace {
-
-// Danish, the language the window is designed in.
-constexpr int kDanish = -1;
-
-} // namespace
 
 THovedForm::THovedForm(QWidget* parent)
     : kit::MainForm(parent) {
@@ -38,6 +33,7 @@ THovedForm::THovedForm(QWidget* parent)
     FormResizer1->SetResizeFonts(true);
     FormResizer1->SetMinFontSize(8);
     FormResizer1->SetMaxFontSize(48);
+    createLanguageSource();
 
     connectHandlers();
     FormCreate();
@@ -47,6 +43,17 @@ THovedForm::THovedForm(QWidget* parent)
 THovedForm::~THovedForm() {
     if (HovedForm == this)
         HovedForm = nullptr;
+}
+
+void THovedForm::createLanguageSource() {
+    QLanguageSource1 = add<TQLanguageSource>({.name = "QLanguageSource1"});
+    QLanguageSource1->beginLoading();
+    QLanguageSource1->SetLanguages(
+        {"English=English.lng", "Norsk=Norsk.lng", "Svensk=Svensk.lng", "Deutsch=Deutsch.lng"});
+    QLanguageSource1->SetOriginalName(QStringLiteral("Dansk"));
+    QLanguageSource1->SetDefaultFileExt(QStringLiteral("lng"));
+    QLanguageSource1->endLoading();
+    QFormLocalizer1 = placeFormLocalizer(this, {"Caption", "Hint", "Warning"}, QLanguageSource1);
 }
 
 void THovedForm::connectHandlers() {
@@ -112,9 +119,9 @@ void THovedForm::storeSettings() {
     config.post();
 }
 
-// The language index stored as Sprog. The window speaks only its design language so far.
+// The language index stored as Sprog.
 int THovedForm::activeLanguageIndex() const {
-    return kDanish;
+    return QLanguageSource1->ActiveLanguage();
 }
 
 // --- navigation ---

@@ -15,6 +15,8 @@ class SpeedButton;
 } // namespace kit
 
 class TFormResizer;
+class TQFormLocalizer;
+class TQLanguageSource;
 
 // The main window: the program's hub with its title, the four large navigation
 // buttons, the choice panel for picking a plant to edit (Label1,
@@ -61,6 +63,9 @@ public:
     kit::MenuItem* Afslut;
 
     TFormResizer* FormResizer1;
+    // The program's one language source; every window's localizer is bound to it.
+    TQLanguageSource* QLanguageSource1;
+    TQFormLocalizer* QFormLocalizer1;
 
     // Window events.
     void FormCreate();
@@ -85,6 +90,7 @@ protected:
 private:
     void createControls();
     void createMenu();
+    void createLanguageSource();
     void connectHandlers();
 
     void setChoicePanelOpen(bool open);

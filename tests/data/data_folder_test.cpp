@@ -6,9 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 namespace {
@@ -24,7 +22,8 @@ int countRows(const QString& path, const char* sql) {
     sqlite3_open_v2(path.toUtf8(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
     int n = -1;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
         n = sqlite3_column_int(stmt, 0);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
@@ -42,12 +41,15 @@ TEST(DataFolder, NewFolderHoldsTheNineTablesWithTheirStartingContents) {
     EXPECT_GE(countRows(folder + "/Familie.db", "SELECT count(*) FROM Familie"), 30);
     EXPECT_GE(countRows(folder + "/Plantetype.db", "SELECT count(*) FROM Plantetype"), 12);
     EXPECT_EQ(countRows(folder + "/Navne.db",
-                        "SELECT count(*) FROM Navne WHERE Navn IS NULL OR Latin IS NULL"), 0);
+                        "SELECT count(*) FROM Navne WHERE Navn IS NULL OR Latin IS NULL"),
+              0);
     EXPECT_EQ(countRows(folder + "/Config.DB", "SELECT count(*) FROM Config WHERE Sprog = -1 AND "
-                                               "W_Main = 1032 AND H_Main = 770"), 1);
+                                               "W_Main = 1032 AND H_Main = 770"),
+              1);
     EXPECT_EQ(countRows(folder + "/Planter.db", "SELECT count(*) FROM Planter"), 0);
     EXPECT_EQ(countRows(folder + "/Materialer.db", "SELECT count(*) FROM Materialer WHERE "
-                                                  "Notater IS NULL AND Ialt IS NULL"), -1)
+                                                   "Notater IS NULL AND Ialt IS NULL"),
+              -1)
         << "the line total is never stored";
 }
 

@@ -7,7 +7,6 @@
 #include "test_home.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 // A new data folder with its starting contents under the alias "Zudev", and the

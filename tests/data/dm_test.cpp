@@ -1,7 +1,6 @@
 #include "dm_fixture.h"
 
 #include <QDate>
-
 #include <sqlite3.h>
 
 namespace {
@@ -97,14 +96,42 @@ TEST_F(DmTest, DuplicateKeysGiveTheWarningOnSevenTables) {
     const QString name = dm->NavneTable->fieldByName("Navn").asString();
     const QString latin = dm->NavneTable->fieldByName("Latin").asString();
     const std::vector<Case> cases = {
-        {"Planter.db", [&] { dm->PlanteTable->append(); dm->PlanteTable->fieldByName("Regnr").setAsInteger(1); }},
-        {"Zudev.DB", [&] { dm->HaveTable->append(); dm->HaveTable->fieldByName("Regnr").setAsInteger(1); }},
-        {"Haveregnr.db", [&] { dm->HaveRegTable->append(); dm->HaveRegTable->fieldByName("Regnr").setAsInteger(1); }},
-        {"Familie.db", [&] { dm->FamilieTable->append(); dm->FamilieTable->fieldByName("Familie").setAsString(family); }},
-        {"Plantetype.db", [&] { dm->TypeTable->append(); dm->TypeTable->fieldByName("Plantetype").setAsString(type); }},
-        {"Materialer.db", [&] { dm->MaterialeTable->append(); dm->MaterialeTable->fieldByName("Materialer").setAsString("Grus"); }},
-        {"Navne.db", [&] { dm->NavneTable->append(); dm->NavneTable->fieldByName("Navn").setAsString(name);
-                           dm->NavneTable->fieldByName("Latin").setAsString(latin); }},
+        {"Planter.db",
+         [&] {
+             dm->PlanteTable->append();
+             dm->PlanteTable->fieldByName("Regnr").setAsInteger(1);
+         }},
+        {"Zudev.DB",
+         [&] {
+             dm->HaveTable->append();
+             dm->HaveTable->fieldByName("Regnr").setAsInteger(1);
+         }},
+        {"Haveregnr.db",
+         [&] {
+             dm->HaveRegTable->append();
+             dm->HaveRegTable->fieldByName("Regnr").setAsInteger(1);
+         }},
+        {"Familie.db",
+         [&] {
+             dm->FamilieTable->append();
+             dm->FamilieTable->fieldByName("Familie").setAsString(family);
+         }},
+        {"Plantetype.db",
+         [&] {
+             dm->TypeTable->append();
+             dm->TypeTable->fieldByName("Plantetype").setAsString(type);
+         }},
+        {"Materialer.db",
+         [&] {
+             dm->MaterialeTable->append();
+             dm->MaterialeTable->fieldByName("Materialer").setAsString("Grus");
+         }},
+        {"Navne.db",
+         [&] {
+             dm->NavneTable->append();
+             dm->NavneTable->fieldByName("Navn").setAsString(name);
+             dm->NavneTable->fieldByName("Latin").setAsString(latin);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);

@@ -3,7 +3,6 @@
 #include "db/table.h"
 
 #include <QCoreApplication>
-
 #include <cstdio>
 
 int main(int argc, char** argv) {

@@ -7,7 +7,6 @@
 #include "test_home.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 // A fresh data folder under the alias "Zudev" for each test, and small tables in it.
@@ -21,7 +20,8 @@ protected:
     QString pathOf(const QString& file) const { return folder + QLatin1Char('/') + file; }
 
     // Creates a table file and an unopened table object with the same fields.
-    std::unique_ptr<db::Table> makeTable(const QString& file, const std::vector<db::FieldDef>& fields,
+    std::unique_ptr<db::Table> makeTable(const QString& file,
+                                         const std::vector<db::FieldDef>& fields,
                                          const QStringList& key = {},
                                          const std::vector<std::vector<QVariant>>& rows = {}) {
         std::vector<db::FieldDef> stored;
@@ -48,7 +48,7 @@ protected:
     // A plants-like table: Regnr key, a name, a family, a date, an amount and notes.
     static std::vector<db::FieldDef> plantFields() {
         using db::FieldType;
-        return {{"Regnr", FieldType::Integer}, {"Plantenavn", FieldType::String, 40},
+        return {{"Regnr", FieldType::Integer},  {"Plantenavn", FieldType::String, 40},
                 {"Familie", FieldType::String}, {"Plantet", FieldType::Date},
                 {"Pris", FieldType::Float},     {"Notater", FieldType::Memo}};
     }

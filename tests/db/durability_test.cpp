@@ -1,10 +1,8 @@
 #include "db_fixture.h"
 
 #include <QProcess>
-
-#include <sqlite3.h>
-
 #include <csignal>
+#include <sqlite3.h>
 
 // A writer killed in the middle of its work loses nothing it reported as posted,
 // and leaves a sound file.

@@ -32,10 +32,10 @@ protected:
 TEST_F(FilterTest, ExpressionsSelectTheRightRows) {
     const std::vector<std::pair<QString, std::vector<int>>> cases = {
         {"Planlagt = 'Ja'", {1, 3}},
-        {"planlagt = 'Ja'", {1, 3}},                  // field names ignore case
-        {"Arbejdet = 'Ole''s bed'", {2}},             // doubled quote inside a value
-        {"Arbejdet = 'Hæk'", {1}},                    // exact text
-        {"DatoSlut > '14-03-1944'", {2, 4, 5}},       // no date is left out
+        {"planlagt = 'Ja'", {1, 3}},            // field names ignore case
+        {"Arbejdet = 'Ole''s bed'", {2}},       // doubled quote inside a value
+        {"Arbejdet = 'Hæk'", {1}},              // exact text
+        {"DatoSlut > '14-03-1944'", {2, 4, 5}}, // no date is left out
         {"Datoslut >= '01.06.2024' and Datoslut <='30.06.2024'", {4, 5}}, // both ends included
         {"Datoslut = ''", {3}},
         {"Datoslut <> ''", {1, 2, 4, 5}},
@@ -45,7 +45,7 @@ TEST_F(FilterTest, ExpressionsSelectTheRightRows) {
         {"not (Planlagt = 'Ja') and Pris < 100", {4, 5}},
         {"Regnr = 1 or Regnr = 5 and Planlagt = 'Ja'", {1}},
         {"(Regnr = 1 or Regnr = 5) and Planlagt = 'Nej'", {5}},
-        {"Arbejdet < 'i'", {1, 5}},                   // Danish order, case ignored
+        {"Arbejdet < 'i'", {1, 5}}, // Danish order, case ignored
         {"", {1, 2, 3, 4, 5}},
     };
     for (const auto& [expression, expected] : cases) {
@@ -58,8 +58,9 @@ TEST_F(FilterTest, ExpressionsSelectTheRightRows) {
 
 TEST_F(FilterTest, BadExpressionsAreRefusedAndTheOldFilterStays) {
     projects->setFilter("Planlagt = 'Ja'");
-    for (const char* bad : {"Planlagt = 'Ja", "Ukendt = 1", "Pris > 'mange'", "Datoslut > '32-01-2024'",
-                            "Regnr = 1 and", "(Regnr = 1", "Regnr ! 1", "Regnr = 1 Regnr = 2"}) {
+    for (const char* bad :
+         {"Planlagt = 'Ja", "Ukendt = 1", "Pris > 'mange'", "Datoslut > '32-01-2024'",
+          "Regnr = 1 and", "(Regnr = 1", "Regnr ! 1", "Regnr = 1 Regnr = 2"}) {
         SCOPED_TRACE(bad);
         try {
             projects->setFilter(bad);

@@ -8,7 +8,8 @@ class MasterDetailTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        projects = makeTable("Zudev.DB", {{"Regnr", FieldType::Integer}, {"Arbejdet", FieldType::String, 100}},
+        projects = makeTable("Zudev.DB",
+                             {{"Regnr", FieldType::Integer}, {"Arbejdet", FieldType::String, 100}},
                              {"Regnr"}, {{1, "Hæk"}, {2, "Sti"}, {3, "Tomt"}});
         materials = makeTable("Materialer.db",
                               {{"Regnr", FieldType::Integer},
@@ -80,7 +81,8 @@ TEST_F(MasterDetailTest, PendingDetailChangeIsSettledWhenTheMasterMoves) {
     materials->fieldByName("Materialer").setAsString("Hækkesaks");
     projects->next();
     projects->first();
-    EXPECT_EQ(texts(*materials, "Materialer"), (QStringList{"Bøgeplanter", "Hækkesaks", "Kompost"}));
+    EXPECT_EQ(texts(*materials, "Materialer"),
+              (QStringList{"Bøgeplanter", "Hækkesaks", "Kompost"}));
 }
 
 TEST_F(MasterDetailTest, DetailFollowsWhileTheMastersControlsAreFrozen) {

@@ -28,13 +28,18 @@ TEST_F(DbTest, FailedOpensNameWhatIsWrongAndTouchNoFile) {
     };
     const QString missingFolder = folder + "/findes-ikke";
     const std::vector<Case> cases = {
-        {"missing alias", [](db::Table& t) { t.setDatabaseName("Ukendt"); }, db::NotFound, "Ukendt"},
+        {"missing alias", [](db::Table& t) { t.setDatabaseName("Ukendt"); }, db::NotFound,
+         "Ukendt"},
         {"missing folder", [&](db::Table&) { db::alias::setPath("Tom", missingFolder); },
          db::NotFound, missingFolder},
-        {"missing file", [](db::Table& t) { t.setTableName("Navne.db"); }, db::NotFound, "Navne.db"},
+        {"missing file", [](db::Table& t) { t.setTableName("Navne.db"); }, db::NotFound,
+         "Navne.db"},
         {"corrupt file", [](db::Table& t) { t.setTableName("Familie.db"); }, db::CorruptFile,
          "Familie.db"},
-        {"missing field", [](db::Table& t) { t.addField({"Latin", db::FieldType::String}); },
+        {"missing field",
+         [](db::Table& t) {
+             t.addField({"Latin", db::FieldType::String});
+         },
          db::NotFound, "Latin"},
     };
     for (const Case& c : cases) {
@@ -62,8 +67,9 @@ TEST_F(DbTest, FailedOpensNameWhatIsWrongAndTouchNoFile) {
 
 TEST_F(DbTest, CreatingNeverOverwritesAnExistingFile) {
     auto plants = makePlants({{1, "Rose", {}, {}, {}, {}}});
-    EXPECT_THROW(db::TableFile::create(pathOf("Planter.db"), {{"Regnr", db::FieldType::Integer}}, {}),
-                 db::EngineError);
+    EXPECT_THROW(
+        db::TableFile::create(pathOf("Planter.db"), {{"Regnr", db::FieldType::Integer}}, {}),
+        db::EngineError);
     plants->open();
     EXPECT_EQ(plants->recordCount(), 1);
 }

@@ -34,8 +34,13 @@ TEST_F(DbTest, RowsAreReadInKeyOrderAndSurviveReopening) {
 
 TEST_F(DbTest, TextKeysSortAsADanishUserExpects) {
     auto families = makeTable("Familie.db", {{"Familie", FieldType::String}}, {"Familie"},
-                              {{"Åkandefamilien"}, {"ærtefamilien"}, {"Ørnebregne"}, {"zinnia"},
-                               {"Aster"}, {"bøg"}, {"Ask"}});
+                              {{"Åkandefamilien"},
+                               {"ærtefamilien"},
+                               {"Ørnebregne"},
+                               {"zinnia"},
+                               {"Aster"},
+                               {"bøg"},
+                               {"Ask"}});
     families->open();
     EXPECT_EQ(texts(*families, "Familie"),
               (QStringList{"Ask", "Aster", "bøg", "zinnia", "ærtefamilien", "Ørnebregne",
@@ -234,12 +239,9 @@ TEST_F(DbTest, ValuesThatDoNotFitTheirFieldAreRefusedNamingTheField) {
         const char* field;
         std::string text;
     };
-    const std::vector<Case> bad = {{"Regnr", "tolv"},
-                                   {"Regnr", "99999999999"},
-                                   {"Pris", "12,5,3"},
-                                   {"Plantet", "31-02-2024"},
-                                   {"Plantet", "i morgen"},
-                                   {"Plantenavn", std::string(41, 'x')}};
+    const std::vector<Case> bad = {{"Regnr", "tolv"},       {"Regnr", "99999999999"},
+                                   {"Pris", "12,5,3"},      {"Plantet", "31-02-2024"},
+                                   {"Plantet", "i morgen"}, {"Plantenavn", std::string(41, 'x')}};
     auto plants = makePlants(threePlants());
     plants->open();
     plants->edit();
@@ -331,7 +333,8 @@ TEST_F(DbTest, BoundControlsAreToldAndWriteBeforeAPost) {
     link.onUpdate = [&] { plants->fieldByName("Plantenavn").setAsString("Fra kontrollen"); };
     source.edit();
     plants->post();
-    EXPECT_EQ(link.events, (QStringList{"state", "update", "field:Plantenavn", "state", "dataset"}));
+    EXPECT_EQ(link.events,
+              (QStringList{"state", "update", "field:Plantenavn", "state", "dataset"}));
     EXPECT_EQ(plants->fieldByName("Plantenavn").asString(), "Fra kontrollen");
 
     // A control whose pending text does not fit stops the post.
