@@ -59,6 +59,13 @@ const QStringList kDealers = {"Stark",      "Bauhaus",      "Silvan",        "XL
 
 } // namespace
 
+GardenSize GardenSize::fromEnvironment() {
+    GardenSize size;
+    if (const int n = qEnvironmentVariableIntValue("VERDALO_BENCH_PLANTS"); n > 0)
+        size.plants = n;
+    return size;
+}
+
 QString commonFamily() {
     return QStringLiteral("Rosenfamilien");
 }

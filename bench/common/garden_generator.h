@@ -8,6 +8,9 @@ struct GardenSize {
     int plants = 100000;
     int projects = 10000;
     int materials = 50000;
+
+    // The default size, with the number of plants from $VERDALO_BENCH_PLANTS when set.
+    static GardenSize fromEnvironment();
 };
 
 // Makes a data folder holding a large garden with realistic texts: the plant and

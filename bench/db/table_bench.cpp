@@ -9,17 +9,10 @@
 
 namespace {
 
-bench::GardenSize gardenSize() {
-    bench::GardenSize size;
-    if (const int n = qEnvironmentVariableIntValue("VERDALO_BENCH_PLANTS"); n > 0)
-        size.plants = n;
-    return size;
-}
-
 // The data module with all tables open, made once.
 TDM& openModule() {
     static TDM* dm = [] {
-        bench::benchGardenFolder(gardenSize());
+        bench::benchGardenFolder(bench::GardenSize::fromEnvironment());
         auto* module = new TDM;
         for (db::Table* t : module->tablesInOpeningOrder())
             t->open();
@@ -35,7 +28,7 @@ double peakMegabytes() {
 }
 
 void BM_OpenPlantTable(benchmark::State& state) {
-    bench::benchGardenFolder(gardenSize());
+    bench::benchGardenFolder(bench::GardenSize::fromEnvironment());
     TDM dm;
     for (auto _ : state) {
         dm.PlanteTable->open();
@@ -46,7 +39,7 @@ void BM_OpenPlantTable(benchmark::State& state) {
 BENCHMARK(BM_OpenPlantTable)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAllTables(benchmark::State& state) {
-    bench::benchGardenFolder(gardenSize());
+    bench::benchGardenFolder(bench::GardenSize::fromEnvironment());
     for (auto _ : state) {
         TDM dm;
         for (db::Table* t : dm.tablesInOpeningOrder())

@@ -10,13 +10,6 @@
 
 namespace {
 
-bench::GardenSize gardenSize() {
-    bench::GardenSize size;
-    if (const int n = qEnvironmentVariableIntValue("VERDALO_BENCH_PLANTS"); n > 0)
-        size.plants = n;
-    return size;
-}
-
 // The plants table of the data module, opened once, with a search on it set up as
 // the overview window sets its own.
 struct PlantSearch {
@@ -39,7 +32,7 @@ struct PlantSearch {
 
 PlantSearch& plantSearch() {
     static PlantSearch* search = [] {
-        bench::benchGardenFolder(gardenSize());
+        bench::benchGardenFolder(bench::GardenSize::fromEnvironment());
         return new PlantSearch;
     }();
     return *search;

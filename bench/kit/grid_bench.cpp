@@ -12,13 +12,6 @@
 
 namespace {
 
-bench::GardenSize gardenSize() {
-    bench::GardenSize size;
-    if (const int n = qEnvironmentVariableIntValue("VERDALO_BENCH_PLANTS"); n > 0)
-        size.plants = n;
-    return size;
-}
-
 struct PlantGrid {
     TDM dm;
     kit::DBGrid grid;
@@ -36,7 +29,7 @@ struct PlantGrid {
 
 PlantGrid& plantGrid() {
     static PlantGrid* grid = [] {
-        bench::benchGardenFolder(gardenSize());
+        bench::benchGardenFolder(bench::GardenSize::fromEnvironment());
         return new PlantGrid;
     }();
     return *grid;

@@ -169,6 +169,15 @@ void Table::setCurrent(int index) {
         afterMove();
 }
 
+void Table::restartAtFirst() {
+    rebuildView();
+    current_ = view_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = view_.empty();
+    computeCalcFields();
+    notifyDataSetChanged();
+}
+
 void Table::afterMove() {
     computeCalcFields();
     notifyRecordMoved();
@@ -499,12 +508,7 @@ void Table::setFilter(const QString& expression) {
     }
     filterText_ = expression;
     filter_ = std::move(compiled);
-    rebuildView();
-    current_ = view_.empty() ? -1 : 0;
-    bof_ = true;
-    eof_ = view_.empty();
-    computeCalcFields();
-    notifyDataSetChanged();
+    restartAtFirst();
 }
 
 // ---------------------------------------------------------------- freezing

@@ -173,6 +173,8 @@ private:
 
     // cursor helpers
     void setCurrent(int index);
+    // After the rows in view changed wholesale: the first row is current, controls are told.
+    void restartAtFirst();
     void afterMove();
 
     // notifications

@@ -189,12 +189,7 @@ void Table::masterChanged() {
     checkBrowseMode();
     masterValues_ = newValues;
     masterHasRow_ = newHasRow;
-    rebuildView();
-    current_ = view_.empty() ? -1 : 0;
-    bof_ = true;
-    eof_ = view_.empty();
-    computeCalcFields();
-    notifyDataSetChanged();
+    restartAtFirst();
 }
 
 void Table::fillFromMaster() {
