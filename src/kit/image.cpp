@@ -14,9 +14,22 @@ Image::Image(QWidget* parent)
 
 void Image::setPicture(const QPixmap& picture) {
     picture_ = picture;
+    fitPicture();
+    update();
+}
+
+// An auto-sized picture drawn at its own size keeps that size whatever bounds it is
+// given afterwards (a form resizer scaling the window): it is never scaled down.
+// A stretched one only starts at the picture's size.
+void Image::fitPicture() {
+    if (autoSize_ && !stretch_ && !picture_.isNull()) {
+        setFixedSize(picture_.deviceIndependentSize().toSize());
+        return;
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (autoSize_ && !picture_.isNull())
         resize(picture_.deviceIndependentSize().toSize());
-    update();
 }
 
 void Image::loadFromFile(const QString& path) {
@@ -32,12 +45,12 @@ void Image::loadFromFile(const QString& path) {
 
 void Image::setAutoSize(bool on) {
     autoSize_ = on;
-    if (on && !picture_.isNull())
-        resize(picture_.deviceIndependentSize().toSize());
+    fitPicture();
 }
 
 void Image::setStretch(bool on) {
     stretch_ = on;
+    fitPicture();
     update();
 }
 

@@ -7,7 +7,8 @@
 namespace kit {
 
 // A picture. By default it is drawn at its own pixel size from the top-left corner
-// and the control takes the picture's size (AutoSize); Stretch fills the control.
+// and the control takes the picture's size and keeps it (AutoSize); Stretch fills
+// the control.
 class Image : public QWidget, public Control<Image> {
     Q_OBJECT
     Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
@@ -41,6 +42,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void fitPicture();
+
     QPixmap picture_;
     bool autoSize_ = true;
     bool stretch_ = false;

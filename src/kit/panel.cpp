@@ -3,6 +3,8 @@
 #include "dialogs.h"
 
 #include <QPainter>
+#include <QStylePainter>
+#include <qdrawutil.h>
 #include <utility>
 
 namespace kit {
@@ -106,5 +108,20 @@ void Bevel::paintEvent(QPaintEvent*) {
 
 GroupBox::GroupBox(QWidget* parent)
     : QGroupBox(parent) {}
+
+void GroupBox::paintEvent(QPaintEvent*) {
+    // An etched frame, drawn here: the style's own frame leaves room for the
+    // caption above itself.
+    QStylePainter painter(this);
+    const QFontMetrics metrics(font());
+    qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1);
+    if (title().isEmpty())
+        return;
+    const QRect text(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(text, palette().window());
+    painter.drawItemText(text.adjusted(2, 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                         isEnabled(), title(), QPalette::WindowText);
+}
 
 } // namespace kit

@@ -61,7 +61,9 @@ private:
     Style style_ = Style::Lowered;
 };
 
-// A framed group of controls with a caption in its top edge.
+// A framed group of controls with a caption in its top edge. The frame's top runs
+// through the middle of the caption, so controls placed just below the caption
+// stand inside the frame as designed.
 class GroupBox : public QGroupBox, public Control<GroupBox> {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
@@ -72,6 +74,9 @@ public:
 
     QString caption() const { return title(); }
     void setCaption(const QString& caption) { setTitle(caption); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace kit

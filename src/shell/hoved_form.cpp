@@ -11,6 +11,8 @@
 #include "localize/form_resizer.h"
 #include "localize/language_source.h"
 #include "os/program_folder.h"
+#include "plants/def_form.h"
+#include "plants/reg_form.h"
 
 #include <QApplication>
 #include <stdexcept>
@@ -64,6 +66,7 @@ void THovedForm::connectHandlers() {
     kit::connect(SpeedButton5, &kit::SpeedButton::clicked, this, &THovedForm::SpeedButton5Click);
     kit::connect(DBLookupComboBox1, &kit::DBLookupComboBox::clicked, this,
                  &THovedForm::DBLookupComboBox1Click);
+    kit::connect(Definitioner1, &kit::MenuItem::clicked, this, &THovedForm::Definitioner1Click);
     kit::connect(Afslut1, &kit::MenuItem::clicked, this, &THovedForm::AfslutClick);
     kit::connect(Afslut, &kit::MenuItem::clicked, this, &THovedForm::AfslutClick);
 }
@@ -133,8 +136,10 @@ void THovedForm::setChoicePanelOpen(bool open) {
     SpeedButton3->setVisible(open);
 }
 
-// The plants table stands on the plant to edit: the choice panel has done its part.
+// The plants table stands on the plant to edit: the registration window works on
+// it, and afterwards the choice panel has done its part.
 void THovedForm::plantChosen() {
+    kit::showModal<TRegForm>(QLanguageSource1);
     setChoicePanelOpen(false);
 }
 
@@ -161,6 +166,10 @@ void THovedForm::SpeedButton5Click() {
 
 void THovedForm::SpeedButton4Click() {
     close();
+}
+
+void THovedForm::Definitioner1Click() {
+    kit::showModal<TDefForm>(QLanguageSource1);
 }
 
 void THovedForm::AfslutClick() {

@@ -80,6 +80,7 @@ public:
     void SpeedButton4Click();
     void SpeedButton5Click();
     void DBLookupComboBox1Click();
+    void Definitioner1Click();
     void AfslutClick();
 
 protected:

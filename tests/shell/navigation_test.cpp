@@ -1,12 +1,19 @@
 // The choice panel and the plant list of the main window.
 #include "kit/buttons.h"
+#include "kit/db_edit.h"
+#include "kit/db_grid.h"
 #include "kit/db_lookup_combo_box.h"
 #include "kit/label.h"
 #include "kit/menu.h"
+#include "localize/form_localizer.h"
+#include "localize/language_source.h"
+#include "plants/def_form.h"
+#include "plants/reg_form.h"
 #include "shell_fixture.h"
 
 #include <QAbstractItemView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -26,6 +33,23 @@ std::ostream& operator<<(std::ostream& out, const PanelState& s) {
 PanelState panelOf(const THovedForm& f) {
     return {f.SpeedButton1->isVisible(), f.Label1->isVisible(), f.DBLookupComboBox1->isVisible(),
             f.SpeedButton3->isVisible()};
+}
+
+// Runs `act` on the modal window of class W that the next event loop shows (call
+// before the action that opens it); `seen` tells whether it came.
+template <class W> void onModal(std::function<void(W&)> act, bool* seen = nullptr) {
+    QTimer::singleShot(0, [act = std::move(act), seen] {
+        auto* window = qobject_cast<W*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        if (seen)
+            *seen = true;
+        act(*window);
+    });
+}
+
+// The registration window closed with "Luk".
+void lukOnRegistration(bool* seen = nullptr) {
+    onModal<TRegForm>([](TRegForm& r) { QTest::mouseClick(r.SpeedButton2, Qt::LeftButton); }, seen);
 }
 
 const PanelState kClosed{true, false, false, false};
@@ -58,15 +82,28 @@ TEST_F(ShellTest, ChoicePanelOpensOnRegistrationAndClosesOnEachWayOn) {
     EXPECT_EQ(panelOf(*form), kClosed);
 
     const std::vector<std::tuple<const char*, std::function<void(THovedForm&)>, PanelState>> cases{
-        {"a plant chosen in the list", [](THovedForm& f) { choose(f.DBLookupComboBox1, 1); },
+        {"a plant chosen in the list",
+         [](THovedForm& f) {
+             lukOnRegistration();
+             choose(f.DBLookupComboBox1, 1);
+         },
          kClosed},
-        {"Ny plante", [](THovedForm& f) { QTest::mouseClick(f.SpeedButton3, Qt::LeftButton); },
+        {"Ny plante",
+         [](THovedForm& f) {
+             lukOnRegistration();
+             QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+         },
          kClosed},
         {"Planteoversigt", [](THovedForm& f) { QTest::mouseClick(f.SpeedButton2, Qt::LeftButton); },
          kClosed},
         {"Haveanlæg", [](THovedForm& f) { QTest::mouseClick(f.SpeedButton5, Qt::LeftButton); },
          kClosed},
-        {"Definitioner", [](THovedForm& f) { f.Definitioner1->trigger(); }, kOpen},
+        {"Definitioner",
+         [](THovedForm& f) {
+             onModal<TDefForm>([](TDefForm& d) { d.close(); });
+             f.Definitioner1->trigger();
+         },
+         kOpen},
         {"Navne", [](THovedForm& f) { f.Navne1->trigger(); }, kOpen},
     };
     for (const auto& [what, act, after] : cases) {
@@ -80,7 +117,9 @@ TEST_F(ShellTest, ChoicePanelOpensOnRegistrationAndClosesOnEachWayOn) {
         if (after == kOpen)
             QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
     }
-    EXPECT_TRUE(dialogs->messages.empty());
+    // Only "Luk" on the abandoned new plant spoke.
+    EXPECT_EQ(dialogs->texts(kit::MessageIcon::Information).size(), 1);
+    EXPECT_EQ(dialogs->messages.size(), 1u);
 }
 
 TEST_F(ShellTest, ChoosingADuplicatedNameMovesToTheFirstPlantOfThatName) {
@@ -94,7 +133,14 @@ TEST_F(ShellTest, ChoosingADuplicatedNameMovesToTheFirstPlantOfThatName) {
 
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
     ASSERT_EQ(offered(form->DBLookupComboBox1), QStringList({"Rose", "Lilje", "Rose"}));
+    int shownNumber = 0;
+    onModal<TRegForm>([&](TRegForm& r) {
+        shownNumber = plants.fieldByName("Regnr").asInteger();
+        EXPECT_EQ(r.DBEdit1->text(), "Rose");
+        r.close();
+    });
     choose(form->DBLookupComboBox1, 2);
+    EXPECT_EQ(shownNumber, firstRose); // the registration window opened on it
     EXPECT_EQ(plants.fieldByName("Regnr").asInteger(), firstRose);
     EXPECT_EQ(plants.fieldByName("Plantenavn").asString(), "Rose");
     EXPECT_EQ(panelOf(*form), kClosed);
@@ -108,6 +154,7 @@ TEST_F(ShellTest, PlantListFollowsAFilterLeftOnThePlantsTable) {
 
     dm->PlanteTable->setFilter("Familie = 'Liliaceae'");
     EXPECT_EQ(offered(form->DBLookupComboBox1), QStringList({"Lilje", "Tulipan"}));
+    lukOnRegistration();
     choose(form->DBLookupComboBox1, 1);
     EXPECT_EQ(dm->PlanteTable->fieldByName("Plantenavn").asString(), "Tulipan");
 
@@ -116,7 +163,9 @@ TEST_F(ShellTest, PlantListFollowsAFilterLeftOnThePlantsTable) {
     EXPECT_EQ(offered(form->DBLookupComboBox1), QStringList({"Rose", "Lilje", "Tulipan"}));
 }
 
-TEST_F(ShellTest, NyPlanteStartsANumberedNewPlant) {
+// "Ny plante" starts a numbered new plant and opens the registration window on it;
+// what becomes of the plant is the registration window's decision.
+TEST_F(ShellTest, NyPlanteOpensTheRegistrationWindowOnANumberedNewPlant) {
     addPlants({{"Rose", "Rosaceae"}, {"Lilje", "Liliaceae"}});
     show();
     db::Table& plants = *dm->PlanteTable;
@@ -124,10 +173,47 @@ TEST_F(ShellTest, NyPlanteStartsANumberedNewPlant) {
     const int highest = plants.fieldByName("Regnr").asInteger();
 
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    bool seen = false;
+    onModal<TRegForm>(
+        [&](TRegForm& r) {
+            EXPECT_EQ(plants.state(), db::TableState::Insert);
+            EXPECT_EQ(plants.fieldByName("Regnr").asInteger(), highest + 1);
+            EXPECT_TRUE(plants.fieldByName("Plantenavn").isNull());
+            EXPECT_TRUE(form->SpeedButton3->isVisible()); // the panel closes afterwards
+            QTest::keyClicks(r.DBEdit1, "Tulipan");
+            QTest::mouseClick(r.SpeedButton2, Qt::LeftButton);
+        },
+        &seen);
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
-    EXPECT_EQ(plants.state(), db::TableState::Insert);
-    EXPECT_EQ(plants.fieldByName("Regnr").asInteger(), highest + 1);
-    EXPECT_TRUE(plants.fieldByName("Plantenavn").isNull());
+    EXPECT_TRUE(seen);
     EXPECT_EQ(panelOf(*form), kClosed);
+    EXPECT_EQ(plants.state(), db::TableState::Browse);
+    EXPECT_EQ(plants.fieldByName("Regnr").asInteger(), highest + 1);
+    EXPECT_EQ(plants.fieldByName("Plantenavn").asString(), "Tulipan");
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    // Abandoned by "Luk" without a name: the number is handed out again.
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    lukOnRegistration();
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    EXPECT_EQ(panelOf(*form), kClosed);
+    EXPECT_EQ(plants.recordCount(), 3);
+    plants.insert();
+    EXPECT_EQ(plants.fieldByName("Regnr").asInteger(), highest + 2);
     plants.cancel();
+}
+
+TEST_F(ShellTest, DefinitionerOpensTheDefinitionsWindowWithTheProgramsLanguage) {
+    show();
+    bool seen = false;
+    onModal<TDefForm>(
+        [&](TDefForm& d) {
+            EXPECT_EQ(d.QFormLocalizer1->Source(), form->QLanguageSource1);
+            EXPECT_EQ(d.DBGrid1->dataSource(), dm->FamilieSource);
+            d.close();
+        },
+        &seen);
+    form->Definitioner1->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(panelOf(*form), kClosed);
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kit/form.h"
+
+namespace kit {
+class DBGrid;
+class DBNavigator;
+class Panel;
+} // namespace kit
+
+class TQCustomLanguageSource;
+class TQFormLocalizer;
+
+// The definitions window: the lists of plant families and plant types, each an
+// editable grid with a navigator (insert, delete, post) in a panel of fixed width.
+// It has no handlers of its own; a plant keeps the family and type as text, so
+// nothing here changes a plant.
+class TDefForm : public kit::Form {
+    Q_OBJECT
+public:
+    // source: the program's language source, which translates the window.
+    explicit TDefForm(TQCustomLanguageSource* source, QWidget* parent = nullptr);
+
+    kit::Panel* Panel1;
+    kit::DBGrid* DBGrid1;
+    kit::DBNavigator* DBNavigator1;
+    kit::Panel* Panel2;
+    kit::DBGrid* DBGrid2;
+    kit::DBNavigator* DBNavigator2;
+
+    TQFormLocalizer* QFormLocalizer1;
+};

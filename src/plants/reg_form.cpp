@@ -1,0 +1,153 @@
+#include "reg_form.h"
+
+#include "data/dm.h"
+#include "kit/buttons.h"
+#include "kit/db_edit.h"
+#include "kit/handlers.h"
+#include "kit/image.h"
+#include "language_texts.h"
+#include "localize/custom_language_source.h"
+#include "localize/form_localizer.h"
+#include "localize/form_resizer.h"
+#include "pictures.h"
+
+namespace {
+
+const plants::LanguageTexts kNoName{
+    "Du har ikke givet planten et navn!\n\rDin registrering af en ny plante annulleres!",
+    "You have not given the plant a name!\n\rYour registration of a new plant is cancelled!",
+    "Du har ikke givet planten et navn!\n\rDin registrering af en ny plante annulleres!",
+    "Du har ikke givet planten et navn!\n\rDin registrering af en ny plante annulleres!",
+    "Die Anlage hat noch keinen Namen bekommen!\n\rDie Eintragung der neuen Pflanze wird "
+    "annuliert!",
+};
+
+const plants::LanguageTexts kNoQuantity{
+    "Antal mangler!\n\rDin registrering af en ny plante annulleres!",
+    "Quantity is missing!\n\rYour registration of a new plant is cancelled!",
+    "Antal mangler!\n\rDin registrering af en ny plante annulleres!",
+    "Antal mangler!\n\rDin registrering af en ny plante annulleres!",
+    "Kein anzahl!\n\rDie Eintragung der neuen Pflanze wird annuliert!",
+};
+
+} // namespace
+
+TRegForm::TRegForm(TQCustomLanguageSource* source, QWidget* parent)
+    : kit::Form(parent)
+    , languageSource_(source) {
+    setObjectName(QStringLiteral("RegForm"));
+    setCaption(QStringLiteral("Registrering af planter"));
+    setBorderIcons(kit::SystemMenu);
+    setPosition(kit::Position::ScreenCenter);
+    setClientSize(1016, 734);
+
+    createControls();
+    setTabOrder();
+    QFormLocalizer1 = placeFormLocalizer(this, {"Caption", "Hint"}, source);
+    FormResizer1 = add<TFormResizer>({.name = "FormResizer1"});
+    FormResizer1->SetResizeFonts(true);
+    FormResizer1->SetMinFontSize(8);
+    FormResizer1->SetMaxFontSize(48);
+
+    connectHandlers();
+    FormCreate();
+}
+
+TRegForm::~TRegForm() = default;
+
+void TRegForm::connectHandlers() {
+    kit::connect(SpeedButton1, &kit::SpeedButton::clicked, this, &TRegForm::SpeedButton1Click);
+    kit::connect(SpeedButton2, &kit::SpeedButton::clicked, this, &TRegForm::SpeedButton2Click);
+    kit::connect(SpeedButton3, &kit::SpeedButton::clicked, this, &TRegForm::SpeedButton3Click);
+    kit::connect(Image1, &kit::Image::clicked, this, &TRegForm::Image1Click);
+}
+
+int TRegForm::languageIndex() const {
+    return languageSource_ ? languageSource_->ActiveLanguage() : -1;
+}
+
+// --- window events ---
+
+void TRegForm::FormCreate() {
+    FormResizer1->CaptureLayout();
+}
+
+void TRegForm::FormShow() {
+    const db::Table& config = *DM->ConfigTable;
+    setOuterHeight(config.fieldByName(QStringLiteral("H_Reg")).asInteger());
+    setOuterWidth(config.fieldByName(QStringLiteral("W_Reg")).asInteger());
+    plants::loadWithFallback(*Image1,
+                             plants::picturePath(plants::PictureKind::Plant, *DM->PlanteTable),
+                             plants::fallbackPath(plants::PictureKind::Plant));
+    DBEdit1->setFocus();
+}
+
+void TRegForm::FormClose(kit::CloseAction&) {
+    db::Table& config = *DM->ConfigTable;
+    config.edit();
+    config.fieldByName(QStringLiteral("H_Reg")).setAsInteger(outerHeight());
+    config.fieldByName(QStringLiteral("W_Reg")).setAsInteger(outerWidth());
+    config.post();
+
+    // The name and quantity checks hold only while the plants table, as filtered,
+    // is empty: in practice the very first plant.
+    db::Table& plants = *DM->PlanteTable;
+    if (DBEdit1->text().isEmpty() && plants.recordCount() == 0) {
+        plants::inform(kNoName, languageIndex());
+        plants.cancel();
+        return;
+    }
+    if (DBEdit12->text().isEmpty() && plants.recordCount() == 0) {
+        plants::inform(kNoQuantity, languageIndex());
+        plants.cancel();
+        return;
+    }
+    if (plants.isEditing())
+        plants.post();
+}
+
+void TRegForm::FormResize() {
+    FormResizer1->ResizeControls();
+}
+
+// --- buttons ---
+
+void TRegForm::SpeedButton1Click() {
+    db::Table& plants = *DM->PlanteTable;
+    const db::Table& names = *DM->NavneTable;
+    if (!plants.isEditing())
+        plants.edit();
+    plants.fieldByName(QStringLiteral("Plantenavn"))
+        .setAsString(names.fieldByName(QStringLiteral("Navn")).asString());
+    plants.fieldByName(QStringLiteral("Latin"))
+        .setAsString(names.fieldByName(QStringLiteral("Latin")).asString());
+}
+
+void TRegForm::SpeedButton2Click() {
+    db::Table& plants = *DM->PlanteTable;
+    if (!DBEdit1->text().isEmpty()) {
+        // A new plant is posted by the close step.
+        if (plants.state() == db::TableState::Edit)
+            plants.post();
+    } else {
+        plants::inform(kNoName, languageIndex());
+        if (plants.state() == db::TableState::Insert) {
+            plants.cancel();
+            // The counter row that gave the new plant its number: removing it hands
+            // the same number to the next new plant.
+            DM->RegTable->remove();
+        }
+    }
+    close();
+}
+
+void TRegForm::SpeedButton3Click() {
+    plants::fetchPicture(*OpenDialog1, plants::PictureKind::Plant, *DM->PlanteTable, *Image1,
+                         languageIndex());
+}
+
+void TRegForm::Image1Click() {
+    plants::openViewer(DM->PlanteTable->fieldByName(QStringLiteral("Plantenavn")).asString(),
+                       plants::picturePath(plants::PictureKind::Plant, *DM->PlanteTable),
+                       plants::fallbackPath(plants::PictureKind::Plant));
+}

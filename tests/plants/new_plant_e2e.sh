@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# End to end: starts the real program under a virtual X display in a fresh home,
+# presses "Registrering af planter" and "Ny plante", types a name and a quantity
+# into the registration window, presses "Luk" and checks that the new plant is in
+# "Planter.db" with the first number the counter hands out.
+#   new_plant_e2e.sh <path of zudev>
+set -euo pipefail
+
+if [ "${1:-}" != "--on-display" ]; then
+  zudev=$(readlink -f "$1")
+  home=$(mktemp -d)
+  trap 'rm -rf "$home"' EXIT
+  export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
+  export XDG_RUNTIME_DIR=$home
+  unset QT_QPA_PLATFORM
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$zudev"
+fi
+zudev=$2
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
+
+# Waits for a visible window with exactly this title and prints its id.
+window_titled() {
+  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+click() { # window x y
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.3
+}
+
+cd "$(dirname "$zudev")"
+./zudev &
+pid=$!
+
+main=$(window_titled Verdalo) || fail "no window titled Verdalo appeared"
+sleep 0.5
+# The main window opens at its design size; its controls lie below the menu bar
+# (about 22 pixels): "Registrering af planter" at 370, 320, 391 x 66, then
+# "Ny plante" at 409, 344, 96 x 22.
+click "$main" 565 375
+click "$main" 457 377
+
+reg=$(window_titled "Registrering af planter") ||
+  fail "the registration window did not open"
+xdotool windowactivate --sync "$reg" 2>/dev/null || true
+sleep 0.5
+# The name edit (15, 80, 336 x 21) has the focus; the quantity edit is at 360, 80.
+click "$reg" 180 90
+xdotool type --delay 30 "Kamelia"
+click "$reg" 385 90
+xdotool type --delay 30 "3"
+# "Luk" at 930, 692, 76 x 26.
+click "$reg" 968 705
+
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Registrering af planter$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^Registrering af planter$' >/dev/null 2>&1 &&
+  fail "the registration window is still open after Luk"
+
+# "Afslut" at 370, 500, 391 x 66 ends the program.
+click "$main" 565 555
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "zudev did not end after Afslut"
+wait "$pid" || fail "zudev ended with an error"
+pid=
+
+data=$XDG_DATA_HOME/Verdalo/Data
+plant=$(sqlite3 "$data/Planter.db" "SELECT Regnr, Plantenavn, Antal FROM Planter")
+[ "$plant" = "1|Kamelia|3.0" ] || fail "Planter.db holds '$plant', not 1|Kamelia|3.0"
+counter=$(sqlite3 "$data/Regnr.db" "SELECT group_concat(Regnr) FROM Regnr")
+[ "$counter" = "1" ] || fail "Regnr.db holds '$counter', not 1"
+echo "zudev stored the plant $plant"
