@@ -31,7 +31,7 @@ QImage readPicture(const QString& path) {
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(true);
-    reader.setAllocationLimit(int((kMaxPicturePixels * 4) >> 20));
+    reader.setAllocationLimit(int((kMaxPicturePixels * 4) >> 20) + 1);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
         refuse(path, QStringLiteral("det er ikke et JPEG-billede."));

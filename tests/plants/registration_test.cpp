@@ -3,6 +3,7 @@
 // each language, the window size, and "Indsæt plante".
 #include "db/table.h"
 #include "kit/db_lookup_combo_box.h"
+#include "kit/db_text.h"
 #include "reg_fixture.h"
 
 namespace {
@@ -102,6 +103,22 @@ TEST_F(RegFormTest, FirstPlantWithNameAndQuantityIsSavedAndLaterOnesWithoutQuant
     EXPECT_EQ(storedPlantCount(), 2);
     EXPECT_EQ(plants().fieldByName("Plantenavn").asString(), "Lilje");
     EXPECT_TRUE(plants().fieldByName("Antal").isNull());
+}
+
+// The checks count the plants as the table is filtered: opened from an overview
+// whose selection shows no plant, the window is empty and closing it says so.
+TEST_F(RegFormTest, AFilterThatShowsNoPlantCountsAsAnEmptyTable) {
+    addPlants({"Rose", "Lilje"});
+    plants().setFilter("Plantenavn = 'Tulipan'");
+    open();
+    EXPECT_EQ(reg->DBEdit1->text(), "");
+    EXPECT_EQ(reg->DBText1->text(), "");
+    EXPECT_EQ(reg->Image1->picture().size(), QSize(500, 350)); // the fallback picture
+    closeBox();
+    EXPECT_FALSE(reg->isVisible());
+    EXPECT_EQ(dialogs->texts(MessageIcon::Information), QStringList{kNoNameDansk});
+    plants().setFilter("");
+    EXPECT_EQ(plants().recordCount(), 2);
 }
 
 TEST_F(RegFormTest, ExistingPlantWhoseNameWasErasedIsSavedWithTheEmptyName) {
