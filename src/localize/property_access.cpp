@@ -2,24 +2,47 @@
 
 #include "kit/collection.h"
 
+#include <QHash>
 #include <QMetaObject>
 #include <QVariant>
 #include <algorithm>
 
 namespace localize {
 
+namespace {
+
+// The published properties of one class by case-folded name; of two names that
+// differ only in letter case the first in the class's order is kept.
+using PropertyIndex = QHash<QString, int>;
+
+PropertyIndex propertyIndex(const QMetaObject* meta) {
+    // Classes never change while the program runs, so each is indexed once; every
+    // language switch looks up each key's property here.
+    static QHash<const QMetaObject*, PropertyIndex> indexes;
+    auto found = indexes.constFind(meta);
+    if (found != indexes.constEnd())
+        return *found;
+    PropertyIndex index;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QLatin1StringView declared(meta->property(i).name());
+        if (declared.isEmpty() || QChar(declared.front()).isLower())
+            continue;
+        const QString key = QString(declared).toCaseFolded();
+        if (!index.contains(key))
+            index.insert(key, i);
+    }
+    indexes.insert(meta, index);
+    return index;
+}
+
+} // namespace
+
 QMetaProperty findProperty(const QObject* object, QStringView name) {
     if (!object || name.isEmpty())
         return {};
     const QMetaObject* meta = object->metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        const QLatin1StringView declared(property.name());
-        if (!declared.isEmpty() && !QChar(declared.front()).isLower() &&
-            declared.compare(name, Qt::CaseInsensitive) == 0)
-            return property;
-    }
-    return {};
+    const int i = propertyIndex(meta).value(name.toString().toCaseFolded(), -1);
+    return i < 0 ? QMetaProperty() : meta->property(i);
 }
 
 PropertyKind kindOf(const QMetaProperty& property) {

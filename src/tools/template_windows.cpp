@@ -1,0 +1,36 @@
+#include "template_windows.h"
+
+#include "plants/def_form.h"
+#include "plants/reg_form.h"
+#include "shell/hoved_form.h"
+
+#include <QWidget>
+
+namespace lngtemplate {
+
+namespace {
+
+std::unique_ptr<QWidget> mainWindow(TQCustomLanguageSource*) {
+    return std::make_unique<THovedForm>();
+}
+
+// A window that its opener creates with the program's language source.
+template <class Window> std::unique_ptr<QWidget> withSource(TQCustomLanguageSource* source) {
+    return std::make_unique<Window>(source);
+}
+
+// One line per window, in the order of the sections in the template. The main
+// window comes first: the other windows bind to its language source.
+const TemplateWindow kWindows[] = {
+    {QStringLiteral("HovedForm"), mainWindow},
+    {QStringLiteral("RegForm"), withSource<TRegForm>},
+    {QStringLiteral("DefForm"), withSource<TDefForm>},
+};
+
+} // namespace
+
+std::span<const TemplateWindow> templateWindows() {
+    return kWindows;
+}
+
+} // namespace lngtemplate
