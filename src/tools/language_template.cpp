@@ -32,7 +32,11 @@ template <class T> T* componentOf(QWidget& window) {
     return nullptr;
 }
 
+// The window's localizer, which writes the window's section under its name.
 TQFormLocalizer& localizerOf(QWidget& window, const QString& section) {
+    if (window.objectName() != section)
+        throw TemplateError(QStringLiteral("The window made for %1 is named %2.")
+                                .arg(section, window.objectName()));
     TQFormLocalizer* localizer = componentOf<TQFormLocalizer>(window);
     if (!localizer)
         throw TemplateError(QStringLiteral("The window %1 has no localizer.").arg(section));
