@@ -13,7 +13,9 @@
 // "Norsk.lng" in a temporary working folder, so that the main window's language
 // source finds them under its own configuration.
 //
-// Target: under 20 ms per switch, the windows' repaint included.
+// Target: under 20 ms per switch. BM_SwitchBetweenTwoLanguages times the switch
+// itself (the source and the six localizers); the ...AndRepaint case adds laying
+// out and painting the six windows afterwards, which is what the user waits for.
 #include "changed_language.h"
 #include "data/dm.h"
 #include "garden_generator.h"
