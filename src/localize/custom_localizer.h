@@ -1,10 +1,10 @@
 #pragma once
 
+#include "custom_language_source.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
-
-class TQCustomLanguageSource;
 
 // The base of a window's localizer: bound to a language source, which registers
 // it and drives it through Localize, LanguageChanging and LanguageChanged.
