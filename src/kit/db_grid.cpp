@@ -119,9 +119,10 @@ DBGrid::DBGrid(QWidget* parent)
         applyColumnWidths();
         followTable();
     });
-    connect(columns_, &GridColumns::columnChanged, this, [this] {
-        model_->titlesChanged();
-        applyColumnWidths();
+    // One column's change touches that column's header and width only.
+    connect(columns_, &GridColumns::columnChanged, this, [this](int index) {
+        model_->titleChanged(index);
+        applyColumnWidth(index);
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int section, int, int size) {
@@ -399,13 +400,19 @@ int DBGrid::defaultWidth(const GridColumn& column) const {
 }
 
 void DBGrid::applyColumnWidths() {
+    for (int i = 0; i < columns_->count(); ++i)
+        applyColumnWidth(i);
+}
+
+void DBGrid::applyColumnWidth(int index) {
+    const GridColumn* column = columns_->column(index);
+    if (!column)
+        return;
+    const int width = column->width() >= 0 ? column->width() : defaultWidth(*column);
+    if (horizontalHeader()->sectionSize(index) == width)
+        return;
     sizingColumns_ = true;
-    for (int i = 0; i < columns_->count(); ++i) {
-        const GridColumn* column = columns_->column(i);
-        const int width = column->width() >= 0 ? column->width() : defaultWidth(*column);
-        if (horizontalHeader()->sectionSize(i) != width)
-            horizontalHeader()->resizeSection(i, width);
-    }
+    horizontalHeader()->resizeSection(index, width);
     sizingColumns_ = false;
 }
 

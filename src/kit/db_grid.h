@@ -81,6 +81,7 @@ private:
     void followTable();
     bool rowCountChanged() const;
     void applyColumnWidths();
+    void applyColumnWidth(int index);
     int defaultWidth(const GridColumn& column) const;
     void cellTyped();
     void storeCell(int column, const QString& text);

@@ -88,9 +88,9 @@ void GridModel::indicatorChanged(int row) {
         emit headerDataChanged(Qt::Vertical, row, row);
 }
 
-void GridModel::titlesChanged() {
-    if (columnCount() > 0)
-        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+void GridModel::titleChanged(int column) {
+    if (column >= 0 && column < columnCount())
+        emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 // --- IndicatorHeader ---

@@ -33,7 +33,8 @@ public:
     void rowChanged(int row);
     // The row indicator moved or changed its sign.
     void indicatorChanged(int row);
-    void titlesChanged();
+    // One column's title changed.
+    void titleChanged(int column);
 
     db::Field* fieldAt(int column) const;
 
