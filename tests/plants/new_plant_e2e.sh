@@ -5,37 +5,7 @@
 # "Planter.db" with the first number the counter hands out.
 #   new_plant_e2e.sh <path of zudev>
 set -euo pipefail
-
-if [ "${1:-}" != "--on-display" ]; then
-  zudev=$(readlink -f "$1")
-  home=$(mktemp -d)
-  trap 'rm -rf "$home"' EXIT
-  export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
-  export XDG_RUNTIME_DIR=$home
-  unset QT_QPA_PLATFORM
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$zudev"
-fi
-zudev=$2
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
-
-# Waits for a visible window with exactly this title and prints its id.
-window_titled() {
-  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
-}
-
-click() { # window x y
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
-}
-
-cd "$(dirname "$zudev")"
-./zudev &
-pid=$!
+source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh" "$@"
 
 main=$(window_titled Verdalo) || fail "no window titled Verdalo appeared"
 sleep 0.5
@@ -66,15 +36,8 @@ xdotool search --onlyvisible --name '^Registrering af planter$' >/dev/null 2>&1 
 
 # "Afslut" at 370, 500, 391 x 66 ends the program.
 click "$main" 565 555
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "zudev did not end after Afslut"
-wait "$pid" || fail "zudev ended with an error"
-pid=
+expect_program_end
 
-data=$XDG_DATA_HOME/Verdalo/Data
 plant=$(sqlite3 "$data/Planter.db" "SELECT Regnr, Plantenavn, Antal FROM Planter")
 [ "$plant" = "1|Kamelia|3.0" ] || fail "Planter.db holds '$plant', not 1|Kamelia|3.0"
 counter=$(sqlite3 "$data/Regnr.db" "SELECT group_concat(Regnr) FROM Regnr")

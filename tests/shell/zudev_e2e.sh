@@ -4,29 +4,9 @@
 # checks that "Config.DB" of the new default data folder holds that size.
 #   zudev_e2e.sh <path of zudev>
 set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh" "$@"
 
-if [ "${1:-}" != "--on-display" ]; then
-  zudev=$(readlink -f "$1")
-  home=$(mktemp -d)
-  trap 'rm -rf "$home"' EXIT
-  export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
-  export XDG_RUNTIME_DIR=$home
-  unset QT_QPA_PLATFORM
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$zudev"
-fi
-zudev=$2
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
-
-cd "$(dirname "$zudev")"
-./zudev &
-pid=$!
-
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Verdalo$' | head -n 1) ||
+window=$(window_titled Verdalo) ||
   fail "no window titled Verdalo appeared"
 # Stored sizes are outer sizes: the design's frame adds 16 x 36 to the client area.
 xdotool windowsize "$window" 884 664
@@ -42,14 +22,8 @@ sleep 0.5
 # below the menu bar.
 xdotool mousemove --window "$window" 493 505 click 1
 
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "zudev did not end after Afslut"
-wait "$pid" || fail "zudev ended with an error"
-pid=
+expect_program_end
 
-stored=$(sqlite3 "$XDG_DATA_HOME/Verdalo/Data/Config.DB" "SELECT H_Main, W_Main, Sprog FROM Config")
+stored=$(sqlite3 "$data/Config.DB" "SELECT H_Main, W_Main, Sprog FROM Config")
 [ "$stored" = "700|900|-1" ] || fail "Config.DB holds $stored, not 700|900|-1"
 echo "zudev stored $stored"

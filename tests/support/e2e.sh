@@ -1,0 +1,47 @@
+# Shared steps of the end-to-end tests, sourced by each test script.
+#   source e2e.sh "$@"   (the script's own arguments: the path of zudev)
+# The first pass makes a fresh home and runs the script again under a virtual X
+# display; the second pass starts zudev in its folder and sets $pid.
+
+if [ "${1:-}" != "--on-display" ]; then
+  zudev=$(readlink -f "$1")
+  home=$(mktemp -d)
+  trap 'rm -rf "$home"' EXIT
+  export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
+  export XDG_RUNTIME_DIR=$home
+  unset QT_QPA_PLATFORM
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$zudev"
+fi
+zudev=$2
+data=$XDG_DATA_HOME/Verdalo/Data
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
+
+# Waits for a visible window with exactly this title and prints its id.
+window_titled() {
+  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+click() { # window x y
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.3
+}
+
+# Waits for zudev to end by itself and checks that it ended well.
+expect_program_end() {
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "zudev did not end after Afslut"
+  wait "$pid" || fail "zudev ended with an error"
+  pid=
+}
+
+cd "$(dirname "$zudev")"
+./zudev &
+pid=$!
