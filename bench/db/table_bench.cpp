@@ -3,7 +3,6 @@
 #include "data/dm.h"
 #include "garden_generator.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -110,11 +109,3 @@ void BM_ProjectsWithTheirMaterials(benchmark::State& state) {
 BENCHMARK(BM_ProjectsWithTheirMaterials)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "garden_generator.h"
 #include "overview/easy_find.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -91,14 +90,3 @@ void BM_FindNextThroughAllMatches(benchmark::State& state) {
 BENCHMARK(BM_FindNextThroughAllMatches)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The search shows the wait cursor, which needs a GUI application.
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
