@@ -5,24 +5,13 @@
 #include "kit/label.h"
 #include "kit/panel.h"
 #include "localize/form_resizer.h"
+#include "widget_look.h"
 #include "shell_fixture.h"
 
 namespace {
 
-struct Look {
-    QRect bounds;
-    int pointSize;
-    bool operator==(const Look&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Look& l) {
-    return out << "(" << l.bounds.x() << ", " << l.bounds.y() << ", " << l.bounds.width() << " x "
-               << l.bounds.height() << ", " << l.pointSize << " pt)";
-}
-
-Look lookOf(const QWidget* w) {
-    return {w->geometry(), w->font().pointSize()};
-}
+using testing_support::Look;
+using testing_support::lookOf;
 
 } // namespace
 
