@@ -309,7 +309,7 @@ void Table::checkBrowseMode() {
         return;
     notifyUpdateData();
     if (modified_)
-        post();
+        postWritten();
     else
         cancel();
 }
@@ -321,6 +321,10 @@ void Table::post() {
             InvalidOperation,
             QStringLiteral("The table %1 is not in edit or insert mode.").arg(tableName_));
     notifyUpdateData();
+    postWritten();
+}
+
+void Table::postWritten() {
     for (;;) {
         try {
             doPost();

@@ -147,6 +147,8 @@ private:
     QVariant canonicalValue(int fieldIndex) const;
     void setCanonicalValue(int fieldIndex, const QVariant& canonical);
     const QByteArray* currentRowData() const;
+    // A display row's value in its canonical form.
+    QVariant rowCanonical(int row, int fieldIndex) const;
 
     // rows and order
     int compareRows(const Row& a, const Row& b) const;
@@ -166,6 +168,8 @@ private:
     void fillFromMaster();
     void computeCalcFields();
     QVariant calcValueForRow(const Row& row, int fieldIndex) const;
+    // Posts once the bound controls have written their pending text.
+    void postWritten();
     void doPost();
     std::vector<QVariant> storedValuesOfBuffer() const;
     void setState(TableState state);

@@ -209,34 +209,30 @@ bool Table::isPendingRow(int row) const {
     return state_ == TableState::Insert && row == insertPos_;
 }
 
-QVariant Table::rowValue(int row, int fieldIndex) const {
-    const Field& field = *fields_[fieldIndex];
+QVariant Table::rowCanonical(int row, int fieldIndex) const {
     if (row < 0 || row >= rowCount())
         return {};
     const int viewIndex = (state_ == TableState::Insert && row > insertPos_) ? row - 1 : row;
     const bool isCurrent =
         isPendingRow(row) || (state_ != TableState::Insert && viewIndex == current_);
     if (isCurrent)
-        return field.value();
+        return canonicalValue(fieldIndex);
     const Row& r = *view_[viewIndex];
     const int stored = storedIndex_[fieldIndex];
-    const QVariant canonical = stored >= 0 ? record::decode(r.data, stored, storedTypes_[stored])
-                                           : calcValueForRow(r, fieldIndex);
-    return convert::toApi(field.dataType(), canonical);
+    return stored >= 0 ? record::decode(r.data, stored, storedTypes_[stored])
+                       : calcValueForRow(r, fieldIndex);
+}
+
+QVariant Table::rowValue(int row, int fieldIndex) const {
+    return convert::toApi(fields_[fieldIndex]->dataType(), rowCanonical(row, fieldIndex));
 }
 
 QString Table::rowDisplayText(int row, int fieldIndex) const {
-    const FieldType type = fields_[fieldIndex]->dataType();
-    QVariant canonical;
-    convert::fromApi(type, rowValue(row, fieldIndex), canonical);
-    return convert::displayText(type, canonical);
+    return convert::displayText(fields_[fieldIndex]->dataType(), rowCanonical(row, fieldIndex));
 }
 
 QString Table::rowEditText(int row, int fieldIndex) const {
-    const FieldType type = fields_[fieldIndex]->dataType();
-    QVariant canonical;
-    convert::fromApi(type, rowValue(row, fieldIndex), canonical);
-    return convert::editText(type, canonical);
+    return convert::editText(fields_[fieldIndex]->dataType(), rowCanonical(row, fieldIndex));
 }
 
 } // namespace db
