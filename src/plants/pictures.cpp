@@ -6,7 +6,7 @@
 #include "kit/handlers.h"
 #include "kit/image.h"
 #include "kit/open_dialog.h"
-#include "language_texts.h"
+#include "kit/language.h"
 #include "os/program_folder.h"
 #include "picture_file.h"
 
@@ -18,7 +18,7 @@
 namespace plants {
 namespace {
 
-const LanguageTexts kNoPlant{
+const kit::LanguageTexts kNoPlant{
     "Der er ingen plante at hente et billede til!",
     "There is no plant to fetch a picture for!",
     "Der er ingen plante at hente et billede til!",
@@ -26,7 +26,7 @@ const LanguageTexts kNoPlant{
     "Es gibt keine Pflanze, für die ein Bild geholt werden kann!",
 };
 
-const LanguageTexts kNoProject{
+const kit::LanguageTexts kNoProject{
     "Der er intet haveanlæg at hente et billede til!",
     "There is no garden project to fetch a picture for!",
     "Der er intet haveanlæg at hente et billede til!",
@@ -35,7 +35,7 @@ const LanguageTexts kNoProject{
 };
 
 // %1 the chosen file, %2 the picture file, %3 the reason.
-const LanguageTexts kCopyFailed{
+const kit::LanguageTexts kCopyFailed{
     "Billedet %1 kunne ikke kopieres til %2:\n\r%3",
     "The picture %1 could not be copied to %2:\n\r%3",
     "Billedet %1 kunne ikke kopieres til %2:\n\r%3",
@@ -122,7 +122,7 @@ bool fetchPicture(kit::OpenDialog& dialog, PictureKind kind, const db::Table& ta
                   kit::Image& image, int languageIndex) {
     const QString regnr = regnrText(table);
     if (regnr.isEmpty()) {
-        warn(kind == PictureKind::Plant ? kNoPlant : kNoProject, languageIndex);
+        kit::warn(kind == PictureKind::Plant ? kNoPlant : kNoProject, languageIndex);
         return false;
     }
     if (!dialog.execute())
@@ -132,7 +132,7 @@ bool fetchPicture(kit::OpenDialog& dialog, PictureKind kind, const db::Table& ta
     QDir().mkpath(pictureFolder());
     const QString reason = copyOver(chosen, path);
     if (!reason.isEmpty()) {
-        if (const auto text = textFor(kCopyFailed, languageIndex)) {
+        if (const auto text = kit::textFor(kCopyFailed, languageIndex)) {
             kit::Dialogs::warning(text->arg(QDir::toNativeSeparators(chosen),
                                             QDir::toNativeSeparators(path), reason));
         }

@@ -5,7 +5,7 @@
 #include "kit/db_edit.h"
 #include "kit/handlers.h"
 #include "kit/image.h"
-#include "language_texts.h"
+#include "kit/language.h"
 #include "localize/custom_language_source.h"
 #include "localize/form_localizer.h"
 #include "localize/form_resizer.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-const plants::LanguageTexts kNoName{
+const kit::LanguageTexts kNoName{
     "Du har ikke givet planten et navn!\n\rDin registrering af en ny plante annulleres!",
     "You have not given the plant a name!\n\rYour registration of a new plant is cancelled!",
     "Du har ikke givet planten et navn!\n\rDin registrering af en ny plante annulleres!",
@@ -22,7 +22,7 @@ const plants::LanguageTexts kNoName{
     "annuliert!",
 };
 
-const plants::LanguageTexts kNoQuantity{
+const kit::LanguageTexts kNoQuantity{
     "Antal mangler!\n\rDin registrering af en ny plante annulleres!",
     "Quantity is missing!\n\rYour registration of a new plant is cancelled!",
     "Antal mangler!\n\rDin registrering af en ny plante annulleres!",
@@ -93,12 +93,12 @@ void TRegForm::FormClose(kit::CloseAction&) {
     // is empty: in practice the very first plant.
     db::Table& plants = *DM->PlanteTable;
     if (DBEdit1->text().isEmpty() && plants.recordCount() == 0) {
-        plants::inform(kNoName, languageIndex());
+        kit::inform(kNoName, languageIndex());
         plants.cancel();
         return;
     }
     if (DBEdit12->text().isEmpty() && plants.recordCount() == 0) {
-        plants::inform(kNoQuantity, languageIndex());
+        kit::inform(kNoQuantity, languageIndex());
         plants.cancel();
         return;
     }
@@ -130,7 +130,7 @@ void TRegForm::SpeedButton2Click() {
         if (plants.state() == db::TableState::Edit)
             plants.post();
     } else {
-        plants::inform(kNoName, languageIndex());
+        kit::inform(kNoName, languageIndex());
         if (plants.state() == db::TableState::Insert) {
             plants.cancel();
             // The counter row that gave the new plant its number: removing it hands

@@ -5,6 +5,7 @@
 #include "kit/db_lookup_combo_box.h"
 #include "kit/handlers.h"
 #include "kit/label.h"
+#include "kit/language.h"
 #include "kit/menu.h"
 #include "kit/panel.h"
 #include "localize/form_localizer.h"
@@ -43,8 +44,10 @@ THovedForm::THovedForm(QWidget* parent)
 }
 
 THovedForm::~THovedForm() {
-    if (HovedForm == this)
+    if (HovedForm == this) {
         HovedForm = nullptr;
+        kit::setInterfaceLanguage(-1);
+    }
 }
 
 void THovedForm::createLanguageSource() {
@@ -55,6 +58,10 @@ void THovedForm::createLanguageSource() {
     QLanguageSource1->SetOriginalName(QStringLiteral("Dansk"));
     QLanguageSource1->SetDefaultFileExt(QStringLiteral("lng"));
     QLanguageSource1->endLoading();
+    // The kit's messages and Qt's own dialogs follow the program's language.
+    QLanguageSource1->OnLanguageChanged = [this](QObject*) {
+        kit::setInterfaceLanguage(QLanguageSource1->ActiveLanguage());
+    };
     QFormLocalizer1 = placeFormLocalizer(this, {"Caption", "Hint", "Warning"}, QLanguageSource1);
 }
 

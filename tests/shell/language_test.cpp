@@ -1,4 +1,5 @@
 #include "kit/buttons.h"
+#include "kit/language.h"
 #include "kit/menu.h"
 #include "localize/form_localizer.h"
 #include "localize/language_source.h"
@@ -30,12 +31,14 @@ TEST_F(ShellTest, MainWindowSwitchesLanguageAndBack) {
     const QString helpHint = form->Help->hint();
 
     source.SetActiveLanguage(0);
+    EXPECT_EQ(kit::interfaceLanguage(), 0); // the kit's messages follow the window
     EXPECT_EQ(form->SpeedButton4->caption(), "Exit");
     EXPECT_EQ(form->Funktioner->caption(), "Functions");
     EXPECT_EQ(form->Help->hint(), helpHint); // an empty value never reaches the window
     EXPECT_EQ(form->SpeedButton2->caption(), "Planteoversigt");
 
     source.SetActiveLanguage(-1);
+    EXPECT_EQ(kit::interfaceLanguage(), -1);
     EXPECT_EQ(form->SpeedButton4->caption(), "Afslut");
     EXPECT_EQ(form->Funktioner->caption(), "Funktioner");
     EXPECT_TRUE(form->QFormLocalizer1->Originals().isEmpty());
