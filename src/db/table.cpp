@@ -107,12 +107,7 @@ void Table::open() {
     if (!std::is_sorted(rows.begin(), rows.end(), less))
         std::sort(rows.begin(), rows.end(), less);
 
-    if (!filterText_.isEmpty()) {
-        std::vector<Filter::Column> columns;
-        for (const auto& f : fields_)
-            columns.push_back({f->fieldName(), f->dataType(), storedIndex_[f->index()]});
-        filter_ = Filter::compile(filterText_, columns);
-    }
+    filter_ = compileFilter(filterText_);
 
     file_ = std::move(file);
     rows_ = std::move(rows);
@@ -497,22 +492,37 @@ void Table::gotoBookmark(const Bookmark& mark) {
 
 // ---------------------------------------------------------------- filter
 
+std::unique_ptr<Filter> Table::compileFilter(const QString& expression) const {
+    if (expression.trimmed().isEmpty())
+        return {};
+    std::vector<Filter::Column> columns;
+    for (const auto& f : fields_)
+        columns.push_back({f->fieldName(), f->dataType(), storedIndex_[f->index()]});
+    return Filter::compile(expression, columns);
+}
+
 void Table::setFilter(const QString& expression) {
     if (!isActive()) {
         filterText_ = expression;
+        filtered_ = true;
         return;
     }
     checkBrowseMode();
-    std::unique_ptr<Filter> compiled;
-    if (!expression.trimmed().isEmpty()) {
-        std::vector<Filter::Column> columns;
-        for (const auto& f : fields_)
-            columns.push_back({f->fieldName(), f->dataType(), storedIndex_[f->index()]});
-        compiled = Filter::compile(expression, columns);
-    }
+    std::unique_ptr<Filter> compiled = compileFilter(expression);
     filterText_ = expression;
     filter_ = std::move(compiled);
+    filtered_ = true;
     restartAtFirst();
+}
+
+void Table::setFiltered(bool on) {
+    if (on == filtered_)
+        return;
+    if (isActive())
+        checkBrowseMode();
+    filtered_ = on;
+    if (isActive())
+        restartAtFirst();
 }
 
 // ---------------------------------------------------------------- freezing

@@ -113,7 +113,13 @@ public:
 
     // --- filter: an expression over the fields, "" for none ---
     const QString& filter() const { return filterText_; }
+    // Sets the expression and switches filtering on; the view restarts at its first row.
     void setFilter(const QString& expression);
+    // Whether the expression is in force. Switching filtering off keeps the expression,
+    // so switching it on again brings the same rows back; the view restarts at its
+    // first row whenever the switch changes.
+    bool filtered() const { return filtered_; }
+    void setFiltered(bool on);
 
     // --- freezing of bound controls; calls nest ---
     void disableControls();
@@ -174,6 +180,7 @@ private:
     std::vector<QVariant> storedValuesOfBuffer() const;
     void setState(TableState state);
     void requireActive(const char* operation) const;
+    std::unique_ptr<Filter> compileFilter(const QString& expression) const;
 
     // cursor helpers
     void setCurrent(int index);
@@ -219,7 +226,8 @@ private:
     mutable const Row* calcRow_ = nullptr; // a display row whose calculated fields are computed
 
     QString filterText_;
-    std::unique_ptr<Filter> filter_;
+    std::unique_ptr<Filter> filter_; // the compiled expression; in force while filtered_
+    bool filtered_ = false;
 
     DataSource* master_ = nullptr;
     QStringList masterFieldNames_;

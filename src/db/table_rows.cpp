@@ -76,7 +76,7 @@ const Row* Table::keyTwin(const Row& candidate) const {
 // ---------------------------------------------------------------- view
 
 bool Table::passes(const Row& row) const {
-    return !filter_ || filter_->matches(row.data);
+    return !filtered_ || !filter_ || filter_->matches(row.data);
 }
 
 bool Table::inMasterRange(const Row& row) const {

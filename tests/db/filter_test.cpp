@@ -91,3 +91,38 @@ TEST_F(FilterTest, FilteredRowsFollowPostsAndAFilterSetBeforeOpening) {
     projects->open(); // the filter stays with the table
     EXPECT_EQ(column(*projects, "Regnr"), (std::vector<int>{1, 6}));
 }
+
+TEST_F(FilterTest, FilteringSwitchedOffKeepsTheExpressionForSwitchingOnAgain) {
+    EXPECT_FALSE(projects->filtered());
+    projects->setFilter("Planlagt = 'Ja'");
+    EXPECT_TRUE(projects->filtered());
+    projects->last();
+
+    projects->setFiltered(false);
+    EXPECT_EQ(projects->filter(), "Planlagt = 'Ja'");
+    EXPECT_EQ(projects->recordCount(), 5);
+    EXPECT_EQ(projects->fieldByName("Regnr").asInteger(), 1); // back at the first row
+    projects->last();
+    projects->setFiltered(false); // no change: the table stays where it is
+    EXPECT_EQ(projects->fieldByName("Regnr").asInteger(), 5);
+
+    projects->setFiltered(true);
+    EXPECT_EQ(column(*projects, "Regnr"), (std::vector<int>{1, 3}));
+
+    // A pending change is settled before the rows change.
+    projects->setFiltered(false);
+    projects->next();
+    projects->edit();
+    projects->fieldByName("Planlagt").setAsString("Ja");
+    projects->setFiltered(true);
+    EXPECT_EQ(projects->state(), db::TableState::Browse);
+    EXPECT_EQ(column(*projects, "Regnr"), (std::vector<int>{1, 2, 3}));
+
+    // Switched off before opening, the expression waits.
+    projects->close();
+    projects->setFiltered(false);
+    projects->open();
+    EXPECT_EQ(projects->recordCount(), 5);
+    projects->setFiltered(true);
+    EXPECT_EQ(projects->recordCount(), 3);
+}
