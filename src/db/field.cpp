@@ -1,51 +1,14 @@
 #include "field.h"
 
+#include "locale_forms.h"
 #include "table.h"
 
-#include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
 namespace db {
 namespace convert {
 namespace {
-
-QLocale plainLocale() {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
-// A number in the locale's form, falling back to the C form ("12.5") that a user
-// of any locale may type.
-bool parseNumber(QString text, double& out) {
-    text = text.trimmed();
-    const QString symbol = QLocale().currencySymbol();
-    if (!symbol.isEmpty() && text.endsWith(symbol))
-        text = text.chopped(symbol.size()).trimmed();
-    bool ok = false;
-    double v = QLocale().toDouble(text, &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    out = v;
-    return true;
-}
-
-QString formatNumber(double v) {
-    // Up to ten decimals without trailing zeros, never in exponent form.
-    QString s = plainLocale().toString(v, 'f', 10);
-    const QChar point = QLocale().decimalPoint().front();
-    if (s.contains(point)) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(point))
-            s.chop(1);
-    }
-    return s;
-}
 
 bool moneyFromDouble(double v, QVariant& out) {
     const double scaled = std::round(v * double(kMoneyScale));
@@ -62,36 +25,19 @@ double moneyToDouble(const QVariant& canonical) {
 } // namespace
 
 QString shortDateFormat() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    // Always four digits for the year and digits for the month, so dates can be typed.
-    static const QRegularExpression years(QStringLiteral("y+"));
-    static const QRegularExpression months(QStringLiteral("M{3,}"));
-    format.replace(years, QStringLiteral("yyyy"));
-    format.replace(months, QStringLiteral("MM"));
-    return format;
+    return forms::dateEditFormat();
 }
 
-QDate parseDate(const QString& input) {
-    const QString text = input.trimmed();
-    if (text.isEmpty())
-        return {};
-    QDate date = QLocale().toDate(text, shortDateFormat());
-    if (date.isValid())
-        return date;
-    static const QRegularExpression dmy(QStringLiteral("^(\\d{1,2})[-./](\\d{1,2})[-./](\\d{4})$"));
-    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
-    if (auto m = dmy.match(text); m.hasMatch())
-        return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    if (auto m = iso.match(text); m.hasMatch())
-        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    return {};
+QDate parseDate(const QString& text) {
+    const forms::DateReading reading = forms::readDate(text);
+    return reading.kind == forms::DateReading::Complete ? reading.date : QDate();
 }
 
 QString displayText(FieldType type, const QVariant& canonical) {
     if (!canonical.isValid())
         return {};
     if (type == FieldType::Currency)
-        return QLocale().toCurrencyString(moneyToDouble(canonical));
+        return forms::formatMoneyDisplay(canonical.toLongLong());
     return editText(type, canonical);
 }
 
@@ -102,14 +48,11 @@ QString editText(FieldType type, const QVariant& canonical) {
     case FieldType::Integer:
         return QString::number(canonical.toInt());
     case FieldType::Float:
-        return formatNumber(canonical.toDouble());
-    case FieldType::Currency: {
-        const qint64 units = canonical.toLongLong();
-        const int decimals = units % 100 == 0 ? 2 : 4;
-        return plainLocale().toString(moneyToDouble(canonical), 'f', decimals);
-    }
+        return forms::formatNumber(canonical.toDouble());
+    case FieldType::Currency:
+        return forms::formatMoneyEdit(canonical.toLongLong());
     case FieldType::Date:
-        return canonical.toDate().toString(shortDateFormat());
+        return forms::formatDate(canonical.toDate());
     case FieldType::String:
     case FieldType::Memo:
         break;
@@ -123,33 +66,33 @@ bool parse(FieldType type, const QString& text, QVariant& out) {
         return true;
     switch (type) {
     case FieldType::Integer: {
-        bool ok = false;
-        const QString t = text.trimmed();
-        qlonglong v = QLocale().toLongLong(t, &ok);
-        if (!ok)
-            v = QLocale::c().toLongLong(t, &ok);
-        if (!ok || v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        qint64 v = 0;
+        if (!forms::parseWhole(text, v) || v < std::numeric_limits<qint32>::min() ||
+            v > std::numeric_limits<qint32>::max())
             return false;
         out = int(v);
         return true;
     }
     case FieldType::Float: {
         double v = 0;
-        if (!parseNumber(text, v))
+        if (!forms::parseNumber(text, v))
             return false;
         out = v;
         return true;
     }
     case FieldType::Currency: {
-        double v = 0;
-        return parseNumber(text, v) && moneyFromDouble(v, out);
+        qint64 units = 0;
+        if (!forms::parseMoney(text, units) || std::llabs(units) > qint64(9.0e15))
+            return false;
+        out = units;
+        return true;
     }
     case FieldType::Date: {
-        const QDate date = parseDate(text);
-        if (!date.isValid())
-            return false;
-        out = date;
-        return true;
+        const forms::DateReading reading = forms::readDate(text);
+        if (reading.kind == forms::DateReading::Complete)
+            out = reading.date;
+        return reading.kind == forms::DateReading::Complete ||
+               reading.kind == forms::DateReading::Empty;
     }
     case FieldType::String:
     case FieldType::Memo:

@@ -2,10 +2,11 @@
 
 #include "collation.h"
 #include "engine_error.h"
-#include "field.h"
+#include "locale_forms.h"
 #include "record.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace db {
 
@@ -13,16 +14,15 @@ enum class Op { Eq, Ne, Lt, Gt, Le, Ge };
 
 struct Filter::Node {
     enum class Kind { Compare, And, Or, Not } kind = Kind::Compare;
-    std::unique_ptr<Node> left, right;
+    std::vector<std::unique_ptr<Node>> children; // And, Or: two or more; Not: one
 
     // Compare
     int stored = -1;
     FieldType type = FieldType::String;
     Op op = Op::Eq;
-    bool blank = false; // literal '' : a test for no value
-    QByteArray text;    // text literal, UTF-8
-    qint64 whole = 0;   // Integer, Currency (ten-thousandths), Date (Julian day)
-    double number = 0;  // Float
+    QByteArray text;   // text literal, UTF-8
+    qint64 day = 0;    // date literal, Julian day
+    double number = 0; // number literal; whole numbers and money compare by it too
 
     bool eval(const QByteArray& row) const;
 };
@@ -56,33 +56,44 @@ template <typename T> int threeWay(T a, T b) {
 bool Filter::Node::eval(const QByteArray& row) const {
     switch (kind) {
     case Kind::And:
-        return left->eval(row) && right->eval(row);
+        return std::all_of(children.begin(), children.end(),
+                           [&row](const auto& child) { return child->eval(row); });
     case Kind::Or:
-        return left->eval(row) || right->eval(row);
+        return std::any_of(children.begin(), children.end(),
+                           [&row](const auto& child) { return child->eval(row); });
     case Kind::Not:
-        return !left->eval(row);
+        return !children.front()->eval(row);
     case Kind::Compare:
         break;
     }
     const QByteArrayView value = record::raw(row, stored);
-    if (isTextType(type)) {
+    switch (type) {
+    case FieldType::String:
+    case FieldType::Memo:
         // No text and the empty text are the same.
         if (op == Op::Eq || op == Op::Ne)
             return (value == QByteArrayView(text)) == (op == Op::Eq);
         return holds(op, compareUtf8(value, text));
+    case FieldType::Date: {
+        // A row without a date lies in no period and equals no date.
+        qint64 v = 0;
+        return record::readInt(row, stored, v, type) && holds(op, threeWay(v, day));
     }
-    if (blank)
-        return op == Op::Eq ? value.isEmpty() : (op == Op::Ne && !value.isEmpty());
-    if (value.isEmpty())
-        return false;
-    if (type == FieldType::Float) {
+    case FieldType::Integer:
+    case FieldType::Currency: {
+        qint64 v = 0; // no value reads as 0
+        record::readInt(row, stored, v, type);
+        const double amount =
+            type == FieldType::Currency ? double(v) / double(kMoneyScale) : double(v);
+        return holds(op, threeWay(amount, number));
+    }
+    case FieldType::Float: {
         double v = 0;
         record::readDouble(row, stored, v, type);
         return holds(op, threeWay(v, number));
     }
-    qint64 v = 0;
-    record::readInt(row, stored, v, type);
-    return holds(op, threeWay(v, whole));
+    }
+    return false;
 }
 
 namespace {
@@ -174,13 +185,18 @@ private:
         }
     }
 
+    // Joins operands of one kind into one node, so a long chain of "and" or "or"
+    // needs no deep recursion to evaluate or to free.
     std::unique_ptr<Filter::Node> join(Filter::Node::Kind kind, std::unique_ptr<Filter::Node> l,
                                        std::unique_ptr<Filter::Node> r) {
-        auto node = std::make_unique<Filter::Node>();
-        node->kind = kind;
-        node->left = std::move(l);
-        node->right = std::move(r);
-        return node;
+        if (l->kind != kind) {
+            auto node = std::make_unique<Filter::Node>();
+            node->kind = kind;
+            node->children.push_back(std::move(l));
+            l = std::move(node);
+        }
+        l->children.push_back(std::move(r));
+        return l;
     }
 
     std::unique_ptr<Filter::Node> parseOr() {
@@ -202,19 +218,27 @@ private:
     }
 
     std::unique_ptr<Filter::Node> parseNot() {
+        // Each "not" and "(" nests one level deeper; bounded so that no
+        // expression can exhaust the stack.
+        if (++depth_ > kMaxDepth)
+            error(QStringLiteral("the expression is nested too deeply"));
+        std::unique_ptr<Filter::Node> node;
         if (isKeyword("not")) {
             advance();
-            return join(Filter::Node::Kind::Not, parseNot(), nullptr);
-        }
-        if (tok_.kind == Token::Kind::LParen) {
+            node = std::make_unique<Filter::Node>();
+            node->kind = Filter::Node::Kind::Not;
+            node->children.push_back(parseNot());
+        } else if (tok_.kind == Token::Kind::LParen) {
             advance();
-            auto node = parseOr();
+            node = parseOr();
             if (tok_.kind != Token::Kind::RParen)
                 error(QStringLiteral("')' expected"));
             advance();
-            return node;
+        } else {
+            node = parseComparison();
         }
-        return parseComparison();
+        --depth_;
+        return node;
     }
 
     std::unique_ptr<Filter::Node> parseComparison() {
@@ -252,35 +276,46 @@ private:
         return node;
     }
 
+    // Literals are read as a user types them into a field of that kind. An empty
+    // number reads as 0, like an empty field; an empty or half-typed date is the
+    // null date 30 December 1899, which no planting date equals.
     void setLiteral(Filter::Node& node, const Filter::Column& column, const QString& literal) {
-        if (isTextType(column.type)) {
+        bool read = true;
+        switch (column.type) {
+        case FieldType::String:
+        case FieldType::Memo:
             node.text = literal.toUtf8();
-            return;
+            break;
+        case FieldType::Date: {
+            const forms::DateReading reading = forms::readDate(literal);
+            static const qint64 nullDay = QDate(1899, 12, 30).toJulianDay();
+            read = reading.kind != forms::DateReading::Invalid;
+            node.day =
+                reading.kind == forms::DateReading::Complete ? reading.date.toJulianDay() : nullDay;
+            break;
         }
-        if (literal.isEmpty()) {
-            node.blank = true;
-            return;
+        case FieldType::Integer:
+        case FieldType::Float:
+        case FieldType::Currency:
+            if (literal.trimmed().isEmpty())
+                node.number = 0;
+            else if (column.type == FieldType::Currency)
+                read = forms::parseAmount(literal, node.number);
+            else
+                read = forms::parseNumber(literal, node.number);
+            break;
         }
-        QVariant value;
-        if (!convert::parse(column.type, literal, value) || !value.isValid())
+        if (!read)
             error(QStringLiteral("'%1' is not a valid value for the field '%2'")
                       .arg(literal, column.name));
-        switch (column.type) {
-        case FieldType::Float:
-            node.number = value.toDouble();
-            break;
-        case FieldType::Date:
-            node.whole = value.toDate().toJulianDay();
-            break;
-        default:
-            node.whole = value.toLongLong();
-            break;
-        }
     }
+
+    static constexpr int kMaxDepth = 200;
 
     const QString& src_;
     const std::vector<Filter::Column>& columns_;
     qsizetype pos_ = 0;
+    int depth_ = 0;
     Token tok_;
 };
 

@@ -14,9 +14,13 @@ namespace db {
 //   Plantet >= '01-03-2024' and Plantet <= '31-03-2024'
 //   not (Planlagt = 'Ja') or Pris > 100
 // Comparisons are field op literal with = <> < > <= >=, joined by and, or, not and
-// parentheses. Literals are single-quoted (a quote inside doubled) or plain numbers.
-// Field names ignore letter case. A date literal is in the locale's short date form
-// or day-month-year with "-". The literal '' tests for no value.
+// parentheses. Literals are single-quoted (a quote inside doubled) or plain numbers,
+// read in the forms a user types into a field of that kind (see locale_forms.h).
+// Field names ignore letter case.
+//
+// A field without a value reads as the empty text or 0; a row without a date
+// satisfies no comparison with a date. An empty or half-typed date literal is the
+// null date, 30 December 1899.
 //
 // The expression is evaluated in memory on the packed rows; it never becomes SQL.
 class Filter {

@@ -37,11 +37,11 @@ TEST_F(FilterTest, ExpressionsSelectTheRightRows) {
         {"Arbejdet = 'Hæk'", {1}},              // exact text
         {"DatoSlut > '14-03-1944'", {2, 4, 5}}, // no date is left out
         {"Datoslut >= '01.06.2024' and Datoslut <='30.06.2024'", {4, 5}}, // both ends included
-        {"Datoslut = ''", {3}},
-        {"Datoslut <> ''", {1, 2, 4, 5}},
+        {"Datoslut = ''", {}}, // the null date, which no row holds
+        {"Datoslut <> '  -  -    '", {1, 2, 4, 5}},
         {"Planlagt = ''", {4}},
         {"Pris > 99.5", {1, 2}},
-        {"Pris <= '99,5'", {4, 5}},
+        {"Pris <= '99,5'", {3, 4, 5}}, // no price reads as 0
         {"not (Planlagt = 'Ja') and Pris < 100", {4, 5}},
         {"Regnr = 1 or Regnr = 5 and Planlagt = 'Ja'", {1}},
         {"(Regnr = 1 or Regnr = 5) and Planlagt = 'Nej'", {5}},
@@ -125,4 +125,22 @@ TEST_F(FilterTest, FilteringSwitchedOffKeepsTheExpressionForSwitchingOnAgain) {
     EXPECT_EQ(projects->recordCount(), 5);
     projects->setFiltered(true);
     EXPECT_EQ(projects->recordCount(), 3);
+}
+
+TEST_F(FilterTest, LongChainsAreReadAndDeepNestingIsRefused) {
+    QString chain = "Regnr = 5";
+    for (int i = 0; i < 100000; ++i)
+        chain += " or Regnr = 1 and not Regnr = 2";
+    projects->setFilter(chain);
+    EXPECT_EQ(column(*projects, "Regnr"), (std::vector<int>{1, 5}));
+
+    for (const QString& deep : {QString(100000, '(') + "Regnr = 1" + QString(100000, ')'),
+                                QString("not ").repeated(100000) + "Regnr = 1"}) {
+        try {
+            projects->setFilter(deep);
+            ADD_FAILURE() << "accepted";
+        } catch (const db::EngineError& e) {
+            EXPECT_EQ(e.errorCode(), db::FilterSyntax);
+        }
+    }
 }
