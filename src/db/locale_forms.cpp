@@ -108,6 +108,15 @@ bool withinEditForm(const Shape& shape, const Layout& layout) {
     return true;
 }
 
+// Whether a day or month has one digit where the edit form gives it two: a date
+// still being typed, or with a digit taken out.
+bool shortOfEditForm(const Shape& shape, const Layout& layout) {
+    for (int i = 0; i < shape.present; ++i)
+        if (layout.parts[i] != Part::Year && shape.groups[i].size() < 2)
+            return true;
+    return false;
+}
+
 enum class Match { No, Date, NoSuchDay };
 
 // A complete date in the layout: three groups, day and month of one or two digits,
@@ -364,14 +373,15 @@ DateReading readDate(QStringView input, const QLocale& locale) {
         }
     }
     reading.date = QDate();
-    if (noSuchDay)
-        reading.kind = DateReading::Invalid;
-    else if (!ownShape.digits && std::all_of(text.begin(), text.end(), [&](QChar c) {
-                 return c.isSpace() || c == u'-' || own.separators[0].contains(c) ||
-                        own.separators[1].contains(c);
-             }))
+    // "2010-04-0" on its way to "2010-04-05" is still being typed.
+    const bool beingTyped = ownShape.fits && withinEditForm(ownShape, own) &&
+                            (!noSuchDay || shortOfEditForm(ownShape, own));
+    if (!ownShape.digits && std::all_of(text.begin(), text.end(), [&](QChar c) {
+            return c.isSpace() || c == u'-' || own.separators[0].contains(c) ||
+                   own.separators[1].contains(c);
+        }))
         reading.kind = DateReading::Empty;
-    else if (ownShape.fits && withinEditForm(ownShape, own))
+    else if (beingTyped)
         reading.kind = DateReading::Incomplete;
     else
         reading.kind = DateReading::Invalid;

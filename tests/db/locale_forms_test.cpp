@@ -46,6 +46,8 @@ TEST(LocaleForms, DatesInEveryAcceptedForm) {
         {"da_DK", "05.04.201", DateReading::Incomplete},
         {"da_DK", "05..2010", DateReading::Incomplete},
         {"sv_SE", "2010-04-", DateReading::Incomplete},
+        {"sv_SE", "2010-04-0", DateReading::Incomplete},
+        {"da_DK", "05.0.2010", DateReading::Incomplete},
         {"en_US", "04/0", DateReading::Incomplete},
         // Not dates: days that do not exist, other orders, stray characters.
         {"da_DK", "32.01.2024", DateReading::Invalid},
