@@ -4,7 +4,35 @@
 #include "db/table.h"
 #include "handlers.h"
 
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
 namespace kit {
+
+namespace {
+
+// The application's style, except that a dropped-down list opens below its box (or
+// above it where the screen has no room) with the box's row count. Styles that
+// place the list over the box, centred on the current entry and as tall as the
+// screen, make the same click choose a different entry after each choice.
+class ListBelowBoxStyle : public QProxyStyle {
+public:
+    ListBelowBoxStyle()
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Rows of a dropped-down list unless the window sets its own (DropDownRows).
+constexpr int kDropDownRows = 8;
+
+} // namespace
 
 // Follows the list table: any change of its rows or of the listed fields means the
 // list must be read again before it is used.
@@ -35,6 +63,10 @@ DBLookupComboBox::DBLookupComboBox(QWidget* parent)
     : QComboBox(parent)
     , list_(new ListLink(*this)) {
     setEditable(false);
+    auto* style = new ListBelowBoxStyle;
+    style->setParent(this);
+    setStyle(style);
+    setMaxVisibleItems(kDropDownRows);
     connect(this, &QComboBox::activated, this, &DBLookupComboBox::choose);
 }
 

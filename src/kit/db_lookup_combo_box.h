@@ -15,7 +15,8 @@ namespace kit {
 // field's value (nothing when no row has it) and choosing a row writes its key into
 // the field at once. Unbound, it keeps the chosen key itself (keyValue()).
 // Either way choosing a row also moves the list table to it, and then clicked() is
-// emitted.
+// emitted. The list drops down below the box (above it where the screen has no
+// room), DropDownRows rows tall (8 unless the window sets another count).
 class DBLookupComboBox : public QComboBox,
                          public Control<DBLookupComboBox>,
                          private FieldLinkClient {

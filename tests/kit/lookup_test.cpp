@@ -4,6 +4,7 @@
 #include "kit_fixture.h"
 
 #include <QAbstractItemView>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -124,6 +125,69 @@ TEST_F(LookupLists, ArrowKeysChooseLikeAClick) {
     QTest::keyClick(family, Qt::Key_Down);
     EXPECT_EQ(family->currentText(), "Liliaceae");
     EXPECT_EQ(families->fieldByName("Familie").asString(), "Liliaceae");
+}
+
+// The dropped-down list opens right below its box (above it where the screen has
+// no room below), shows the list's row count (8 unless the window sets another)
+// and never covers the box, whatever entry is current.
+TEST_F(LookupLists, TheListDropsDownBelowItsBoxWithItsRowCount) {
+    QStringList names;
+    for (int i = 0; i < 48; ++i)
+        names << QStringLiteral("Familie %1").arg(i, 2, 10, QLatin1Char('0'));
+    openThreePlants();
+    openFamilies(names);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        int top;  // of the box in the window
+        int rows; // the window's row count; 0 keeps the kit's
+        int shownRows;
+        bool above;
+    };
+    const Case cases[] = {
+        {"near the top", 20, 0, 8, false},
+        {"27 rows", 20, 27, 27, false},
+        {"near the bottom", screen.height() - 120, 0, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::Form window;
+        window.setClientSize(300, screen.height() - 60);
+        window.move(screen.topLeft());
+        auto* box = window.add<kit::DBLookupComboBox>({.name = "DBLookupComboBox1",
+                                                       .at = {10, c.top, 200, 21},
+                                                       .source = &plantSource,
+                                                       .field = "Familie"});
+        box->setListSource(&familySource);
+        box->setListField("Familie");
+        if (c.rows)
+            box->setProperty("DropDownRows", c.rows);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The current entry lies deep in the list: it must not pull the list up.
+        plants->edit();
+        plants->fieldByName("Familie").setValue("Familie 30");
+
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QWidget* popup = view->window();
+        ASSERT_TRUE(popup->isVisible());
+        const QRect boxRect(box->mapToGlobal(QPoint(0, 0)), box->size());
+        const QRect listRect = popup->geometry();
+        if (c.above)
+            EXPECT_LE(listRect.bottom(), boxRect.top());
+        else
+            EXPECT_GE(listRect.top(), boxRect.bottom());
+        EXPECT_LE(std::abs(c.above ? boxRect.top() - listRect.bottom()
+                                   : listRect.top() - boxRect.bottom()),
+                  2);
+        const int rowHeight = view->sizeHintForRow(0);
+        EXPECT_EQ(view->viewport()->height() / rowHeight, c.shownRows);
+        EXPECT_EQ(view->currentIndex().row(), 30); // the current entry is in sight
+        EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+        box->hidePopup();
+        plants->cancel();
+    }
 }
 
 } // namespace
