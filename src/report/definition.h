@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMarginsF>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace db {
+class Table;
+}
+
+namespace report {
+
+// A banded report as data: the page, the bands in print order and the items on
+// them, all positions in millimetres. layout() turns it into pages.
+
+enum class Align { Left, Right, Center };
+
+enum class BandKind {
+    Title,        // once, at the top of the first page
+    ColumnHeader, // at the top of every page, below the title on the first
+    Detail,       // once per row of its data set
+    SubDetail,    // after each detail row: once per row of its own data set
+    PageFooter,   // at the foot of every page
+};
+
+// One thing printed on a band.
+struct Item {
+    enum class Kind {
+        Label,     // fixed text
+        FieldText, // the display text of a field of the band's data set
+        Sum,       // running total of a field of the detail data set, through a mask
+    };
+
+    Kind kind = Kind::Label;
+    QString name;      // design name, carried into the text runs
+    double left = 0;   // from the left edge of the printable width
+    double top = 0;    // from the band's top
+    double width = 0;  // 0: a label as wide as its text
+    double height = 0; // 0: one line of its font
+    Align alignment = Align::Left;
+    bool acrossBand = false; // the box spans the whole band (for centred titles)
+    bool widenToFit = false; // the box grows from its aligned edge to fit the text
+    QFont font;
+    QColor colour = Qt::black;
+    QString text;      // a label's caption
+    QString fieldName; // the field shown or summed
+    QString mask;      // a sum's display mask ("###,##0.00")
+};
+
+class Band {
+public:
+    Band(BandKind kind, QString name, double height)
+        : kind_(kind)
+        , name_(std::move(name))
+        , height_(height) {}
+
+    BandKind kind() const { return kind_; }
+    const QString& name() const { return name_; }
+    double height() const { return height_; }
+
+    QColor colour = Qt::white;
+    // The rows a detail or sub-detail band is printed for.
+    db::Table* dataSet = nullptr;
+    // The detail band a sub-detail band follows.
+    const Band* master = nullptr;
+    // With no row at all, the band is printed once with empty fields.
+    bool printWhenEmpty = false;
+
+    // Items keep their address for the life of the band, so a form can hold them.
+    Item& add(Item item);
+    const std::vector<std::unique_ptr<Item>>& items() const { return items_; }
+
+private:
+    BandKind kind_;
+    QString name_;
+    double height_;
+    std::vector<std::unique_ptr<Item>> items_;
+};
+
+struct PageSetup {
+    QSizeF paper{210.0, 297.0}; // A4 portrait
+    QMarginsF margins{10.0, 10.0, 10.0, 10.0};
+
+    double printableWidth() const { return paper.width() - margins.left() - margins.right(); }
+};
+
+class Report {
+public:
+    PageSetup page;
+    QString title; // names the report in the preview and in a saved file
+    QFont font;    // for items that set no font of their own
+
+    Band& addBand(BandKind kind, const QString& name, double height);
+    const std::vector<std::unique_ptr<Band>>& bands() const { return bands_; }
+
+    // A label at a place on a band in the report's font unless one is given.
+    Item& addLabel(Band& band, const QString& name, double left, double top, const QString& text);
+    // A field in a box of fixed width and one line's height.
+    Item& addField(Band& band, const QString& name, double left, double top, double width,
+                   double height, const QString& fieldName, Align alignment = Align::Left);
+
+private:
+    std::vector<std::unique_ptr<Band>> bands_;
+};
+
+} // namespace report

@@ -1,0 +1,285 @@
+// The layout stage on page objects: where items land, what of a text is printed,
+// how bands go onto pages, running sums, empty data sets and sub-detail rows.
+#include "kit/fonts.h"
+#include "report/layout.h"
+#include "report/mask_format.h"
+#include "report/text_fit.h"
+#include "report_fixture.h"
+
+namespace {
+
+using db::FieldType;
+using report::Align;
+using report::BandKind;
+using report::Item;
+
+const std::vector<db::FieldDef> kPlantFields = {{"Regnr", FieldType::Integer},
+                                                {"Plantenavn", FieldType::String},
+                                                {"Plantet", FieldType::Date},
+                                                {"Pris", FieldType::Currency}};
+
+// A list like the plant list: title, silver headings, one line per plant, the sum of
+// the prices at the foot of every page.
+struct PlantList {
+    report::Report report;
+    report::Band* detail = nullptr;
+
+    explicit PlantList(db::Table* plants) {
+        report.font = kit::designFont(QStringLiteral("Arial"), 8);
+        auto& title = report.addBand(BandKind::Title, QStringLiteral("Title"), 16.7);
+        Item& heading = report.addLabel(title, QStringLiteral("Heading"), 0, 1.3,
+                                        QStringLiteral("Havens planter"));
+        heading.acrossBand = true;
+        heading.alignment = Align::Center;
+        heading.font = kit::designFont(QStringLiteral("Arial"), 18, kit::Bold);
+        auto& headers = report.addBand(BandKind::ColumnHeader, QStringLiteral("Headers"), 6.1);
+        headers.colour = Qt::lightGray;
+        report.addLabel(headers, QStringLiteral("NameHeading"), 2.6, 0.8,
+                        QStringLiteral("Plantenavn"));
+        detail = &report.addBand(BandKind::Detail, QStringLiteral("Detail"), 6.6);
+        detail->dataSet = plants;
+        detail->printWhenEmpty = true;
+        report.addField(*detail, QStringLiteral("Name"), 2.6, 1.3, 36.0, 4.0,
+                        QStringLiteral("Plantenavn"));
+        report.addField(*detail, QStringLiteral("Planted"), 41.0, 1.3, 20.1, 4.0,
+                        QStringLiteral("Plantet"));
+        report.addField(*detail, QStringLiteral("Price"), 164.0, 1.3, 20.1, 4.0,
+                        QStringLiteral("Pris"), Align::Right);
+        auto& footer = report.addBand(BandKind::PageFooter, QStringLiteral("Footer"), 7.1);
+        Item sum;
+        sum.kind = Item::Kind::Sum;
+        sum.name = QStringLiteral("Sum");
+        sum.left = 172.2;
+        sum.top = 1.3;
+        sum.width = 12.7;
+        sum.alignment = Align::Right;
+        sum.widenToFit = true;
+        sum.font = report.font;
+        sum.fieldName = QStringLiteral("Pris");
+        sum.mask = QStringLiteral("###,##0.00");
+        footer.add(sum);
+    }
+};
+
+class LayoutTest : public ReportTest {
+protected:
+    std::unique_ptr<db::Table> plants(int count, const QString& name = QStringLiteral("Rose")) {
+        std::vector<std::vector<QVariant>> rows;
+        for (int i = 1; i <= count; ++i)
+            rows.push_back({i, name, QDate(2010, 4, 5), money(i)});
+        auto table = openTable(QStringLiteral("Planter.db"), kPlantFields, {"Regnr"}, rows);
+        table->open();
+        return table;
+    }
+};
+
+TEST_F(LayoutTest, ItemsStandAtTheirMillimetresInsideTheMargins) {
+    auto table = plants(1);
+    PlantList list(table.get());
+    const report::Document doc = report::layout(list.report);
+
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const report::Page& page = doc.pages[0];
+    EXPECT_EQ(bandNames(page), QStringList({"Title", "Headers", "Detail", "Footer"}));
+
+    const report::TextRun& name = onlyRun(page, "Name");
+    EXPECT_DOUBLE_EQ(name.box.left(), 12.6);
+    EXPECT_DOUBLE_EQ(name.box.width(), 36.0);
+    EXPECT_DOUBLE_EQ(name.box.top(), 10.0 + 16.7 + 6.1 + 1.3);
+    EXPECT_DOUBLE_EQ(name.box.height(), 4.0);
+    EXPECT_DOUBLE_EQ(name.origin.x(), 12.6);
+
+    // Right-aligned: the text ends at the box's right edge.
+    const report::TextRun& price = onlyRun(page, "Price");
+    EXPECT_DOUBLE_EQ(price.box.left(), 174.0);
+    EXPECT_NEAR(price.origin.x() + price.textWidth, 174.0 + 20.1, 1e-9);
+    EXPECT_EQ(price.text, QLocale().toCurrencyString(1.0));
+
+    // Centred across the band's printable width.
+    const report::TextRun& heading = onlyRun(page, "Heading");
+    EXPECT_DOUBLE_EQ(heading.box.left(), 10.0);
+    EXPECT_DOUBLE_EQ(heading.box.width(), 190.0);
+    EXPECT_NEAR(heading.origin.x() + heading.textWidth / 2, 105.0, 1e-9);
+
+    // The headings band is filled with its colour; white bands are left to the paper.
+    ASSERT_EQ(page.fills.size(), 1u);
+    EXPECT_EQ(page.fills[0].rect, QRectF(10.0, 26.7, 190.0, 6.1));
+    EXPECT_EQ(page.fills[0].colour, QColor(Qt::lightGray));
+
+    // The footer stands at the foot of the printable area.
+    EXPECT_DOUBLE_EQ(page.bands.back().rect.bottom(), 287.0);
+}
+
+TEST_F(LayoutTest, ATextKeepsTheWordsThatFitOnItsOneLine) {
+    const QFont font = kit::designFont(QStringLiteral("Arial"), 8);
+    report::TextMeasure measure;
+    const double box = 36.0;
+
+    const QString longName = QStringLiteral("Rosa canina Lykkefund hybrid alba plena");
+    const QString kept = report::firstLineThatFits(longName, box, font, measure);
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_TRUE(longName.startsWith(kept + u' ')) << kept.toStdString();
+    EXPECT_LE(measure.width(font, kept), box);
+    const qsizetype nextWordEnd = longName.indexOf(u' ', kept.size() + 1);
+    EXPECT_GT(measure.width(font, longName.left(nextWordEnd < 0 ? longName.size() : nextWordEnd)),
+              box);
+
+    struct Case {
+        QString text;
+        QString printed;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Kort navn"), QStringLiteral("Kort navn")},
+        {QStringLiteral("Første linje\nanden linje"), QStringLiteral("Første linje")},
+        {QStringLiteral("Første\r\nanden"), QStringLiteral("Første")},
+        // One word wider than the box is kept whole; the box clips it.
+        {QStringLiteral("Rhododendronhybridernesfarvestrålendeblomster er"),
+         QStringLiteral("Rhododendronhybridernesfarvestrålendeblomster")},
+        {QString(), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(report::firstLineThatFits(c.text, box, font, measure), c.printed)
+            << c.text.toStdString();
+}
+
+TEST_F(LayoutTest, AFieldTooWideForItsBoxPrintsOneLineClippedAtTheBox) {
+    auto table = plants(1, QStringLiteral("Rhododendronhybridernesfarvestrålendeblomster rød"));
+    PlantList list(table.get());
+    const report::Page page = report::layout(list.report).pages.at(0);
+
+    const report::TextRun& name = onlyRun(page, "Name");
+    EXPECT_EQ(name.text, QStringLiteral("Rhododendronhybridernesfarvestrålendeblomster"));
+    EXPECT_GT(name.textWidth, 36.0);
+    EXPECT_DOUBLE_EQ(name.box.width(), 36.0);           // clipped at the box's edge
+    EXPECT_DOUBLE_EQ(page.bands[2].rect.height(), 6.6); // the band did not grow
+}
+
+TEST_F(LayoutTest, TwoPagesCarryHeadingsAndARunningSumInEveryFooter) {
+    const int count = 50;
+    auto table = plants(count);
+    PlantList list(table.get());
+    const report::Document doc = report::layout(list.report);
+
+    ASSERT_EQ(doc.pages.size(), 2u);
+    const report::Page& first = doc.pages[0];
+    const report::Page& second = doc.pages[1];
+    EXPECT_EQ(bandNames(first).mid(0, 2), QStringList({"Title", "Headers"}));
+    EXPECT_EQ(bandNames(second).front(), QStringLiteral("Headers"));
+    EXPECT_EQ(bandNames(first).back(), QStringLiteral("Footer"));
+    EXPECT_EQ(bandNames(second).back(), QStringLiteral("Footer"));
+
+    // The first page is full: its last line ends above the footer, one more would not.
+    const int onFirst = int(bandNames(first).count("Detail"));
+    const QRectF lastLine = first.bands[first.bands.size() - 2].rect;
+    const QRectF footer = first.bands.back().rect;
+    EXPECT_LE(lastLine.bottom(), footer.top() + 1e-9);
+    EXPECT_GT(lastLine.bottom() + 6.6, footer.top());
+    EXPECT_EQ(onFirst + int(bandNames(second).count("Detail")), count);
+
+    // Prices 1..n: the first footer sums the first page, the second the whole list.
+    const double firstSum = onFirst * (onFirst + 1) / 2.0;
+    EXPECT_EQ(onlyRun(first, "Sum").text, report::formatMasked(firstSum, "###,##0.00"));
+    EXPECT_EQ(onlyRun(second, "Sum").text, QStringLiteral("1.275,00"));
+
+    // The report leaves the table on its last row.
+    EXPECT_EQ(table->fieldByName("Regnr").asInteger(), count);
+}
+
+TEST_F(LayoutTest, AnEmptyDataSetPrintsOneEmptyDetailBandAndASumOfZero) {
+    auto table = plants(0);
+    PlantList list(table.get());
+    const report::Document doc = report::layout(list.report);
+
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const report::Page& page = doc.pages[0];
+    EXPECT_EQ(bandNames(page), QStringList({"Title", "Headers", "Detail", "Footer"}));
+    EXPECT_TRUE(runsOf(page, "Name").empty());
+    EXPECT_TRUE(runsOf(page, "Price").empty());
+    EXPECT_EQ(onlyRun(page, "Sum").text, QStringLiteral("0,00"));
+}
+
+TEST_F(LayoutTest, TheSumBoxWidensFromItsRightEdgeToFitItsText) {
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 1; i <= 3; ++i)
+        rows.push_back({i, QStringLiteral("Eg"), QDate(2010, 4, 5), money(400000000.25)});
+    auto table = openTable(QStringLiteral("Planter.db"), kPlantFields, {"Regnr"}, rows);
+    table->open();
+    PlantList list(table.get());
+    const report::TextRun& sum = onlyRun(report::layout(list.report).pages.at(0), "Sum");
+
+    EXPECT_EQ(sum.text, QStringLiteral("1.200.000.000,75"));
+    EXPECT_GT(sum.box.width(), 12.7);
+    EXPECT_NEAR(sum.box.right(), 10.0 + 172.2 + 12.7, 1e-9);
+    EXPECT_NEAR(sum.origin.x(), sum.box.left(), 1e-9);
+}
+
+TEST_F(LayoutTest, ABandTallerThanAPageStillEndsTheReport) {
+    auto table = plants(3);
+    report::Report tall;
+    auto& detail = tall.addBand(BandKind::Detail, QStringLiteral("Tall"), 400.0);
+    detail.dataSet = table.get();
+    const report::Document doc = report::layout(tall);
+    EXPECT_EQ(doc.pages.size(), 3u);
+}
+
+// Projects with their materials: a sub-detail band per material after its project.
+class SubDetailTest : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        projects = openTable(QStringLiteral("Zudev.DB"),
+                             {{"Regnr", FieldType::Integer}, {"Arbejdet", FieldType::String}},
+                             {"Regnr"}, {{1, QStringLiteral("Bed")}, {2, QStringLiteral("Hegn")}});
+        materials = openTable(QStringLiteral("Materialer.db"),
+                              {{"Regnr", FieldType::Integer},
+                               {"Arbejdet", FieldType::String},
+                               {"Materialer", FieldType::String}},
+                              {"Regnr", "Arbejdet", "Materialer"},
+                              {{1, QStringLiteral("Bed"), QStringLiteral("Jord")},
+                               {1, QStringLiteral("Bed"), QStringLiteral("Kompost")},
+                               {1, QStringLiteral("Bed"), QStringLiteral("Sten")}});
+        projects->open();
+        source.setDataSet(projects.get());
+        materials->setIndexFieldNames(QStringLiteral("Regnr;Arbejdet"));
+        materials->setMasterSource(&source, QStringLiteral("Regnr;Arbejdet"));
+        materials->open();
+
+        auto& detail = report.addBand(BandKind::Detail, QStringLiteral("Project"), 6.6);
+        detail.dataSet = projects.get();
+        detail.printWhenEmpty = true;
+        report.addField(detail, QStringLiteral("Work"), 2.6, 1.3, 45.2, 4.0,
+                        QStringLiteral("Arbejdet"));
+        auto& sub = report.addBand(BandKind::SubDetail, QStringLiteral("Material"), 6.6);
+        sub.dataSet = materials.get();
+        sub.master = &detail;
+        sub.printWhenEmpty = true;
+        report.addField(sub, QStringLiteral("Name"), 19.8, 1.3, 54.5, 4.0,
+                        QStringLiteral("Materialer"));
+    }
+
+    std::unique_ptr<db::Table> projects;
+    std::unique_ptr<db::Table> materials;
+    db::DataSource source;
+    report::Report report;
+};
+
+TEST_F(SubDetailTest, EachProjectIsFollowedByItsMaterialsOrOneEmptyLine) {
+    const report::Page page = report::layout(report).pages.at(0);
+    EXPECT_EQ(bandNames(page),
+              QStringList({"Project", "Material", "Material", "Material", "Project", "Material"}));
+    EXPECT_EQ(texts(page, "Name"), QStringList({"Jord", "Kompost", "Sten"}));
+    EXPECT_EQ(texts(page, "Work"), QStringList({"Bed", "Hegn"}));
+
+    // Afterwards the projects stand on the last one and the materials follow it.
+    EXPECT_EQ(projects->fieldByName("Regnr").asInteger(), 2);
+    EXPECT_EQ(materials->recordCount(), 0);
+}
+
+TEST_F(SubDetailTest, NoProjectPrintsOneEmptyProjectAndOneEmptyMaterial) {
+    projects->setFilter(QStringLiteral("Regnr > 5"));
+    const report::Page page = report::layout(report).pages.at(0);
+    EXPECT_EQ(bandNames(page), QStringList({"Project", "Material"}));
+    EXPECT_TRUE(page.texts.empty());
+}
+
+} // namespace
