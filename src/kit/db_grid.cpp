@@ -2,10 +2,12 @@
 
 #include "db/data_source.h"
 #include "db/table.h"
+#include "db_navigator.h"
 #include "dialogs.h"
 #include "grid_model.h"
 #include "handlers.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -180,7 +182,15 @@ void DBGrid::tableActiveChanged() {
 }
 
 void DBGrid::tableChanged() {
+    // Reading the rows again closes an open cell. The keyboard stays in the grid
+    // rather than passing to the next control, and the reset does not move the
+    // table: the grid follows the table's row afterwards.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this && isAncestorOf(focus))
+        setFocus();
+    following_ = true;
     model_->reload();
+    following_ = false;
     applyColumnWidths();
     followTable();
 }
@@ -268,6 +278,12 @@ void DBGrid::storeCell(int column, const QString& text) {
     db::Table* t = table();
     if (!field || !t)
         return;
+    if (t->fieldCount() == 1 && text.trimmed().isEmpty()) {
+        // A row of a one-field list without its value is no entry: the blank text
+        // is not taken, so a new row stays untouched and is dropped like one.
+        delegate_->dirty = false;
+        return;
+    }
     if (!t->isEditing())
         dataSource()->edit();
     field->setEditText(text);
@@ -279,6 +295,32 @@ bool DBGrid::writeCell(const QModelIndex& index, const QString& text) {
     if (!delegate_->dirty || !t || index.row() != t->recNo())
         return false;
     return runHandler([&] { storeCell(index.column(), text); });
+}
+
+void DBGrid::followNavigator(DBNavigator* navigator) {
+    connect(navigator, &DBNavigator::clicked, this, [this](DBNavigator::Button button) {
+        if (!isVisible())
+            return;
+        setFocus();
+        if (button == DBNavigator::Insert && currentIndex().isValid() &&
+            cellEditable(currentIndex().column()))
+            edit(currentIndex());
+    });
+}
+
+// Closing the window with a cell open keeps what was typed as the row's pending
+// change, settled by the table's rules like any other; a new row left untouched is
+// dropped, as when the cursor leaves it.
+void DBGrid::hideEvent(QHideEvent* event) {
+    QTableView::hideEvent(event);
+    db::Table* t = table();
+    if (!t || !t->isActive() || !t->isEditing())
+        return;
+    runHandler([this, t] {
+        commitEditor();
+        if (t->state() == db::TableState::Insert && !t->modified())
+            t->cancel();
+    });
 }
 
 void DBGrid::keyboardDelete() {

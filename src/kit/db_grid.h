@@ -12,6 +12,7 @@ class Table;
 
 namespace kit {
 
+class DBNavigator;
 class GridModel;
 
 // A grid of a table's rows with titled, resizable columns and a row indicator.
@@ -48,6 +49,11 @@ public:
     // Tabs (on unless switched off): Tab moves between the cells instead of leaving
     // the grid.
 
+    // The navigator that works on this grid's rows: after any of its buttons the
+    // keyboard is in this grid, and after its insert the new row's cell is open
+    // for typing.
+    void followNavigator(DBNavigator* navigator);
+
 signals:
     // A double-click in the grid's cells.
     void dblClick();
@@ -59,6 +65,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     class Link;

@@ -102,7 +102,12 @@ void DBNavigator::act(Button b) {
         t->edit();
         break;
     case Post:
-        t->post();
+        // A new row that nothing was written into is dropped, as when the cursor
+        // leaves it, rather than stored empty.
+        if (t->state() == db::TableState::Insert)
+            t->checkBrowseMode();
+        else
+            t->post();
         break;
     case Cancel:
         t->cancel();

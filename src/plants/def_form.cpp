@@ -16,6 +16,7 @@ void placeList(kit::Panel* panel, kit::DBGrid* grid, kit::DBNavigator* navigator
         {kit::DBNavigator::Insert, kit::DBNavigator::Delete, kit::DBNavigator::Post});
     navigator->setAlign(kit::Align::Bottom);
     grid->setAlign(kit::Align::Client);
+    grid->followNavigator(navigator);
 }
 
 } // namespace

@@ -194,4 +194,106 @@ TEST_F(Definitions, ARenamedFamilyLeavesThePlantsUnchanged) {
     EXPECT_EQ(plants().fieldByName("Familie").asString(), old);
 }
 
+// "+", typing and the tick, twice, as a user does it by mouse and keyboard: focus
+// stays in the list being edited, the posted row stays current, the typed text goes
+// into the new row, and a new row whose name is left empty is never stored.
+TEST_F(Definitions, NewEntriesByMouseAndKeyboardGoIntoTheirOwnList) {
+    openDefinitions();
+    // Each list starts with the focus in the other one.
+    def->DBGrid2->setFocus();
+    struct Case {
+        kit::DBGrid* grid;
+        kit::DBNavigator* navigator;
+        db::Table* table;
+    };
+    for (const Case& c : {Case{def->DBGrid1, def->DBNavigator1, dm->FamilieTable},
+                          Case{def->DBGrid2, def->DBNavigator2, dm->TypeTable}}) {
+        SCOPED_TRACE(c.table->tableName().toStdString());
+        const int before = c.table->recordCount();
+        auto click = [&](kit::DBNavigator::Button button) {
+            QTest::mouseClick(c.navigator->button(button), Qt::LeftButton);
+        };
+        // Each key goes where the keyboard focus is at that moment.
+        auto typed = [](const QString& text) {
+            for (const QChar key : text) {
+                QWidget* focus = QApplication::focusWidget();
+                ASSERT_NE(focus, nullptr);
+                QTest::keyClick(focus, key.toLatin1());
+            }
+        };
+        auto inGrid = [&] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus && (focus == c.grid || c.grid->isAncestorOf(focus));
+        };
+        for (const QString& name : {QStringLiteral("Mmmtest"), QStringLiteral("Bbbtest")}) {
+            click(kit::DBNavigator::Insert);
+            EXPECT_TRUE(inGrid());
+            typed(name);
+            click(kit::DBNavigator::Post);
+            EXPECT_EQ(c.table->state(), db::TableState::Browse);
+            // The posted row stays current.
+            EXPECT_EQ(c.table->field(0).asString().toStdString(), name.toStdString());
+            EXPECT_EQ(c.grid->currentIndex().data().toString().toStdString(), name.toStdString());
+            EXPECT_TRUE(inGrid());
+        }
+        EXPECT_EQ(c.table->recordCount(), before + 2);
+        EXPECT_TRUE(c.table->locate(c.table->field(0).fieldName(), "Mmmtest"));
+        EXPECT_TRUE(c.table->locate(c.table->field(0).fieldName(), "Bbbtest"));
+
+        // "+" and the tick without a name: nothing is stored, no message.
+        dialogs->clear();
+        click(kit::DBNavigator::Insert);
+        click(kit::DBNavigator::Post);
+        EXPECT_EQ(c.table->state(), db::TableState::Browse);
+        EXPECT_EQ(c.table->recordCount(), before + 2);
+        EXPECT_FALSE(c.table->locate(c.table->field(0).fieldName(), ""));
+        // Only blanks count as empty too.
+        click(kit::DBNavigator::Insert);
+        typed("   ");
+        click(kit::DBNavigator::Post);
+        EXPECT_EQ(c.table->recordCount(), before + 2);
+        EXPECT_TRUE(dialogs->messages.empty());
+    }
+}
+
+// Closing the window with a cell open: what was typed stays the row's pending
+// change, which the table's rules settle when the table next moves; a new row left
+// untouched, or only blanks typed, is dropped and never stored.
+TEST_F(Definitions, ClosingMidEditKeepsTheTypedTextPendingAndDropsAnEmptyNewRow) {
+    db::Table& families = *dm->FamilieTable;
+    const int before = families.recordCount();
+    struct Case {
+        const char* what;
+        const char* typed;
+        db::TableState pending;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"a typed name", "Zzztest", db::TableState::Insert, true},
+        {"nothing typed", "", db::TableState::Browse, false},
+        {"only blanks", "  ", db::TableState::Browse, false},
+    };
+    int expected = before;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openDefinitions();
+        QTest::mouseClick(def->DBNavigator1->button(kit::DBNavigator::Insert), Qt::LeftButton);
+        for (const QChar key : QString::fromLatin1(c.typed))
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        def->close();
+        def.reset();
+        EXPECT_EQ(families.state(), c.pending);
+        EXPECT_EQ(families.recordCount(), expected); // closing saved nothing
+        if (c.pending == db::TableState::Insert) {
+            EXPECT_EQ(families.fieldByName("Familie").asString(), QString::fromLatin1(c.typed));
+        }
+        families.first(); // the next move settles it
+        expected += c.stored ? 1 : 0;
+        EXPECT_EQ(families.recordCount(), expected);
+        EXPECT_FALSE(families.locate("Familie", ""));
+    }
+    EXPECT_TRUE(families.locate("Familie", "Zzztest"));
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
 } // namespace
