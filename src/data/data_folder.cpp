@@ -2,6 +2,7 @@
 
 #include "db/alias.h"
 #include "db/engine_error.h"
+#include "db/table.h"
 #include "db/table_file.h"
 #include "schema.h"
 
@@ -44,10 +45,8 @@ std::vector<db::FieldDef> storedFields(const TableSchema& schema) {
 }
 
 std::vector<std::vector<QVariant>> startingRows(const QString& fileName) {
-    if (fileName == QLatin1String("Config.DB")) {
-        // Each window starts at its design size; the language starts as Danish.
-        return {{770, 1032, 773, 1032, 770, 1032, 770, 1032, -1}};
-    }
+    if (fileName == QLatin1String("Config.DB"))
+        return {startingSettings()};
     if (fileName == QLatin1String("Familie.db"))
         return readList(QStringLiteral(":/data/familie.tsv"), 1);
     if (fileName == QLatin1String("Plantetype.db"))
@@ -58,6 +57,23 @@ std::vector<std::vector<QVariant>> startingRows(const QString& fileName) {
 }
 
 } // namespace
+
+std::vector<QVariant> startingSettings() {
+    // Each window starts at its design size; the language starts as Danish.
+    return {770, 1032, 773, 1032, 770, 1032, 770, 1032, -1};
+}
+
+bool ensureSettingsRow(db::Table& settings) {
+    if (!settings.isActive() || settings.recordCount() > 0 || settings.isEditing())
+        return false;
+    const std::vector<QVariant> row = startingSettings();
+    const std::vector<db::FieldDef> fields = storedFields(schemaOf(QStringLiteral("Config.DB")));
+    settings.append();
+    for (size_t i = 0; i < fields.size() && i < row.size(); ++i)
+        settings.fieldByName(fields[i].name).setValue(row[i]);
+    settings.post();
+    return true;
+}
 
 QString defaultDataFolder() {
     QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");

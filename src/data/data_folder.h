@@ -2,6 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace db {
+class Table;
+}
 
 namespace data {
 
@@ -13,6 +19,14 @@ QString defaultDataFolder();
 // contents, and the folder itself when needed. An existing file is never opened
 // for writing, changed or replaced. Returns the names of the files made.
 QStringList makeDataFolder(const QString& folder);
+
+// The starting settings row of a new data folder, in the fields' order of
+// "Config.DB": every window at its design size, the language Danish.
+std::vector<QVariant> startingSettings();
+
+// Gives an open settings table without its row the starting row, so every window
+// opens at its design size. Returns whether a row was made.
+bool ensureSettingsRow(db::Table& settings);
 
 // On first use, points the alias "Zudev" at the default data folder and makes
 // that folder. Returns the folder the alias names.

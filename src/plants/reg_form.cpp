@@ -6,12 +6,15 @@
 #include "kit/handlers.h"
 #include "kit/image.h"
 #include "kit/language.h"
+#include "kit/window_size.h"
 #include "localize/custom_language_source.h"
 #include "localize/form_localizer.h"
 #include "localize/form_resizer.h"
 #include "pictures.h"
 
 namespace {
+
+constexpr QSize kDesignClientSize(1016, 734);
 
 const kit::LanguageTexts kNoName{
     "Du har ikke givet planten et navn!\n\rDin registrering af en ny plante annulleres!",
@@ -39,7 +42,7 @@ TRegForm::TRegForm(TQCustomLanguageSource* source, QWidget* parent)
     setCaption(QStringLiteral("Registrering af planter"));
     setBorderIcons(kit::SystemMenu);
     setPosition(kit::Position::ScreenCenter);
-    setClientSize(1016, 734);
+    setClientSize(kDesignClientSize.width(), kDesignClientSize.height());
 
     createControls();
     setTabOrder();
@@ -73,9 +76,8 @@ void TRegForm::FormCreate() {
 }
 
 void TRegForm::FormShow() {
-    const db::Table& config = *DM->ConfigTable;
-    setOuterHeight(config.fieldByName(QStringLiteral("H_Reg")).asInteger());
-    setOuterWidth(config.fieldByName(QStringLiteral("W_Reg")).asInteger());
+    kit::restoreWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Reg"), QStringLiteral("W_Reg"),
+                           kDesignClientSize + kit::frameAllowance());
     plants::loadWithFallback(*Image1,
                              plants::picturePath(plants::PictureKind::Plant, *DM->PlanteTable),
                              plants::fallbackPath(plants::PictureKind::Plant));
@@ -83,11 +85,7 @@ void TRegForm::FormShow() {
 }
 
 void TRegForm::FormClose(kit::CloseAction&) {
-    db::Table& config = *DM->ConfigTable;
-    config.edit();
-    config.fieldByName(QStringLiteral("H_Reg")).setAsInteger(outerHeight());
-    config.fieldByName(QStringLiteral("W_Reg")).setAsInteger(outerWidth());
-    config.post();
+    kit::storeWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Reg"), QStringLiteral("W_Reg"));
 
     // The name and quantity checks hold only while the plants table, as filtered,
     // is empty: in practice the very first plant.

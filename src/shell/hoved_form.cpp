@@ -1,5 +1,6 @@
 #include "hoved_form.h"
 
+#include "data/data_folder.h"
 #include "data/dm.h"
 #include "kit/buttons.h"
 #include "kit/db_lookup_combo_box.h"
@@ -8,6 +9,7 @@
 #include "kit/language.h"
 #include "kit/menu.h"
 #include "kit/panel.h"
+#include "kit/window_size.h"
 #include "localize/form_localizer.h"
 #include "localize/form_resizer.h"
 #include "localize/language_source.h"
@@ -20,6 +22,11 @@
 
 THovedForm* HovedForm = nullptr;
 
+namespace {
+// The window's outer size in the design.
+constexpr QSize kDesignSize(1032, 770);
+} // namespace
+
 THovedForm::THovedForm(QWidget* parent)
     : kit::MainForm(parent) {
     setObjectName(QStringLiteral("HovedForm"));
@@ -31,7 +38,7 @@ THovedForm::THovedForm(QWidget* parent)
     createControls();
     createMenu();
     // The design size, set once the menu bar is in place so the client area is right.
-    kit::setOuterSize(this, QSize(1032, 770));
+    kit::setOuterSize(this, kDesignSize);
     FormResizer1 = add<TFormResizer>({.name = "FormResizer1"});
     FormResizer1->SetResizeFonts(true);
     FormResizer1->SetMinFontSize(8);
@@ -90,8 +97,11 @@ void THovedForm::FormCreate() {
 void THovedForm::FormShow() {
     linkDataModule();
     DM->ConfigTable->open();
-    setOuterHeight(DM->ConfigTable->fieldByName(QStringLiteral("H_Main")).asInteger());
-    setOuterWidth(DM->ConfigTable->fieldByName(QStringLiteral("W_Main")).asInteger());
+    // A settings table without its row gets one; a failure to write it is shown and
+    // the window still opens, at its design size.
+    kit::runHandler([] { data::ensureSettingsRow(*DM->ConfigTable); });
+    kit::restoreWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Main"),
+                           QStringLiteral("W_Main"), kDesignSize);
     Help->setHint(os::programFolder() + QStringLiteral("Help/Index.html"));
     for (db::Table* table : DM->tablesInOpeningOrder()) {
         if (table != DM->ConfigTable)

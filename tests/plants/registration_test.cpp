@@ -221,6 +221,18 @@ TEST_F(RegFormTest, WindowSizeIsRestoredOnShowAndStoredOnEveryClose) {
     EXPECT_EQ(config.state(), db::TableState::Browse);
 }
 
+TEST_F(RegFormTest, SettingsSizesThatWouldHideTheWindowGiveItsDesignSize) {
+    db::Table& config = *dm->ConfigTable;
+    config.edit();
+    config.fieldByName("H_Reg").setAsInteger(0);
+    config.fieldByName("W_Reg").setAsInteger(-5);
+    config.post();
+    addPlants({"Rose"});
+
+    open();
+    EXPECT_EQ(kit::outerSize(reg.get()), QSize(1032, 770));
+}
+
 // A post refused for a duplicate number: the data module's warning, and the window
 // stays open with the new plant pending; its size has been stored already.
 TEST_F(RegFormTest, RefusedPostKeepsTheWindowOpen) {

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QScreen>
 #include <QTest>
+#include <sqlite3.h>
 
 namespace {
 
@@ -85,22 +86,57 @@ TEST_F(ShellTest, EveryWayOfClosingStoresTheSettings) {
     }
 }
 
-TEST_F(ShellTest, EmptySettingsTableGivesTheSmallestWindowAndClosingMakesTheRow) {
+TEST_F(ShellTest, EmptySettingsTableGetsItsRowAndTheWindowItsDesignSize) {
     withTable(&TDM::ConfigTable, [](db::Table& t) { t.remove(); });
     ASSERT_EQ(storedSettings().rows, 0);
     show();
-    // Asked for nothing, the window gets no more than the least it needs.
-    EXPECT_LE(form->width(), form->minimumSizeHint().width());
-    EXPECT_LE(form->height(), form->minimumSizeHint().height());
+    EXPECT_EQ(kit::outerSize(form.get()), QSize(1032, 770));
     EXPECT_TRUE(dialogs->messages.empty());
+    // The row is there at once, with every window's starting size.
+    ASSERT_EQ(dm->ConfigTable->recordCount(), 1);
+    const std::vector<QVariant> starting = data::startingSettings();
+    for (int i = 0; i < int(starting.size()); ++i)
+        EXPECT_EQ(dm->ConfigTable->field(i).value(), starting[i]) << i;
 
-    const QSize atClose = kit::outerSize(form.get());
+    kit::setOuterSize(form.get(), QSize(900, 700));
     form->close();
     const Settings stored = storedSettings();
     EXPECT_EQ(stored.rows, 1);
-    EXPECT_EQ(stored.height, atClose.height());
-    EXPECT_EQ(stored.width, atClose.width());
+    EXPECT_EQ(stored.height, 700);
+    EXPECT_EQ(stored.width, 900);
     EXPECT_EQ(stored.language, -1);
+}
+
+// Sizes written by another tool or left by a damaged row: the window never opens
+// too small to see; a usable side is kept.
+TEST_F(ShellTest, OddStoredSizesGiveTheDesignSize) {
+    struct Case {
+        const char* height;
+        const char* width;
+        QSize expected;
+    };
+    const std::vector<Case> cases{
+        {"0", "0", {1032, 770}},          {"NULL", "NULL", {1032, 770}}, {"''", "''", {1032, 770}},
+        {"'høj'", "'bred'", {1032, 770}}, {"-600", "-800", {1032, 770}}, {"150", "700", {700, 770}},
+        {"500", "100000", {1032, 500}},   {"500", "700", {700, 500}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.height) + " x " + c.width);
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open((folder + "/Config.DB").toUtf8(), &raw), SQLITE_OK);
+        const QByteArray sql = QStringLiteral("UPDATE Config SET H_Main = %1, W_Main = %2")
+                                   .arg(c.height, c.width)
+                                   .toUtf8();
+        EXPECT_EQ(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+
+        show();
+        EXPECT_EQ(kit::outerSize(form.get()), c.expected);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(centred(form.get()));
+        form.reset();
+        dm.reset();
+    }
 }
 
 TEST_F(ShellTest, MissingAliasShowsTheEngineMessageAndTheWindowStillOpens) {

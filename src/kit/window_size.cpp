@@ -1,0 +1,80 @@
+#include "window_size.h"
+
+#include "db/table.h"
+#include "form.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+#include <optional>
+
+namespace kit {
+namespace {
+
+// A stored value as a whole number of pixels; nothing for no value or a value
+// that is not a whole number (text written by another tool, a fraction).
+std::optional<qint64> wholeNumber(const QVariant& stored) {
+    if (!stored.isValid() || stored.isNull())
+        return std::nullopt;
+    switch (stored.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return stored.toLongLong();
+    case QMetaType::Double: {
+        const double d = stored.toDouble();
+        if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e15)
+            return std::nullopt;
+        return qint64(d);
+    }
+    case QMetaType::QString: {
+        bool ok = false;
+        const qint64 n = stored.toString().trimmed().toLongLong(&ok);
+        return ok ? std::optional(n) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+int usableSide(const QVariant& stored, int designSide, int availableSide) {
+    const std::optional<qint64> side = wholeNumber(stored);
+    if (!side || *side < kSmallestStoredWindowSide)
+        return designSide;
+    if (availableSide > 0 && *side > availableSide)
+        return designSide;
+    return int(*side);
+}
+
+QSize availableAreaOf(const QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
+}
+
+} // namespace
+
+QSize usableWindowSize(const QVariant& storedHeight, const QVariant& storedWidth,
+                       const QSize& designSize, const QSize& availableArea) {
+    return {usableSide(storedWidth, designSize.width(), availableArea.width()),
+            usableSide(storedHeight, designSize.height(), availableArea.height())};
+}
+
+void restoreWindowSize(QWidget* window, const db::Table& settings, const QString& heightField,
+                       const QString& widthField, const QSize& designSize) {
+    const QVariant height = settings.fieldByName(heightField).value();
+    const QVariant width = settings.fieldByName(widthField).value();
+    setOuterSize(window, usableWindowSize(height, width, designSize, availableAreaOf(window)));
+}
+
+void storeWindowSize(const QWidget* window, db::Table& settings, const QString& heightField,
+                     const QString& widthField) {
+    const QSize outer = outerSize(window);
+    settings.edit();
+    settings.fieldByName(heightField).setAsInteger(outer.height());
+    settings.fieldByName(widthField).setAsInteger(outer.width());
+    settings.post();
+}
+
+} // namespace kit

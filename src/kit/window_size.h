@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+namespace db {
+class Table;
+}
+
+namespace kit {
+
+// A remembered window size is used only when it can show the window: each of the
+// stored height and width must be a whole number of at least this many pixels.
+constexpr int kSmallestStoredWindowSide = 200;
+
+// The outer size a window opens at from its stored height and width. A side that
+// is not a number, is under kSmallestStoredWindowSide or is larger than the
+// available area of the screen takes the design size's side instead, so an empty
+// or damaged settings row never leaves a window too small to see or beyond the
+// screen. An empty available area puts no upper bound.
+QSize usableWindowSize(const QVariant& storedHeight, const QVariant& storedWidth,
+                       const QSize& designSize, const QSize& availableArea);
+
+// A window's show step: sets its outer size from two fields of the settings row
+// (read as they are stored, whatever their kind), bounded by the available area of
+// the window's screen as usableWindowSize says.
+void restoreWindowSize(QWidget* window, const db::Table& settings, const QString& heightField,
+                       const QString& widthField, const QSize& designSize);
+
+// A window's close step: stores its outer height and width in two fields of the
+// settings row and posts it (an empty settings table gets its row).
+void storeWindowSize(const QWidget* window, db::Table& settings, const QString& heightField,
+                     const QString& widthField);
+
+} // namespace kit
