@@ -1,17 +1,17 @@
 #include "pictures.h"
 
 #include "billed_form.h"
+#include "db/alias.h"
 #include "db/table.h"
 #include "kit/dialogs.h"
 #include "kit/handlers.h"
 #include "kit/image.h"
-#include "kit/open_dialog.h"
 #include "kit/language.h"
+#include "kit/open_dialog.h"
 #include "os/program_folder.h"
 #include "picture_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -34,12 +34,19 @@ const kit::LanguageTexts kNoProject{
     "Es gibt keine Gartenanlage, für die ein Bild geholt werden kann!",
 };
 
+// %1 why the chosen file cannot be shown.
+const kit::LanguageTexts kNotReplaced{
+    "%1\n\rDet hidtidige billede er uændret.",      "%1\n\rThe current picture is unchanged.",
+    "%1\n\rDet nåværende bildet er uendret.",       "%1\n\rDen nuvarande bilden är oförändrad.",
+    "%1\n\rDas bisherige Bild bleibt unverändert.",
+};
+
 // %1 the chosen file, %2 the picture file, %3 the reason.
 const kit::LanguageTexts kCopyFailed{
     "Billedet %1 kunne ikke kopieres til %2:\n\r%3",
     "The picture %1 could not be copied to %2:\n\r%3",
-    "Billedet %1 kunne ikke kopieres til %2:\n\r%3",
-    "Billedet %1 kunne ikke kopieres til %2:\n\r%3",
+    "Bildet %1 kunne ikke kopieres til %2:\n\r%3",
+    "Bilden %1 kunde inte kopieras till %2:\n\r%3",
     "Das Bild %1 konnte nicht nach %2 kopiert werden:\n\r%3",
 };
 
@@ -47,27 +54,23 @@ QString prefix(PictureKind kind) {
     return kind == PictureKind::Plant ? QStringLiteral("Plante") : QStringLiteral("Have");
 }
 
-// Copies a file over another in one step: the target is either the complete copy
-// or what it was before. Returns the reason of a failure, empty on success.
-QString copyOver(const QString& from, const QString& to) {
-    if (!QFileInfo(from).isFile())
-        return QStringLiteral("not a file");
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return source.errorString();
-    QSaveFile target(to);
+QString dataFolderOf(const db::Table& table) {
+    if (table.isActive() && !table.filePath().isEmpty())
+        return QFileInfo(table.filePath()).absolutePath();
+    return db::alias::path(table.databaseName());
+}
+
+// Writes the bytes in place of a file in one step: the file is either the
+// complete new picture or what it was before. Returns the reason of a failure,
+// empty on success.
+QString replaceFile(const QString& path, const QByteArray& bytes) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return QStringLiteral("mkdir %1").arg(QDir::toNativeSeparators(QFileInfo(path).path()));
+    QSaveFile target(path);
     if (!target.open(QIODevice::WriteOnly))
         return target.errorString();
-    QByteArray chunk;
-    while (!(chunk = source.read(1 << 16)).isEmpty()) {
-        if (target.write(chunk) != chunk.size()) {
-            const QString reason = target.errorString();
-            target.cancelWriting();
-            return reason;
-        }
-    }
-    if (source.error() != QFileDevice::NoError) {
-        const QString reason = source.errorString();
+    if (target.write(bytes) != bytes.size()) {
+        const QString reason = target.errorString();
         target.cancelWriting();
         return reason;
     }
@@ -87,20 +90,32 @@ QString regnrText(const db::Table& table) {
     return QString::number(regnr->asInteger());
 }
 
-QString pictureFolder() {
+QString pictureFileName(PictureKind kind, const QString& regnr) {
+    return prefix(kind) + regnr + QStringLiteral(".jpg");
+}
+
+QString programPictureFolder() {
     return os::programFolder() + QStringLiteral("Billeder/");
 }
 
-QString picturePath(PictureKind kind, const QString& regnr) {
-    return pictureFolder() + prefix(kind) + regnr + QStringLiteral(".jpg");
+QString dataPictureFolder(const db::Table& table) {
+    return dataFolderOf(table) + QStringLiteral("/Billeder/");
 }
 
 QString picturePath(PictureKind kind, const db::Table& table) {
-    return picturePath(kind, regnrText(table));
+    const QString regnr = regnrText(table);
+    if (regnr.isEmpty())
+        return fallbackPath(kind);
+    const QString name = pictureFileName(kind, regnr);
+    const QString own = dataPictureFolder(table) + name;
+    if (QFileInfo::exists(own))
+        return own;
+    const QString shipped = programPictureFolder() + name;
+    return QFileInfo::exists(shipped) ? shipped : own;
 }
 
 QString fallbackPath(PictureKind kind) {
-    return picturePath(kind, QString());
+    return programPictureFolder() + pictureFileName(kind, QString());
 }
 
 void loadWithFallback(kit::Image& image, const QString& path, const QString& fallback) {
@@ -128,17 +143,27 @@ bool fetchPicture(kit::OpenDialog& dialog, PictureKind kind, const db::Table& ta
     if (!dialog.execute())
         return false;
     const QString chosen = dialog.fileName();
-    const QString path = picturePath(kind, regnr);
-    QDir().mkpath(pictureFolder());
-    const QString reason = copyOver(chosen, path);
+
+    // The chosen file is read and checked once; what replaces the old picture is
+    // exactly what was checked.
+    PictureFile picture;
+    try {
+        picture = loadPictureFile(chosen);
+    } catch (const kit::Error& refused) {
+        if (const auto text = kit::textFor(kNotReplaced, languageIndex))
+            kit::Dialogs::warning(text->arg(refused.message()));
+        return false;
+    }
+    const QString target = dataPictureFolder(table) + pictureFileName(kind, regnr);
+    const QString reason = replaceFile(target, picture.bytes);
     if (!reason.isEmpty()) {
         if (const auto text = kit::textFor(kCopyFailed, languageIndex)) {
             kit::Dialogs::warning(text->arg(QDir::toNativeSeparators(chosen),
-                                            QDir::toNativeSeparators(path), reason));
+                                            QDir::toNativeSeparators(target), reason));
         }
         return false;
     }
-    image.setPicture(QPixmap::fromImage(readPicture(path)));
+    image.setPicture(QPixmap::fromImage(picture.image));
     return true;
 }
 

@@ -10,10 +10,13 @@ class Image;
 class OpenDialog;
 } // namespace kit
 
-// The pictures of plants and garden projects: one JPEG file per record in the
-// folder "Billeder" beside the program, named after the record's number, with a
-// shared fallback picture per kind. The files belong to no table: nothing here
-// deletes them.
+// The pictures of plants and garden projects: one JPEG file per record, named
+// after the record's number, with a shared fallback picture per kind. A picture
+// the user fetches is written to the "Billeder" folder of the data folder (the
+// program's folder may belong to another user); a record's picture is looked up
+// there first and then in the program folder's "Billeder", which also holds the
+// fallback pictures shipped with the program. The files belong to no table:
+// nothing here deletes them.
 namespace plants {
 
 enum class PictureKind { Plant, Project };
@@ -22,26 +25,34 @@ enum class PictureKind { Plant, Project };
 // no current record (or the record has no number).
 QString regnrText(const db::Table& table);
 
+// "Plante12.jpg" or "Have12.jpg"; for an empty number the kind's fallback name
+// ("Plante.jpg", "Have.jpg").
+QString pictureFileName(PictureKind kind, const QString& regnr);
 // The program folder's "Billeder/".
-QString pictureFolder();
-// "Billeder/Plante12.jpg" or "Billeder/Have12.jpg" in the program folder; for an
-// empty number the kind's fallback picture.
-QString picturePath(PictureKind kind, const QString& regnr);
-// The picture of the table's current record.
+QString programPictureFolder();
+// The "Billeder/" folder of the data folder that the table's file lies in (or that
+// its alias names while it is closed): where fetched pictures are written.
+QString dataPictureFolder(const db::Table& table);
+
+// The picture of the table's current record: the data folder's file when there is
+// one, else the program folder's when there is one, else the data folder's name
+// (where "Hent billede" writes it). Without a current record, the fallback.
 QString picturePath(PictureKind kind, const db::Table& table);
-// "Billeder/Plante.jpg" or "Billeder/Have.jpg" in the program folder.
+// The kind's fallback picture in the program folder's "Billeder/".
 QString fallbackPath(PictureKind kind);
 
 // Shows the picture, or the fallback when the picture cannot be loaded. When the
 // fallback fails too, the picture area is emptied and kit::Error reports it.
 void loadWithFallback(kit::Image& image, const QString& path, const QString& fallback);
 
-// "Hent billede": lets the user choose a file with the window's dialog, copies it
-// over the current record's picture and shows it. Refuses with a message when there
-// is no current record (its picture name would be the fallback's), and reports a
-// copy that fails, keeping the previous picture. A copied file that cannot be shown
-// throws kit::Error and the previous picture stays in view. Returns whether a new
-// picture was copied.
+// "Hent billede": lets the user choose a file with the window's dialog, checks
+// that it is a picture the program can show (see picture_file.h) and only then
+// puts it in place of the current record's picture, in one step (a new file in the
+// same folder renamed over the old one), and shows it. A chosen file that is
+// refused, or a write that fails, is reported in the window's language and the
+// old picture stays, on disk and in view. Refuses with a message when there is no
+// current record (its picture name would be the fallback's). Returns whether the
+// picture was replaced.
 bool fetchPicture(kit::OpenDialog& dialog, PictureKind kind, const db::Table& table,
                   kit::Image& image, int languageIndex);
 

@@ -4,12 +4,15 @@
 #include "db/table.h"
 #include "kit/db_navigator.h"
 #include "kit/handlers.h"
+#include "kit/language.h"
 #include "kit/open_dialog.h"
 #include "kit/scroll_box.h"
 #include "plants/picture_file.h"
+#include "progressive_jpeg.h"
 #include "reg_fixture.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QScrollBar>
 
 namespace {
@@ -53,22 +56,33 @@ protected:
     }
 };
 
-TEST_F(Pictures, PathsAreNamedAfterTheNumberInTheProgramsBillederFolder) {
-    const QString folder = os::programFolder() + "Billeder/";
+// Fetched pictures live in the data folder (the program folder may belong to
+// another user); a picture is looked up there first, then beside the program.
+TEST_F(Pictures, PathsAreNamedAfterTheNumberAndFoundInTheDataFolderFirst) {
     using plants::PictureKind;
-    EXPECT_EQ(plants::picturePath(PictureKind::Plant, "12"), folder + "Plante12.jpg");
-    EXPECT_EQ(plants::picturePath(PictureKind::Project, "12"), folder + "Have12.jpg");
-    EXPECT_EQ(plants::fallbackPath(PictureKind::Plant), folder + "Plante.jpg");
-    EXPECT_EQ(plants::fallbackPath(PictureKind::Project), folder + "Have.jpg");
-    EXPECT_EQ(plants::picturePath(PictureKind::Plant, ""), folder + "Plante.jpg");
+    const QString program = os::programFolder() + "Billeder/";
+    const QString data = folder + "/Billeder/";
+    EXPECT_EQ(plants::pictureFileName(PictureKind::Plant, "12"), "Plante12.jpg");
+    EXPECT_EQ(plants::pictureFileName(PictureKind::Project, "12"), "Have12.jpg");
+    EXPECT_EQ(plants::fallbackPath(PictureKind::Plant), program + "Plante.jpg");
+    EXPECT_EQ(plants::fallbackPath(PictureKind::Project), program + "Have.jpg");
+    EXPECT_EQ(plants::dataPictureFolder(plants()), data);
 
     EXPECT_EQ(plants::regnrText(plants()), ""); // an empty table has no current record
-    EXPECT_EQ(plants::picturePath(PictureKind::Plant, plants()), folder + "Plante.jpg");
+    EXPECT_EQ(plants::picturePath(PictureKind::Plant, plants()), program + "Plante.jpg");
     addPlants({"Rose"});
     EXPECT_EQ(plants::regnrText(plants()), "1");
+    // No file anywhere: the name a fetch writes.
+    EXPECT_EQ(plants::picturePath(PictureKind::Plant, plants()), data + "Plante1.jpg");
+    writePicture(program + "Plante1.jpg", QSize(10, 10), Qt::red);
+    EXPECT_EQ(plants::picturePath(PictureKind::Plant, plants()), program + "Plante1.jpg");
+    writePicture(data + "Plante1.jpg", QSize(10, 10), Qt::blue);
+    EXPECT_EQ(plants::picturePath(PictureKind::Plant, plants()), data + "Plante1.jpg");
+    EXPECT_EQ(plants::picturePath(PictureKind::Project, *dm->HaveTable), program + "Have.jpg");
+
     plants().insert();
     EXPECT_EQ(plants::regnrText(plants()), "2"); // a plant being inserted has its number
-    EXPECT_EQ(plants::picturePath(PictureKind::Plant, plants()), folder + "Plante2.jpg");
+    EXPECT_EQ(plants::picturePath(PictureKind::Plant, plants()), data + "Plante2.jpg");
     plants().cancel();
     plants().setFilter("Plantenavn = 'Lilje'");
     EXPECT_EQ(plants::regnrText(plants()), "");
@@ -97,14 +111,17 @@ TEST_F(Pictures, ThePlantsOwnPictureOrTheFallbackIsShown) {
 
 // A project's picture with the same number is another file.
 TEST_F(Pictures, ProjectPicturesNeverCollideWithPlantPictures) {
+    using plants::PictureKind;
+    const QString data = folder + "/Billeder/";
     writePicture(plantPicture(12), QSize(100, 100), Qt::red);
-    writePicture(plants::picturePath(plants::PictureKind::Project, "12"), QSize(120, 90), Qt::blue);
+    writePicture(data + plants::pictureFileName(PictureKind::Project, "12"), QSize(120, 90),
+                 Qt::blue);
     kit::Image image;
-    plants::loadWithFallback(image, plants::picturePath(plants::PictureKind::Project, "12"),
-                             plants::fallbackPath(plants::PictureKind::Project));
+    plants::loadWithFallback(image, data + plants::pictureFileName(PictureKind::Project, "12"),
+                             plants::fallbackPath(PictureKind::Project));
     EXPECT_EQ(shownIn(&image).size, QSize(120, 90));
-    plants::loadWithFallback(image, plants::picturePath(plants::PictureKind::Project, "13"),
-                             plants::fallbackPath(plants::PictureKind::Project));
+    plants::loadWithFallback(image, data + plants::pictureFileName(PictureKind::Project, "13"),
+                             plants::fallbackPath(PictureKind::Project));
     EXPECT_EQ(shownIn(&image).size, kFallbackSize);
     EXPECT_FALSE(near(shownIn(&image).colour, Qt::blue));
 }
@@ -175,37 +192,61 @@ TEST_F(Pictures, PicturesOutliveTheirPlantsAndAreFoundByAReusedNumber) {
     EXPECT_TRUE(near(shownIn(reg->Image1).colour, Qt::blue));
 }
 
-// A file that is not a JPEG picture is copied all the same; showing it fails and
-// is reported, the previous picture stays, and later the fallback is shown.
-TEST_F(Pictures, AChosenFileThatIsNotAJpegPictureIsReported) {
+// The chosen file is checked before it replaces anything: a file that is not a
+// picture the program can show leaves the plant's picture as it was, on disk and
+// in view, and says why in the window's language.
+TEST_F(Pictures, AChosenFileThatCannotBeShownNeverReplacesThePicture) {
     addPlants({"Rose"});
+    const QString own = writePicture(plantPicture(1), QSize(300, 200), Qt::red);
+    const QByteArray before = contentsOf(own);
     open();
-    ASSERT_EQ(shownIn(reg->Image1).size, kFallbackSize);
+    ASSERT_EQ(shownIn(reg->Image1).size, QSize(300, 200));
 
-    const QString folder = testing_support::makeFolder("not-jpeg");
+    const QString chosen = testing_support::makeFolder("not-jpeg");
     QImage png(60, 40, QImage::Format_RGB32);
     png.fill(Qt::yellow);
-    ASSERT_TRUE(png.save(folder + "/tegning.jpg", "PNG")); // a PNG under a .jpg name
-    QFile text(folder + "/noter.jpg");
+    ASSERT_TRUE(png.save(chosen + "/tegning.jpg", "PNG")); // a PNG under a .jpg name
+    QFile text(chosen + "/noter.jpg");
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("Dette er ikke et billede.\n");
     text.close();
+    QFile stalling(chosen + "/gennemloeb.jpg"); // 8000 x 8000 in 12,000 scans
+    ASSERT_TRUE(stalling.open(QIODevice::WriteOnly));
+    stalling.write(testing_support::progressiveJpeg(QSize(8000, 8000), 3, 12000));
+    stalling.close();
 
-    for (const char* name : {"tegning.jpg", "noter.jpg"}) {
-        SCOPED_TRACE(name);
+    struct Case {
+        const char* file;
+        int language;
+        QString reason;
+    };
+    const std::vector<Case> cases{
+        {"tegning.jpg", -1, "det er ikke et JPEG-billede.\n\rDet hidtidige billede er uændret."},
+        {"noter.jpg", 0, "it is not a JPEG picture.\n\rThe current picture is unchanged."},
+        {"gennemloeb.jpg", 3,
+         QString::fromUtf8("mehr als 100 Durchgängen gespeichert und bräuchte zu lange zum "
+                           "Anzeigen.\n\rDas bisherige Bild bleibt unverändert.")},
+        {"mangler.jpg", 2,
+         QString::fromUtf8("filen finns inte.\n\rDen nuvarande bilden är "
+                           "oförändrad.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        source->SetActiveLanguage(c.language);
+        kit::setInterfaceLanguage(c.language);
         dialogs->clear();
-        fetch(folder + "/" + name);
-        EXPECT_EQ(contentsOf(plantPicture(1)), contentsOf(folder + "/" + name));
-        const QStringList errors = dialogs->texts(MessageIcon::Error);
-        ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors[0].contains("Plante1.jpg"));
-        EXPECT_EQ(shownIn(reg->Image1).size, kFallbackSize);
+        fetch(chosen + "/" + c.file);
+        const QStringList warnings = dialogs->texts(MessageIcon::Warning);
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].contains(QDir::toNativeSeparators(chosen + "/" + c.file)));
+        EXPECT_TRUE(warnings[0].endsWith(c.reason)) << warnings[0].toStdString();
+        EXPECT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(contentsOf(own), before);
+        EXPECT_EQ(shownIn(reg->Image1).size, QSize(300, 200));
     }
-    reg.reset();
-    dialogs->clear();
-    open();
-    EXPECT_EQ(shownIn(reg->Image1).size, kFallbackSize);
-    EXPECT_TRUE(dialogs->messages.empty());
+    kit::setInterfaceLanguage(-1);
+    // Nothing was left behind beside the picture.
+    EXPECT_EQ(QDir(folder + "/Billeder").entryList(QDir::Files), QStringList{"Plante1.jpg"});
 }
 
 // Mend: with no current plant the picture name would be the fallback's, and
@@ -258,7 +299,7 @@ TEST_F(Pictures, AFailedCopyIsReportedAndAMissingFolderIsMade) {
     open();
     const QString chosen = chosenPicture("blomst.jpg", QSize(64, 48), Qt::blue);
 
-    QDir(plants::pictureFolder()).removeRecursively();
+    QDir(folder + "/Billeder").removeRecursively();
     fetch(chosen);
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_EQ(contentsOf(plantPicture(1)), contentsOf(chosen));
@@ -338,9 +379,77 @@ TEST_F(Pictures, CorruptOrHugePicturesAreFailedLoads) {
     open();
     const QString kept = writePicture(folder + "/ok.jpg", QSize(50, 50), Qt::red);
     fetch(kept);
-    fetch(folder + "/huge.jpg"); // fetched: copied, reported, the previous picture stays
-    EXPECT_EQ(dialogs->texts(MessageIcon::Error).size(), 1);
+    fetch(folder + "/huge.jpg"); // refused and reported; the fetched picture stays
+    EXPECT_EQ(dialogs->texts(MessageIcon::Warning).size(), 1);
+    EXPECT_EQ(contentsOf(plantPicture(1)), contentsOf(kept));
     EXPECT_EQ(shownIn(reg->Image1).size, QSize(50, 50));
+}
+
+// Scans are counted from the markers alone: stuffed bytes and restart markers
+// inside a scan's data are not markers of their own.
+TEST(JpegScans, AreCountedFromTheMarkers) {
+    auto qtJpeg = [](bool progressive) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(progressive);
+        EXPECT_TRUE(writer.write(image));
+        return bytes;
+    };
+    const QByteArray sos("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10);
+    const QByteArray handMade = QByteArray("\xFF\xD8", 2) + sos +
+                                QByteArray("\x12\xFF\x00\x34\xFF\xD3\x56\xFF\xFF", 9) + sos +
+                                QByteArray("\x00\xFF\xD9", 3) + sos;
+    using testing_support::progressiveJpeg;
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {"baseline", qtJpeg(false), 1},
+        {"at the limit", progressiveJpeg(QSize(64, 64), 3, 100), 100},
+        {"one past the limit: counting stops", progressiveJpeg(QSize(64, 64), 1, 101), 101},
+        {"12,000 scans: counting stops", progressiveJpeg(QSize(8000, 8000), 3, 12000), 101},
+        {"stuffing, restarts and fill bytes; nothing after the end", handMade, 2},
+        {"cut short in a scan", handMade.left(16), 1},
+        {"not a JPEG", QByteArray("GIF89a\xFF\xDA", 8), 0},
+        {"empty", QByteArray(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(plants::jpegScanCount(c.bytes), c.expected);
+    }
+    const int progressive = plants::jpegScanCount(qtJpeg(true));
+    EXPECT_GT(progressive, 1);
+    EXPECT_LE(progressive, plants::kMaxJpegScans);
+}
+
+// A progressive picture within the scan limit is shown; past it, the file is
+// refused before any decoding.
+TEST(JpegScans, PicturesPastTheLimitAreRefusedUndecoded) {
+    const QString folder = testing_support::makeFolder("scans");
+    auto save = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder + "/" + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    using testing_support::progressiveJpeg;
+    const QImage fine = plants::readPicture(save("fine.jpg", progressiveJpeg({640, 480}, 3, 100)));
+    EXPECT_EQ(fine.size(), QSize(640, 480));
+    EXPECT_EQ(QColor(fine.pixel(320, 240)).value(), 128);
+
+    const QString stalling = save("stalling.jpg", progressiveJpeg({8000, 8000}, 3, 12000));
+    try {
+        plants::readPicture(stalling);
+        ADD_FAILURE() << "the picture of 12,000 scans was decoded";
+    } catch (const kit::Error& e) {
+        EXPECT_TRUE(e.message().contains("mere end 100 gennemløb")) << e.message().toStdString();
+    }
 }
 
 } // namespace

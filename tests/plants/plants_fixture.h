@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
@@ -24,7 +25,8 @@
 // A new data folder with its starting contents under the alias "Zudev", the data
 // module with every table open as the main window leaves them, the program's
 // language source, and a program folder whose Billeder/ holds only the two
-// fallback pictures (the test program runs from a folder of its own).
+// fallback pictures (the test program runs from a folder of its own). Fetched
+// pictures go to the data folder's Billeder/.
 class PlantsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,7 +36,7 @@ protected:
         data::makeDataFolder(folder);
         db::alias::setPath(QStringLiteral("Zudev"), folder);
 
-        QDir pictures(plants::pictureFolder());
+        QDir pictures(plants::programPictureFolder());
         pictures.removeRecursively();
         ASSERT_TRUE(QDir().mkpath(pictures.path()));
         for (const char* fallback : {"Plante.jpg", "Have.jpg"}) {
@@ -100,15 +102,18 @@ protected:
         return count;
     }
 
-    // A JPEG picture of one colour in the program's Billeder/ (or elsewhere).
+    // A JPEG picture of one colour (its folder is made when missing).
     static QString writePicture(const QString& path, QSize size, QColor colour) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
         EXPECT_TRUE(image.save(path, "JPEG", 95)) << path.toStdString();
         return path;
     }
-    static QString plantPicture(int regnr) {
-        return plants::picturePath(plants::PictureKind::Plant, QString::number(regnr));
+    // Where a plant's picture is fetched to: the data folder's Billeder/.
+    QString plantPicture(int regnr) const {
+        return folder + QStringLiteral("/Billeder/") +
+               plants::pictureFileName(plants::PictureKind::Plant, QString::number(regnr));
     }
 
     // Runs `act` on the modal window the next event loop shows (call before the
