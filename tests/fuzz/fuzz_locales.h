@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QLocale>
+
+// Makes one of the locales whose forms the program is tested with the user's own,
+// chosen by a byte of the input, and returns it.
+inline QLocale localeForInput(unsigned char choice) {
+    static const char* const names[] = {"da_DK", "de_DE", "sv_SE", "nb_NO", "en_US", "en_GB"};
+    const QLocale locale(names[choice % 6]);
+    QLocale::setDefault(locale);
+    return locale;
+}
