@@ -30,8 +30,8 @@ void writeChangedCopy(const QString& from, const QString& to, const QString& mar
             if (!line.isEntry)
                 continue;
             const QString value = localize::decodeValue(line.value);
-            copy.WriteString(section.name, line.key,
-                             settings ? value : changedValue(line.key, value, marker));
+            copy.WriteString(section.name.toString(), line.key.toString(),
+                             settings ? value : changedValue(line.key.toString(), value, marker));
         }
     }
 }

@@ -1,58 +1,173 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace localize {
 
+class IniDocument;
+
 // One line inside a section: a key with its stored (still encoded) value, or a
-// line without "=" that is kept only to be written back.
+// line without "=" that is kept only to be written back (its text in `key`).
+// Lines and sections view the document's text: they stay valid until the
+// document changes.
 struct IniLine {
-    QString key; // the whole line text when isEntry is false
-    QString value;
+    QStringView key;
+    QStringView value;
     bool isEntry = true;
 };
 
 struct IniSection {
-    QString name;
-    std::vector<IniLine> lines;
-    QHash<QString, qsizetype> keys; // upper-cased key -> its last line
+    // The lines of a section in their order.
+    class Lines {
+    public:
+        class iterator {
+        public:
+            IniLine operator*() const;
+            iterator& operator++() {
+                ++index_;
+                return *this;
+            }
+            bool operator==(const iterator& other) const { return index_ == other.index_; }
+
+        private:
+            friend class Lines;
+            iterator(const IniDocument* document, uint32_t index)
+                : document_(document)
+                , index_(index) {}
+            const IniDocument* document_;
+            uint32_t index_;
+        };
+
+        iterator begin() const { return {document_, first_}; }
+        iterator end() const { return {document_, first_ + count_}; }
+        qsizetype size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+
+    private:
+        friend class IniDocument;
+        const IniDocument* document_ = nullptr;
+        uint32_t first_ = 0;
+        uint32_t count_ = 0;
+    };
+
+    QStringView name;
+    Lines lines;
 };
 
 // An INI text held in memory: sections in order of first appearance, lookups of
 // sections and keys hashed and without regard to letter case. Of two equal
 // sections or keys the later one is found.
+//
+// Built for large files: the text is kept once, and sections and lines are small
+// records pointing into it, so a file takes a few times its size in memory.
 class IniDocument {
 public:
+    class Sections {
+    public:
+        class iterator {
+        public:
+            IniSection operator*() const { return document_->section(index_); }
+            iterator& operator++() {
+                ++index_;
+                return *this;
+            }
+            bool operator==(const iterator& other) const { return index_ == other.index_; }
+
+        private:
+            friend class Sections;
+            iterator(const IniDocument* document, qsizetype index)
+                : document_(document)
+                , index_(index) {}
+            const IniDocument* document_;
+            qsizetype index_;
+        };
+        iterator begin() const { return {document_, 0}; }
+        iterator end() const { return {document_, size()}; }
+        qsizetype size() const;
+        bool empty() const { return size() == 0; }
+
+    private:
+        friend class IniDocument;
+        explicit Sections(const IniDocument* document)
+            : document_(document) {}
+        const IniDocument* document_;
+    };
+
     // Reads the text; lines may end with CR LF, LF or CR. Lines are trimmed of
     // blanks, empty lines and ";" comments are dropped, and so is everything
-    // before the first section.
-    void parse(QStringView text);
+    // before the first section. Throws std::length_error for a text of 2^31
+    // characters or more.
+    void parse(QString text);
 
     // The whole document, lines ending with CR LF and an empty line after each
     // section.
     QString toText() const;
 
-    const IniSection* findSection(QStringView name) const;
-    // The stored value of a key, or nullptr.
-    const QString* findValue(QStringView section, QStringView key) const;
+    Sections sections() const { return Sections(this); }
+    IniSection section(qsizetype index) const;
+    std::optional<IniSection> findSection(QStringView name) const;
+    // The stored value of a key.
+    std::optional<QStringView> findValue(QStringView section, QStringView key) const;
 
     // Replaces the key's line where it stands, or appends it to its section (and
     // a new section to the end).
-    void setValue(const QString& section, const QString& key, const QString& value);
+    void setValue(QStringView section, QStringView key, QStringView value);
     // Removes every section of that name; false when there was none.
     bool eraseSection(QStringView name);
     void clear();
 
-    const std::vector<IniSection>& sections() const { return sections_; }
-
 private:
-    IniSection& sectionForWriting(const QString& name);
-    void reindexSections();
+    // A piece of text: in the parsed text, or with kAdded set in the text added since.
+    struct Ref {
+        uint32_t at = 0;
+        uint32_t size = 0;
+    };
+    static constexpr uint32_t kAdded = 0x80000000u;
+    static constexpr uint32_t kNoSection = 0xFFFFFFFFu;
 
-    std::vector<IniSection> sections_;
-    QHash<QString, qsizetype> sectionIndex_; // upper-cased name -> its last section
+    struct LineRecord {
+        Ref key;
+        Ref value;
+        uint32_t section; // kNoSection once the line is no longer in use
+        bool isEntry;
+    };
+    struct SectionRecord {
+        Ref name;
+        uint32_t first;
+        uint32_t count;
+    };
+
+    // Open addressing over record numbers + 1 (0: free), found by folded hashes.
+    struct Slots {
+        std::vector<uint32_t> table;
+        size_t used = 0;
+    };
+
+    friend class IniSection::Lines::iterator;
+    QStringView view(Ref ref) const;
+    Ref refInText(QStringView piece) const;
+    Ref store(QStringView piece);
+    IniLine line(uint32_t index) const;
+
+    uint32_t* sectionSlot(QStringView name);
+    uint32_t* keySlot(uint32_t section, QStringView key);
+    const uint32_t* findSectionSlot(QStringView name) const;
+    const uint32_t* findKeySlot(uint32_t section, QStringView key) const;
+    void indexSection(uint32_t index);
+    void indexLine(uint32_t index);
+    void reindex();
+    void moveLinesToEnd(SectionRecord& section);
+
+    QString text_;
+    QString added_;
+    std::vector<LineRecord> lines_;
+    std::vector<SectionRecord> sections_;
+    Slots sectionIndex_; // folded name -> its last section
+    Slots keyIndex_;     // section and folded key -> its last entry line
 };
 
 // Letter case folded as the file's matching of sections and keys does it: one

@@ -4,6 +4,7 @@
 #include "win1252.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <vector>
 
@@ -41,12 +42,20 @@ TQLanguageFile::TQLanguageFile(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         throw localize::FileError(
             QStringLiteral("Cannot open file \"%1\". %2").arg(fileName_, file.errorString()));
-    document_.parse(localize::decodeLanguageBytes(file.readAll()));
+    if (file.size() >= (qint64(1) << 30))
+        throw localize::FileError(
+            QStringLiteral("The file \"%1\" is too large for a language file.").arg(fileName_));
+    QString text;
+    {
+        const QByteArray bytes = file.readAll(); // freed before the document is built
+        text = localize::decodeLanguageBytes(bytes);
+    }
+    document_.parse(std::move(text));
 }
 
 QString TQLanguageFile::ReadString(const QString& section, const QString& key,
                                    const QString& def) const {
-    const QString* stored = document_.findValue(section, key);
+    const std::optional<QStringView> stored = document_.findValue(section, key);
     return stored ? localize::decodeValue(*stored) : def;
 }
 
@@ -57,7 +66,7 @@ void TQLanguageFile::WriteString(const QString& section, const QString& key, con
 
 void TQLanguageFile::ReadSectionValues(const QString& section, QStringList& list) const {
     list.clear();
-    const localize::IniSection* found = document_.findSection(section);
+    const std::optional<localize::IniSection> found = document_.findSection(section);
     if (!found)
         return;
     // Each key keeps the place of its first line; an empty later value removes it.
@@ -68,7 +77,7 @@ void TQLanguageFile::ReadSectionValues(const QString& section, QStringList& list
     };
     std::vector<Entry> entries;
     QHash<QString, qsizetype> index;
-    for (const localize::IniLine& line : found->lines) {
+    for (const localize::IniLine line : found->lines) {
         if (!line.isEntry)
             continue;
         const QString upper = localize::upperCased(line.key);
@@ -80,10 +89,10 @@ void TQLanguageFile::ReadSectionValues(const QString& section, QStringList& list
                 index.erase(it);
             }
         } else if (it != index.cend()) {
-            entries[*it] = {line.key, std::move(value)};
+            entries[*it] = {line.key.toString(), std::move(value)};
         } else {
             index.insert(upper, qsizetype(entries.size()));
-            entries.push_back({line.key, std::move(value)});
+            entries.push_back({line.key.toString(), std::move(value)});
         }
     }
     for (const Entry& entry : entries) {

@@ -27,7 +27,8 @@ QByteArray encodeLanguageText(QStringView text);
 
 } // namespace localize
 
-// One language file held in memory. Values are stored encoded (see
+// One language file held in memory (a file of 1 GiB or more is refused as too
+// large). Values are stored encoded (see
 // localize::encodeValue) and handed out decoded; every write rewrites the whole
 // file at once.
 class TQLanguageFile {

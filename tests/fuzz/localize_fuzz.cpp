@@ -38,14 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     again.parse(localize::decodeLanguageBytes(localize::encodeLanguageText(written)));
     check(again.toText() == written);
 
-    for (const localize::IniSection& section : document.sections()) {
+    const auto sections = document.sections();
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        const localize::IniSection section = document.section(i);
         // Of two equal sections the later one is found.
-        const localize::IniSection* found = document.findSection(section.name);
-        check(found != nullptr && found >= &section);
-        for (const localize::IniLine& line : section.lines) {
+        const auto found = document.findSection(section.name);
+        check(found.has_value() && found->name.compare(section.name, Qt::CaseInsensitive) == 0);
+        const bool isFound = found->lines.begin() == section.lines.begin();
+        for (const localize::IniLine line : section.lines) {
             if (!line.isEntry)
                 continue;
-            check(found != &section || document.findValue(section.name, line.key) != nullptr);
+            check(!isFound || document.findValue(section.name, line.key).has_value());
             checkValue(line.value);
             checkCommaList(localize::decodeValue(line.value));
         }

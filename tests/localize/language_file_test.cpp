@@ -203,3 +203,30 @@ TEST_F(LanguageFileTest, TextsBeyondTheCodePageReadBack) {
     EXPECT_EQ(readBytes(), QByteArray("[HovedForm]\r\nCaption=\"Planter\"\r\n"
                                       "Label1.Caption=\"\xE6\xF8\xE5 \x80\"\r\n\r\n"));
 }
+
+TEST(IniDocumentTest, InterleavedWritesGrowTheIndexesAndKeepTheOrder) {
+    localize::IniDocument document;
+    document.parse("[A]\r\nx=1\r\n[B]\r\ny=2\r\n[a]\r\nz=3\r\n");
+    // Writes alternate between two sections, so each one's lines keep moving to the end.
+    for (int i = 0; i < 200; ++i)
+        document.setValue(i % 2 ? u"B" : u"A", QString("k%1").arg(i), QString("v%1").arg(i));
+    EXPECT_TRUE(document.eraseSection(u"b"));
+    document.setValue(u"B", u"new", u"1");
+
+    QString expected = "[A]\r\nx=1\r\n\r\n[a]\r\nz=3\r\n"; // the later [a] takes the writes
+    for (int i = 0; i < 200; i += 2)
+        expected += QString("k%1=v%1\r\n").arg(i);
+    expected += "\r\n[B]\r\nnew=1\r\n\r\n";
+    EXPECT_EQ(document.toText(), expected);
+
+    localize::IniDocument reread;
+    reread.parse(document.toText());
+    for (const localize::IniDocument* d : {&document, &reread}) {
+        EXPECT_FALSE(d->findValue(u"A", u"x")); // only in the earlier [A]
+        EXPECT_EQ(d->findValue(u"A", u"K198"), u"v198");
+        EXPECT_EQ(d->findValue(u"a", u"z"), u"3");
+        EXPECT_FALSE(d->findValue(u"B", u"k1"));
+        EXPECT_EQ(d->findValue(u"b", u"NEW"), u"1");
+        EXPECT_EQ(d->sections().size(), 3);
+    }
+}

@@ -75,7 +75,7 @@ TEST_F(TemplateTest, HoldsTheMainWindowsTextsAndTheGeneralSettings) {
     const TQLanguageFile file("Template.lng");
     QStringList sections;
     for (const localize::IniSection& section : file.document().sections())
-        sections << section.name;
+        sections << section.name.toString();
     QStringList expected;
     for (const lngtemplate::TemplateWindow& window : templateWindows())
         expected << window.section;
@@ -145,7 +145,7 @@ TEST_F(TemplateTest, ReplacesAnOldFileWholeAndRefusesUnusableNames) {
     old.close();
     lngtemplate::writeLanguageTemplate("Template.lng");
     const TQLanguageFile file("Template.lng");
-    EXPECT_EQ(file.document().findSection(u"Old"), nullptr);
+    EXPECT_FALSE(file.document().findSection(u"Old"));
     EXPECT_EQ(file.ReadString("HovedForm", "SpeedButton4.Caption", "-"), "Afslut");
 
     ASSERT_TRUE(QDir().mkdir("Folder"));
