@@ -16,6 +16,15 @@ QString configHome() {
     return xdg.isEmpty() ? QDir::home().filePath(QStringLiteral(".config")) : xdg;
 }
 
+// The section of an alias: its name ignores letter case, and of two the later wins.
+QString groupOf(const QSettings& settings, const QString& alias) {
+    QString group;
+    for (const QString& g : settings.childGroups())
+        if (g.compare(alias, Qt::CaseInsensitive) == 0)
+            group = g;
+    return group;
+}
+
 } // namespace
 
 QString aliasFilePath() {
@@ -38,10 +47,7 @@ QString path(const QString& alias) {
     QSettings settings(file, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         throw EngineError(NotFound, QStringLiteral("The alias file %1 cannot be read.").arg(file));
-    QString group;
-    for (const QString& g : settings.childGroups())
-        if (g.compare(alias, Qt::CaseInsensitive) == 0)
-            group = g;
+    const QString group = groupOf(settings, alias);
     if (group.isEmpty())
         throw EngineError(
             NotFound, QStringLiteral("Unknown database alias '%1' (not in %2).").arg(alias, file));
@@ -56,7 +62,8 @@ QString path(const QString& alias) {
 void setPath(const QString& alias, const QString& folder) {
     QDir().mkpath(QFileInfo(aliasFilePath()).absolutePath());
     QSettings settings(aliasFilePath(), QSettings::IniFormat);
-    settings.beginGroup(alias);
+    const QString group = groupOf(settings, alias);
+    settings.beginGroup(group.isEmpty() ? alias : group);
     settings.setValue(kPathKey, QDir::cleanPath(folder));
     settings.endGroup();
     settings.sync();
