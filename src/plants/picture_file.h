@@ -8,11 +8,13 @@ namespace plants {
 
 // Limits of a picture file the program will decode on its one thread. A record's
 // picture is shown at its own size, so the decoded image must fit in memory
-// comfortably, and no file may keep the program busy for long: the pixel limit is
-// set so that the slowest picture within all three limits still decodes in well
-// under two seconds (bench/pictures measures it).
-constexpr qint64 kMaxPictureBytes = 128LL * 1024 * 1024;
-constexpr qint64 kMaxPicturePixels = 64LL * 1000 * 1000;
+// comfortably, and no picture may keep the program busy for long: within these
+// limits the slowest picture measured (random pixels at the highest quality,
+// progressive, at the pixel limit) decodes in about a second of processor time;
+// bench/pictures measures it. 32 million pixels take a 24-megapixel camera's
+// pictures; 48 MB is more than any picture within that many pixels needs.
+constexpr qint64 kMaxPictureBytes = 48LL * 1024 * 1024;
+constexpr qint64 kMaxPicturePixels = 32LL * 1000 * 1000;
 // A progressive JPEG is decoded once per scan over the whole picture. Cameras and
 // editors write about ten; thousands of near-empty scans make a small file that
 // takes minutes to decode.
