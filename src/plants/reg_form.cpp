@@ -84,8 +84,11 @@ void TRegForm::FormShow() {
     DBEdit1->setFocus();
 }
 
-void TRegForm::FormClose(kit::CloseAction&) {
-    kit::storeWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Reg"), QStringLiteral("W_Reg"));
+void TRegForm::FormClose(kit::CloseAction& action) {
+    closeRule_.storeSettings(*DM->ConfigTable, [this] {
+        kit::storeWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Reg"),
+                             QStringLiteral("W_Reg"));
+    });
 
     // The name and quantity checks hold only while the plants table, as filtered,
     // is empty: in practice the very first plant.
@@ -100,8 +103,8 @@ void TRegForm::FormClose(kit::CloseAction&) {
         plants.cancel();
         return;
     }
-    if (plants.isEditing())
-        plants.post();
+    if (plants.isEditing() && !closeRule_.saveRecord(plants, [&] { plants.post(); }))
+        action = kit::CloseAction::None;
 }
 
 void TRegForm::FormResize() {
@@ -125,8 +128,9 @@ void TRegForm::SpeedButton2Click() {
     db::Table& plants = *DM->PlanteTable;
     if (!DBEdit1->text().isEmpty()) {
         // A new plant is posted by the close step.
-        if (plants.state() == db::TableState::Edit)
-            plants.post();
+        if (plants.state() == db::TableState::Edit &&
+            !closeRule_.saveRecord(plants, [&] { plants.post(); }))
+            return;
     } else {
         kit::inform(kNoName, languageIndex());
         if (plants.state() == db::TableState::Insert) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/close_rule.h"
 #include "kit/form.h"
 #include "kit/types.h"
 
@@ -121,4 +122,5 @@ private:
     int languageIndex() const;
 
     QPointer<TQCustomLanguageSource> languageSource_;
+    kit::CloseRule closeRule_;
 };

@@ -1,0 +1,58 @@
+#include "close_rule.h"
+
+#include "db/engine_error.h"
+#include "db/table.h"
+#include "dialogs.h"
+#include "handlers.h"
+#include "language.h"
+
+namespace kit {
+
+namespace {
+
+const LanguageTexts kDiscardChange{
+    "Ændringen kan ikke gemmes.\nVil du kassere den og lukke vinduet?",
+    "The change cannot be saved.\nDo you want to discard it and close the window?",
+    "Endringen kan ikke lagres.\nVil du forkaste den og lukke vinduet?",
+    "Ändringen kan inte sparas.\nVill du kasta den och stänga fönstret?",
+    "Die Änderung kann nicht gespeichert werden.\nMöchten Sie sie verwerfen und das Fenster "
+    "schließen?",
+};
+
+} // namespace
+
+void CloseRule::storeSettings(db::Table& settings, const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const std::exception& error) {
+        if (settings.isEditing())
+            settings.cancel();
+        if (settingsReported_ || dynamic_cast<const db::Abort*>(&error))
+            return;
+        settingsReported_ = true;
+        Dialogs::error(errorMessage(error));
+    }
+}
+
+bool CloseRule::saveRecord(db::Table& table, const std::function<void()>& save) {
+    try {
+        save();
+        saveFailed_ = false;
+        return true;
+    } catch (const db::Abort&) {
+        return false;
+    } catch (const std::exception& error) {
+        if (!saveFailed_) {
+            saveFailed_ = true;
+            Dialogs::error(errorMessage(error));
+            return false;
+        }
+    }
+    if (!Dialogs::question(textInInterfaceLanguage(kDiscardChange)))
+        return false;
+    table.cancel();
+    saveFailed_ = false;
+    return true;
+}
+
+} // namespace kit

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+namespace db {
+class Table;
+}
+
+namespace kit {
+
+// What a window does when a write at its close fails (a full or read-only data
+// folder, a locked table file), so that the user is never trapped in the window.
+// A window keeps one for its lifetime and routes its closing writes through it:
+//
+//   closeRule_.storeSettings(config, [&] { ...write H_Reg, W_Reg... });
+//   if (plants.isEditing() && !closeRule_.saveRecord(plants, [&] { plants.post(); }))
+//       action = kit::CloseAction::None;
+//
+// - Settings (the remembered window size): a failure is reported the first time
+//   only, the settings row is left as it was, and the window closes all the same.
+// - The record the window edits: a failure is reported and the window stays open
+//   with the user's values. When saving fails again at a later close, the user is
+//   asked whether to discard the change: Yes cancels it and the window closes, No
+//   keeps the window open. A silent abort (a refusal the data module has already
+//   explained, such as a duplicate key) keeps the window open for correction.
+class CloseRule {
+public:
+    void storeSettings(db::Table& settings, const std::function<void()>& write);
+    // Runs save; true when the window may go on closing (saved, or discarded).
+    bool saveRecord(db::Table& table, const std::function<void()>& save);
+
+private:
+    bool settingsReported_ = false;
+    bool saveFailed_ = false;
+};
+
+} // namespace kit
