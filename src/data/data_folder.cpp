@@ -60,7 +60,7 @@ std::vector<std::vector<QVariant>> startingRows(const QString& fileName) {
 
 std::vector<QVariant> startingSettings() {
     // Each window starts at its design size; the language starts as Danish.
-    return {770, 1032, 773, 1032, 770, 1032, 770, 1032, -1};
+    return {770, 1032, 770, 1032, 770, 1032, 770, 1032, -1};
 }
 
 bool ensureSettingsRow(db::Table& settings) {

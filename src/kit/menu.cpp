@@ -54,8 +54,10 @@ MenuItem::~MenuItem() {
 
 void MenuItem::setCaption(const QString& caption) {
     caption_ = caption;
-    setSeparator(caption == QLatin1String("-"));
-    setText(caption);
+    const bool separator = caption == QLatin1String("-");
+    setSeparator(separator);
+    // Styles draw a separator's text beside its line, so a separator has none.
+    setText(separator ? QString() : caption);
 }
 
 void MenuItem::setHint(const QString& hint) {

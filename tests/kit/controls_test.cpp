@@ -18,6 +18,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLocale>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -162,6 +163,29 @@ TEST(MenuItems, RadioEntriesOfAGroupShowOneMark) {
 
     fixed.setCaption("-");
     EXPECT_TRUE(fixed.isSeparator());
+}
+
+// A "-" entry is drawn as a bare separator line, exactly like Qt's own, with no
+// stray "-" beside it; its caption stays "-" for the language files.
+TEST(MenuItems, ASeparatorShowsOnlyItsLine) {
+    kit::MenuItem functions, definitions, separator, quit;
+    definitions.setCaption("Definitioner");
+    separator.setCaption("-");
+    quit.setCaption("Afslut");
+    for (kit::MenuItem* item : {&definitions, &separator, &quit})
+        functions.addItem(item);
+    QMenu plain;
+    plain.addAction("Definitioner");
+    plain.addSeparator();
+    plain.addAction("Afslut");
+    QMenu* ours = functions.menu();
+    ASSERT_NE(ours, nullptr);
+    ours->resize(plain.sizeHint());
+    plain.resize(plain.sizeHint());
+    EXPECT_EQ(ours->sizeHint(), plain.sizeHint());
+    EXPECT_EQ(ours->grab().toImage(), plain.grab().toImage());
+    EXPECT_EQ(separator.caption(), "-");
+    EXPECT_TRUE(separator.isSeparator());
 }
 
 TEST(Pictures, ShownAtTheirOwnSizeWithScrollBarsAndFailuresNamed) {

@@ -5,6 +5,7 @@
 #include "kit/label.h"
 #include "kit/menu.h"
 #include "kit/panel.h"
+#include "plants/reg_form.h"
 #include "shell_fixture.h"
 
 #include <QCoreApplication>
@@ -105,6 +106,28 @@ TEST_F(ShellTest, EmptySettingsTableGetsItsRowAndTheWindowItsDesignSize) {
     EXPECT_EQ(stored.height, 700);
     EXPECT_EQ(stored.width, 900);
     EXPECT_EQ(stored.language, -1);
+}
+
+// A new data folder opens every window at its design size: the starting settings
+// row holds the sizes the windows are designed at, so nothing is rescaled on a first
+// opening. The overview and projects windows are designed at 1032 x 770 outer.
+TEST_F(ShellTest, TheStartingSettingsRowHoldsEveryWindowsDesignSize) {
+    create();
+    const TRegForm registration(nullptr);
+    const std::vector<std::pair<QString, QSize>> windows{
+        {"Main", kit::outerSize(form.get())},
+        {"Reg", kit::outerSize(&registration)},
+        {"Oversigt", QSize(1032, 770)},
+        {"Have", QSize(1032, 770)},
+    };
+    withTable(&TDM::ConfigTable, [&](db::Table& config) {
+        ASSERT_EQ(config.recordCount(), 1);
+        for (const auto& [name, size] : windows) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(config.fieldByName("H_" + name).asInteger(), size.height());
+            EXPECT_EQ(config.fieldByName("W_" + name).asInteger(), size.width());
+        }
+    });
 }
 
 // Sizes written by another tool or left by a damaged row: the window never opens
