@@ -93,7 +93,10 @@ void TSingleResizer::Resize(int height, int width, double heightRatio, double wi
             bounds.setHeight(OriginalHeight);
         if (HasFont && ResizeFont)
             setFontSize(OriginalFontSize);
-        control->setGeometry(bounds);
+        // A label is fitted to its text in the recorded font, as after any resize.
+        if (kit::isLabel(control))
+            keepRightEdge(bounds, OriginalLeft + OriginalWidth);
+        setBounds(bounds);
         return;
     }
 
@@ -114,7 +117,19 @@ void TSingleResizer::Resize(int height, int width, double heightRatio, double wi
             size = MinFontSize;
         setFontSize(size);
     }
+    if (ResizeLeft)
+        keepRightEdge(bounds, roundHalfToEven((OriginalLeft + OriginalWidth) * widthRatio));
     setBounds(bounds);
+}
+
+// A right-aligned label is placed by its right edge, which its fitting keeps: its
+// text stays against what follows it (the plant number before ".jpg").
+void TSingleResizer::keepRightEdge(QRect& bounds, int right) const {
+    if (!kit::isLabel(Control) || ResizeWidth)
+        return;
+    const QVariant alignment = Control->property("Alignment");
+    if (alignment.isValid() && alignment.value<kit::Alignment>() == kit::Alignment::RightJustify)
+        bounds.moveLeft(right - bounds.width());
 }
 
 void TSingleResizer::setFontSize(int pointSize) {

@@ -63,6 +63,7 @@ public:
 private:
     void setFontSize(int pointSize);
     void setBounds(const QRect& bounds);
+    void keepRightEdge(QRect& bounds, int right) const;
 };
 
 // Scales a window's (or panel's) controls with it: CaptureLayout records the

@@ -180,6 +180,40 @@ TEST_F(ResizerTest, LabelsKeepTheirWidthAndAreFittedToTheirText) {
     EXPECT_FALSE(fixed->autoSize());
 }
 
+// Back at the recorded size a label gets its recorded font and is fitted to its text
+// in it, never left at the width of a smaller font; a right-aligned label (the plant
+// number before ".jpg") keeps its right edge where the recorded one lies, scaled.
+TEST_F(ResizerTest, LabelsFitTheirTextAgainAtTheRecordedSizeAndRightAlignedOnesKeepTheirEdge) {
+    auto* name = form.add<kit::Label>({.name = "Sproget", .at = {80, 485}, .text = "Sproget"});
+    name->setFont(kit::designFont(QStringLiteral("MS Sans Serif"), 10, kit::Bold));
+    auto* fitting =
+        form.add<kit::Label>({.name = "Label1", .at = {543, 330}, .text = "Redigering"});
+    auto* fixed =
+        form.add<kit::Label>({.name = "Label2", .at = {100, 200, 40, 20}, .text = "Plantenavn"});
+    auto* number = form.add<kit::Label>({.name = "DBText1", .at = {916, 20, 65, 17}});
+    number->setAlignment(kit::Alignment::RightJustify);
+    number->setAutoSize(false);
+    number->setCaption(QStringLiteral("12"));
+    const int recordedRight = 916 + 65;
+    resizer->CaptureLayout();
+
+    const std::vector<QSize> sizes{{900, 700}, {1290, 963}, {1032, 770}, {700, 500}, {1032, 770}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        resizeTo(size.width(), size.height());
+        for (kit::Label* label : {name, fitting, fixed, number}) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_GE(label->width(), label->sizeHint().width());
+        }
+        const double widthRatio = size.width() / 1032.0;
+        EXPECT_EQ(number->x() + number->width(), roundHalfToEven(recordedRight * widthRatio));
+    }
+    EXPECT_EQ(name->font().pointSize(), 10);
+    EXPECT_EQ(name->pos(), QPoint(80, 485));
+    EXPECT_EQ(number->x() + number->width(), recordedRight);
+    EXPECT_EQ(number->y(), 20);
+}
+
 TEST_F(ResizerTest, ControlsFillingTheirParentAreLeftToItButDockedBandsScale) {
     auto* background = form.add<kit::Image>({.name = "Image3"});
     background->setAlign(kit::Align::Client);

@@ -5,8 +5,8 @@
 #include "kit/label.h"
 #include "kit/panel.h"
 #include "localize/form_resizer.h"
-#include "widget_look.h"
 #include "shell_fixture.h"
+#include "widget_look.h"
 
 namespace {
 
@@ -43,6 +43,20 @@ TEST_F(ShellTest, TitleDropsToTheLargestFontAndComesBackAtTheDesignSize) {
     }
     kit::setOuterSize(form.get(), QSize(1032, 770));
     EXPECT_EQ(lookOf(form->RxLabel1), designed);
+}
+
+// Started smaller and brought back to the design size: the labels show their whole
+// text again ("Sproget", "Redigering").
+TEST_F(ShellTest, LabelsShowTheirWholeTextBackAtTheDesignSize) {
+    storeSize(700, 900);
+    show();
+    form->SpeedButton1->click(); // opens the choice panel with "Redigering"
+    kit::setOuterSize(form.get(), QSize(1032, 770));
+    for (QWidget* label :
+         {static_cast<QWidget*>(form->Sproget), static_cast<QWidget*>(form->Label1)}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_GE(label->width(), label->sizeHint().width());
+    }
 }
 
 TEST_F(ShellTest, StoredSizeScalesEveryControlAndTheBackgroundFillsTheWindow) {
