@@ -100,7 +100,9 @@ QStringList makeDataFolder(const QString& folder) {
 
 QString ensureDefaultAlias() {
     const QString alias = QStringLiteral("Zudev");
-    if (db::alias::exists(alias))
+    // An alias file that exists is the user's: it is read, never rewritten here. One
+    // that cannot be read or lacks the alias is an error that names the file.
+    if (QFileInfo::exists(db::alias::aliasFilePath()))
         return db::alias::path(alias);
     const QString folder = defaultDataFolder();
     makeDataFolder(folder);

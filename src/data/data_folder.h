@@ -28,8 +28,10 @@ std::vector<QVariant> startingSettings();
 // opens at its design size. Returns whether a row was made.
 bool ensureSettingsRow(db::Table& settings);
 
-// On first use, points the alias "Zudev" at the default data folder and makes
-// that folder. Returns the folder the alias names.
+// On first use (no alias file), points the alias "Zudev" at the default data
+// folder and makes that folder. An existing alias file is never changed: the
+// folder it names is returned, or EngineError says why it cannot be read (the
+// file and its line) or that it lacks the alias; nothing is made then.
 QString ensureDefaultAlias();
 
 } // namespace data

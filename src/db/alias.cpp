@@ -3,8 +3,10 @@
 #include "engine_error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 namespace db::alias {
 namespace {
@@ -23,6 +25,53 @@ QString groupOf(const QSettings& settings, const QString& alias) {
         if (g.compare(alias, Qt::CaseInsensitive) == 0)
             group = g;
     return group;
+}
+
+// One line of the alias file in a form the settings reader understands: empty, a
+// comment, a section "[name]" or "key=value"; in UTF-8, without NUL bytes.
+bool readableLine(QByteArrayView line) {
+    if (line.contains('\0'))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(line);
+    if (utf8.hasError())
+        return false;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
+        return true;
+    if (trimmed.startsWith(u'['))
+        return trimmed.size() > 2 && trimmed.endsWith(u']');
+    const qsizetype equals = trimmed.indexOf(u'=');
+    return equals > 0 && !trimmed.left(equals).trimmed().isEmpty();
+}
+
+// Refuses an alias file with a line that cannot be read, naming the file and the
+// line: reading past it would give a wrong folder or none, silently.
+void checkReadable(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw EngineError(CorruptFile, QStringLiteral("The alias file %1 cannot be read: %2")
+                                           .arg(QDir::toNativeSeparators(file), in.errorString()));
+    QByteArray content = in.readAll();
+    if (content.startsWith("\xEF\xBB\xBF"))
+        content.remove(0, 3);
+    int number = 0;
+    for (qsizetype start = 0; start <= content.size();) {
+        qsizetype end = content.indexOf('\n', start);
+        if (end < 0)
+            end = content.size();
+        QByteArrayView line(content.constData() + start, end - start);
+        start = end + 1;
+        ++number;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!readableLine(line))
+            throw EngineError(CorruptFile,
+                              QStringLiteral("The alias file %1 cannot be read: line %2 is not "
+                                             "a section, a setting or a comment.")
+                                  .arg(QDir::toNativeSeparators(file))
+                                  .arg(number));
+    }
 }
 
 } // namespace
@@ -44,9 +93,11 @@ QString path(const QString& alias) {
         throw EngineError(NotFound, QStringLiteral("Unknown database alias '%1': the alias file %2 "
                                                    "does not exist.")
                                         .arg(alias, file));
+    checkReadable(file);
     QSettings settings(file, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
-        throw EngineError(NotFound, QStringLiteral("The alias file %1 cannot be read.").arg(file));
+        throw EngineError(CorruptFile,
+                          QStringLiteral("The alias file %1 cannot be read.").arg(file));
     const QString group = groupOf(settings, alias);
     if (group.isEmpty())
         throw EngineError(

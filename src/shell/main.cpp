@@ -2,18 +2,29 @@
 // window has closed.
 #include "data/data_folder.h"
 #include "data/dm.h"
+#include "db/alias.h"
+#include "db/engine_error.h"
 #include "hoved_form.h"
 #include "kit/handlers.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zudev"));
 
-    // On first use the alias "Zudev" is pointed at a new default data folder; a
-    // failure is shown, and the main window then reports what it cannot open.
-    kit::runHandler([] { data::ensureDefaultAlias(); });
+    // On first use the alias "Zudev" is pointed at a new default data folder. An
+    // alias file that cannot be read, or lacks the alias, is reported once, by the
+    // main window's show step when it opens the first table.
+    kit::runHandler([] {
+        try {
+            data::ensureDefaultAlias();
+        } catch (const db::EngineError&) {
+            if (!QFileInfo::exists(db::alias::aliasFilePath()))
+                throw;
+        }
+    });
 
     THovedForm hovedForm;
     TDM dm;

@@ -1,6 +1,7 @@
 #include "data/data_folder.h"
 #include "data/schema.h"
 #include "db/alias.h"
+#include "db/engine_error.h"
 #include "test_home.h"
 
 #include <QCryptographicHash>
@@ -82,4 +83,28 @@ TEST(DataFolder, DefaultAliasIsMadeOnceAndThenKept) {
     db::alias::setPath("Zudev", elsewhere);
     EXPECT_EQ(data::ensureDefaultAlias(), elsewhere); // the user's choice stays
     EXPECT_FALSE(QFile::exists(elsewhere + "/Planter.db"));
+}
+
+// The start-up never rewrites an alias file that exists: one it cannot read, or one
+// without the alias, is an error, and no data folder is made.
+TEST(DataFolder, AnExistingAliasFileIsNeverRewritten) {
+    const std::vector<QByteArray> contents{
+        QByteArray("\0[Zudev]\nPATH=/srv/haven/Data\n", 29),
+        "rod\n[Zudev]\nPATH=/srv/haven/Data\n",
+        "[Andet]\nPATH=/srv/andet\n",
+    };
+    const QString defaultFolder = data::defaultDataFolder();
+    for (const QByteArray& content : contents) {
+        SCOPED_TRACE(content.toStdString());
+        QDir(defaultFolder).removeRecursively();
+        QFile file(db::alias::aliasFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        EXPECT_THROW(data::ensureDefaultAlias(), db::EngineError);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), content);
+        file.close();
+        EXPECT_FALSE(QFileInfo::exists(defaultFolder));
+    }
 }

@@ -1,4 +1,5 @@
 #include "db/alias.h"
+#include "db/engine_error.h"
 #include "test_home.h"
 
 #include <QDir>
@@ -20,6 +21,71 @@ TEST(AliasTest, ChangingAnAliasWritesTheSectionThatIsRead) {
     const QByteArray written = file.readAll();
     EXPECT_EQ(written.count("PATH="), 1) << written.constData();
     EXPECT_TRUE(written.contains("OTHER=2"));
+}
+
+} // namespace
+
+namespace {
+
+void writeAliasFile(const QByteArray& content) {
+    QDir().mkpath(QFileInfo(db::alias::aliasFilePath()).absolutePath());
+    QFile file(db::alias::aliasFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// An alias file is read only when every line is one the settings reader
+// understands; otherwise the error names the file and the first bad line.
+TEST(AliasTest, AFileThatCannotBeReadIsRefusedNamingTheLine) {
+    struct Case {
+        const char* what;
+        QByteArray content;
+        QString folder; // empty: refused
+        int line;
+    };
+    const std::vector<Case> cases{
+        {"plain", "[Zudev]\nPATH=/data\n", "/data", 0},
+        {"byte order mark, CR LF, comments, other aliases",
+         "\xEF\xBB\xBF; made by hand\r\n# "
+         "old\r\n\r\n[Andet]\r\nPATH=/x\r\n[Zudev]\r\nPATH=/data\r\n",
+         "/data", 0},
+        {"no line end at the end", "[Zudev]\nPATH=/data", "/data", 0},
+        {"garbage before the section", "ikke en indstilling\n[Zudev]\nPATH=/data\n", {}, 1},
+        {"a NUL before the section", QByteArray("\0[Zudev]\nPATH=/data\n", 20), {}, 1},
+        {"a NUL after the path", QByteArray("[Zudev]\nPATH=/data\n\0\n", 21), {}, 3},
+        {"bytes that are not UTF-8", "[Zudev]\nPATH=/data/Haven \xF8st\n", {}, 2},
+        {"a section without its bracket", "[Zudev\nPATH=/data\n", {}, 1},
+        {"a setting without a name", "[Zudev]\n=/data\n", {}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAliasFile(c.content);
+        if (!c.folder.isEmpty()) {
+            EXPECT_EQ(db::alias::path("Zudev"), c.folder);
+            continue;
+        }
+        try {
+            db::alias::path("Zudev");
+            ADD_FAILURE() << "read";
+        } catch (const db::EngineError& e) {
+            EXPECT_EQ(e.errorCode(), db::CorruptFile);
+            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(db::alias::aliasFilePath())));
+            EXPECT_TRUE(e.message().contains(QStringLiteral("line %1 ").arg(c.line)))
+                << e.message().toStdString();
+        }
+    }
+}
+
+TEST(AliasTest, AFileWithoutTheAliasSaysSo) {
+    writeAliasFile("[Andet]\nPATH=/x\n");
+    EXPECT_FALSE(db::alias::exists("Zudev"));
+    try {
+        db::alias::path("Zudev");
+        ADD_FAILURE() << "found";
+    } catch (const db::EngineError& e) {
+        EXPECT_EQ(e.errorCode(), db::NotFound);
+        EXPECT_TRUE(e.message().contains("Zudev"));
+    }
 }
 
 } // namespace

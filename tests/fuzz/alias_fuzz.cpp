@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QString folder = db::alias::path("Zudev");
         check(known && !folder.isEmpty());
     } catch (const db::EngineError& e) {
-        check(e.errorCode() == db::NotFound);
+        check(e.errorCode() == db::NotFound || e.errorCode() == db::CorruptFile);
     }
 
     try {
