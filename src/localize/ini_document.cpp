@@ -90,8 +90,12 @@ QString upperCased(QStringView text) {
     return out;
 }
 
-IniLine IniSection::Lines::iterator::operator*() const {
-    return document_->line(index_);
+IniIterator<IniLine> IniSection::Lines::begin() const {
+    return {document_, first_, &IniDocument::lineAt};
+}
+
+IniIterator<IniLine> IniSection::Lines::end() const {
+    return {document_, first_ + count_, &IniDocument::lineAt};
 }
 
 qsizetype IniDocument::Sections::size() const {

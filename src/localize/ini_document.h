@@ -20,30 +20,33 @@ struct IniLine {
     bool isEntry = true;
 };
 
+// Hands out the numbered items of a document (sections, lines) one at a time.
+template <typename Item> class IniIterator {
+public:
+    using Read = Item (*)(const IniDocument&, uint32_t);
+    IniIterator(const IniDocument* document, uint32_t index, Read read)
+        : document_(document)
+        , index_(index)
+        , read_(read) {}
+    Item operator*() const { return read_(*document_, index_); }
+    IniIterator& operator++() {
+        ++index_;
+        return *this;
+    }
+    bool operator==(const IniIterator& other) const { return index_ == other.index_; }
+
+private:
+    const IniDocument* document_;
+    uint32_t index_;
+    Read read_;
+};
+
 struct IniSection {
     // The lines of a section in their order.
     class Lines {
     public:
-        class iterator {
-        public:
-            IniLine operator*() const;
-            iterator& operator++() {
-                ++index_;
-                return *this;
-            }
-            bool operator==(const iterator& other) const { return index_ == other.index_; }
-
-        private:
-            friend class Lines;
-            iterator(const IniDocument* document, uint32_t index)
-                : document_(document)
-                , index_(index) {}
-            const IniDocument* document_;
-            uint32_t index_;
-        };
-
-        iterator begin() const { return {document_, first_}; }
-        iterator end() const { return {document_, first_ + count_}; }
+        IniIterator<IniLine> begin() const;
+        IniIterator<IniLine> end() const;
         qsizetype size() const { return count_; }
         bool empty() const { return count_ == 0; }
 
@@ -68,25 +71,8 @@ class IniDocument {
 public:
     class Sections {
     public:
-        class iterator {
-        public:
-            IniSection operator*() const { return document_->section(index_); }
-            iterator& operator++() {
-                ++index_;
-                return *this;
-            }
-            bool operator==(const iterator& other) const { return index_ == other.index_; }
-
-        private:
-            friend class Sections;
-            iterator(const IniDocument* document, qsizetype index)
-                : document_(document)
-                , index_(index) {}
-            const IniDocument* document_;
-            qsizetype index_;
-        };
-        iterator begin() const { return {document_, 0}; }
-        iterator end() const { return {document_, size()}; }
+        IniIterator<IniSection> begin() const { return {document_, 0, &sectionAt}; }
+        IniIterator<IniSection> end() const { return {document_, uint32_t(size()), &sectionAt}; }
         qsizetype size() const;
         bool empty() const { return size() == 0; }
 
@@ -147,7 +133,13 @@ private:
         size_t used = 0;
     };
 
-    friend class IniSection::Lines::iterator;
+    friend class IniSection::Lines;
+    static IniSection sectionAt(const IniDocument& document, uint32_t index) {
+        return document.section(index);
+    }
+    static IniLine lineAt(const IniDocument& document, uint32_t index) {
+        return document.line(index);
+    }
     QStringView view(Ref ref) const;
     Ref refInText(QStringView piece) const;
     Ref store(QStringView piece);

@@ -3,6 +3,7 @@
 // folder, and an alias made over any content reads back.
 #include "db/alias.h"
 #include "db/engine_error.h"
+#include "fuzz_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,6 @@
 #include <cstdlib>
 
 namespace {
-
-void check(bool holds) {
-    if (!holds)
-        std::abort();
-}
 
 // A fresh configuration folder per input: the settings reader keeps files it has
 // read, and a rewritten file of the same size and time could look unchanged.

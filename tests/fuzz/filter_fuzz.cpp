@@ -4,7 +4,7 @@
 #include "db/engine_error.h"
 #include "db/filter.h"
 #include "db/record.h"
-#include "fuzz_locales.h"
+#include "fuzz_support.h"
 
 #include <QDate>
 #include <cstdint>
@@ -37,11 +37,6 @@ std::unique_ptr<db::Filter> compiled(const QString& expression) {
             std::abort();
         return nullptr;
     }
-}
-
-void check(bool holds) {
-    if (!holds)
-        std::abort();
 }
 
 } // namespace

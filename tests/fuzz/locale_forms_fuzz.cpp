@@ -2,20 +2,11 @@
 // without a crash or hang, and what is read is written back in a form that reads
 // as the same value.
 #include "db/locale_forms.h"
-#include "fuzz_locales.h"
+#include "fuzz_support.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-void check(bool holds) {
-    if (!holds)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)

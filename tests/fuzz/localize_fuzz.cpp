@@ -1,6 +1,7 @@
 // Language files from outside: reading a file's bytes, decoding its values and
 // reading comma lists must neither crash nor hang, and what is written must read
 // back the same.
+#include "fuzz_support.h"
 #include "localize/ini_document.h"
 #include "localize/language_file.h"
 #include "localize/value_codec.h"
@@ -9,11 +10,6 @@
 #include <cstdlib>
 
 namespace {
-
-void check(bool holds) {
-    if (!holds)
-        std::abort();
-}
 
 void checkValue(QStringView stored) {
     const QString plain = localize::decodeValue(stored);

@@ -1,5 +1,7 @@
 // Feeds arbitrary patterns and texts to the search matcher. Besides crashes and
 // hangs it checks the meanings that the search relies on.
+#include "fuzz_support.h"
+
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -29,11 +31,6 @@ bool holdsControl(QStringView text) {
             return true;
     }
     return false;
-}
-
-void check(bool condition) {
-    if (!condition)
-        std::abort();
 }
 
 } // namespace
