@@ -125,13 +125,13 @@ void DateEdit::keyPressEvent(QKeyEvent* event) {
 
 void DateEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    emit entered();
+    if (focusMoves_.entering(event))
+        emit entered();
 }
 
 void DateEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // Focus going to the drop-down calendar is not leaving the edit.
-    if (event->reason() != Qt::PopupFocusReason)
+    if (focusMoves_.leaving(event))
         emit exited();
 }
 

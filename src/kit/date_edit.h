@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control.h"
+#include "focus_moves.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -33,6 +34,9 @@ public:
 signals:
     // The text changed, by typing, by the calendar or by code.
     void changed();
+    // The focus moved into or out of the edit from or to another control of the
+    // window; the window losing the focus, or the calendar dropping down, is not
+    // leaving the edit.
     void entered();
     void exited();
 
@@ -51,6 +55,7 @@ private:
     void chooseFromCalendar(const QDate& date);
 
     QCalendarWidget* calendar_ = nullptr;
+    FocusMoves focusMoves_;
 };
 
 // Whether a key press would change the text of an edit.

@@ -21,12 +21,14 @@ void Edit::keyPressEvent(QKeyEvent* event) {
 
 void Edit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    emit entered();
+    if (focusMoves_.entering(event))
+        emit entered();
 }
 
 void Edit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    emit exited();
+    if (focusMoves_.leaving(event))
+        emit exited();
 }
 
 } // namespace kit

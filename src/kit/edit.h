@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control.h"
+#include "focus_moves.h"
 
 #include <QLineEdit>
 
@@ -20,7 +21,8 @@ public:
 signals:
     // The text changed, by typing or by code.
     void changed();
-    // The edit received or lost the keyboard focus.
+    // The focus moved into or out of the edit from or to another control of the
+    // window (not the window losing and regaining the focus as a whole).
     void entered();
     void exited();
     // A key was pressed; a handler that sets key to 0 keeps it from the edit.
@@ -30,6 +32,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    FocusMoves focusMoves_;
 };
 
 } // namespace kit
