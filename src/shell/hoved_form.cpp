@@ -14,7 +14,9 @@
 #include "localize/form_resizer.h"
 #include "localize/language_source.h"
 #include "os/program_folder.h"
+#include "overview/oversigt_form.h"
 #include "plants/def_form.h"
+#include "plants/navne_form.h"
 #include "plants/reg_form.h"
 
 #include <QApplication>
@@ -81,6 +83,7 @@ void THovedForm::connectHandlers() {
     kit::connect(DBLookupComboBox1, &kit::DBLookupComboBox::clicked, this,
                  &THovedForm::DBLookupComboBox1Click);
     kit::connect(Definitioner1, &kit::MenuItem::clicked, this, &THovedForm::Definitioner1Click);
+    kit::connect(Navne1, &kit::MenuItem::clicked, this, &THovedForm::Navne1Click);
     kit::connect(Afslut1, &kit::MenuItem::clicked, this, &THovedForm::AfslutClick);
     kit::connect(Afslut, &kit::MenuItem::clicked, this, &THovedForm::AfslutClick);
 }
@@ -175,6 +178,7 @@ void THovedForm::SpeedButton3Click() {
 
 void THovedForm::SpeedButton2Click() {
     setChoicePanelOpen(false);
+    kit::showModal<TOversigtForm>(QLanguageSource1);
 }
 
 void THovedForm::SpeedButton5Click() {
@@ -187,6 +191,10 @@ void THovedForm::SpeedButton4Click() {
 
 void THovedForm::Definitioner1Click() {
     kit::showModal<TDefForm>(QLanguageSource1);
+}
+
+void THovedForm::Navne1Click() {
+    kit::showModal<TNavneForm>(QLanguageSource1);
 }
 
 void THovedForm::AfslutClick() {

@@ -81,6 +81,7 @@ public:
     void SpeedButton5Click();
     void DBLookupComboBox1Click();
     void Definitioner1Click();
+    void Navne1Click();
     void AfslutClick();
 
 protected:

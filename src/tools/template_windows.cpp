@@ -1,6 +1,8 @@
 #include "template_windows.h"
 
+#include "overview/oversigt_form.h"
 #include "plants/def_form.h"
+#include "plants/navne_form.h"
 #include "plants/reg_form.h"
 #include "shell/hoved_form.h"
 
@@ -25,6 +27,8 @@ const TemplateWindow kWindows[] = {
     {QStringLiteral("HovedForm"), mainWindow},
     {QStringLiteral("RegForm"), withSource<TRegForm>},
     {QStringLiteral("DefForm"), withSource<TDefForm>},
+    {QStringLiteral("NavneForm"), withSource<TNavneForm>},
+    {QStringLiteral("OversigtForm"), withSource<TOversigtForm>},
 };
 
 } // namespace

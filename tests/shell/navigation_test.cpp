@@ -7,7 +7,9 @@
 #include "kit/menu.h"
 #include "localize/form_localizer.h"
 #include "localize/language_source.h"
+#include "overview/oversigt_form.h"
 #include "plants/def_form.h"
+#include "plants/navne_form.h"
 #include "plants/reg_form.h"
 #include "shell_fixture.h"
 
@@ -94,7 +96,14 @@ TEST_F(ShellTest, ChoicePanelOpensOnRegistrationAndClosesOnEachWayOn) {
              QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
          },
          kClosed},
-        {"Planteoversigt", [](THovedForm& f) { QTest::mouseClick(f.SpeedButton2, Qt::LeftButton); },
+        {"Planteoversigt",
+         [](THovedForm& f) {
+             onModal<TOversigtForm>([&f](TOversigtForm& o) {
+                 EXPECT_EQ(panelOf(f), kClosed); // closed before the overview opens
+                 o.close();
+             });
+             QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
+         },
          kClosed},
         {"Haveanlæg", [](THovedForm& f) { QTest::mouseClick(f.SpeedButton5, Qt::LeftButton); },
          kClosed},
@@ -104,7 +113,12 @@ TEST_F(ShellTest, ChoicePanelOpensOnRegistrationAndClosesOnEachWayOn) {
              f.Definitioner1->trigger();
          },
          kOpen},
-        {"Navne", [](THovedForm& f) { f.Navne1->trigger(); }, kOpen},
+        {"Navne",
+         [](THovedForm& f) {
+             onModal<TNavneForm>([](TNavneForm& n) { n.close(); });
+             f.Navne1->trigger();
+         },
+         kOpen},
     };
     for (const auto& [what, act, after] : cases) {
         SCOPED_TRACE(what);
@@ -114,8 +128,10 @@ TEST_F(ShellTest, ChoicePanelOpensOnRegistrationAndClosesOnEachWayOn) {
         EXPECT_EQ(panelOf(*form), after);
         if (dm->PlanteTable->isEditing())
             dm->PlanteTable->cancel();
-        if (after == kOpen)
+        if (after == kOpen) { // the overview closes the panel
+            onModal<TOversigtForm>([](TOversigtForm& o) { o.close(); });
             QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+        }
     }
     // Only "Luk" on the abandoned new plant spoke.
     EXPECT_EQ(dialogs->texts(kit::MessageIcon::Information).size(), 1);

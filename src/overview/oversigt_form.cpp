@@ -1,0 +1,227 @@
+#include "oversigt_form.h"
+
+#include "data/dm.h"
+#include "easy_find.h"
+#include "kit/buttons.h"
+#include "kit/date_edit.h"
+#include "kit/db_grid.h"
+#include "kit/db_lookup_combo_box.h"
+#include "kit/edit.h"
+#include "kit/handlers.h"
+#include "kit/label.h"
+#include "kit/language.h"
+#include "kit/panel.h"
+#include "localize/custom_language_source.h"
+#include "localize/form_localizer.h"
+#include "localize/form_resizer.h"
+#include "plants/reg_form.h"
+#include "selection_filters.h"
+
+#include <QSignalBlocker>
+
+namespace {
+
+// "%1" stands for the number of plants selected. Only the show step follows the
+// language, and only German has a text of its own; every other step writes the
+// Danish text.
+const kit::LanguageTexts kCount{
+    "I alt %1 planter", "I alt %1 planter",     "I alt %1 planter",
+    "I alt %1 planter", "In alles %1 Pflanzen",
+};
+constexpr int kDansk = -1;
+
+} // namespace
+
+TOversigtForm::TOversigtForm(TQCustomLanguageSource* source, QWidget* parent)
+    : kit::Form(parent)
+    , languageSource_(source) {
+    setObjectName(QStringLiteral("OversigtForm"));
+    setCaption(QStringLiteral("Oversigt"));
+    setBorderIcons(kit::SystemMenu);
+    setPosition(kit::Position::ScreenCenter);
+
+    createControls();
+    setTabOrder();
+    QFormLocalizer1 = placeFormLocalizer(this, {"Caption", "Hint", "Columns"}, source);
+    FormResizer1 = add<TFormResizer>({.name = "FormResizer1"});
+    FormResizer1->SetResizeFonts(true);
+    FormResizer1->SetMinFontSize(8);
+    FormResizer1->SetMaxFontSize(48);
+
+    connectHandlers();
+    Edit1->setFocus();
+    FormCreate();
+}
+
+TOversigtForm::~TOversigtForm() = default;
+
+void TOversigtForm::connectHandlers() {
+    kit::connect(Edit1, &kit::Edit::changed, this, &TOversigtForm::Edit1Change);
+    kit::connect(Edit2, &kit::Edit::changed, this, &TOversigtForm::Edit2Change);
+    kit::connect(Edit1, &kit::Edit::entered, this, &TOversigtForm::Edit1Enter);
+    kit::connect(Edit2, &kit::Edit::entered, this, &TOversigtForm::Edit2Enter);
+    kit::connect(Edit1, &kit::Edit::keyDown, this, &TOversigtForm::Edit1KeyDown);
+    kit::connect(Edit2, &kit::Edit::keyDown, this, &TOversigtForm::Edit2KeyDown);
+    kit::connect(DBLookupComboBox1, &kit::DBLookupComboBox::clicked, this,
+                 &TOversigtForm::DBLookupComboBox1Click);
+    kit::connect(DBLookupComboBox2, &kit::DBLookupComboBox::clicked, this,
+                 &TOversigtForm::DBLookupComboBox2Click);
+    kit::connect(DateEdit1, &kit::DateEdit::exited, this, &TOversigtForm::DateEdit1Exit);
+    kit::connect(DateEdit2, &kit::DateEdit::changed, this, &TOversigtForm::DateEdit2Change);
+    kit::connect(RadioButton1, &kit::RadioButton::clicked, this, &TOversigtForm::RadioButton1Click);
+    kit::connect(DBGrid1, &kit::DBGrid::dblClick, this, &TOversigtForm::DBGrid1DblClick);
+    kit::connect(Button1, &kit::Button::clicked, this, &TOversigtForm::Button1Click);
+}
+
+int TOversigtForm::languageIndex() const {
+    return languageSource_ ? languageSource_->ActiveLanguage() : -1;
+}
+
+// The number of plants the selection lets through; an unknown language leaves the
+// text as it was.
+void TOversigtForm::showCount(int languageIndex) {
+    if (const auto text = kit::textFor(kCount, languageIndex))
+        Label6->setCaption(text->arg(DM->PlanteTable->recordCount()));
+}
+
+// --- window events ---
+
+void TOversigtForm::FormCreate() {
+    FormResizer1->CaptureLayout();
+}
+
+void TOversigtForm::FormShow() {
+    const db::Table& config = *DM->ConfigTable;
+    setOuterHeight(config.fieldByName(QStringLiteral("H_Oversigt")).asInteger());
+    setOuterWidth(config.fieldByName(QStringLiteral("W_Oversigt")).asInteger());
+    RadioButton1->setChecked(true);
+    RadioButton1Click();
+    DM->PlanteTable->setFiltered(false);
+    showCount(languageIndex());
+}
+
+void TOversigtForm::FormClose(kit::CloseAction&) {
+    db::Table& config = *DM->ConfigTable;
+    config.edit();
+    config.fieldByName(QStringLiteral("H_Oversigt")).setAsInteger(outerHeight());
+    config.fieldByName(QStringLiteral("W_Oversigt")).setAsInteger(outerWidth());
+    config.post();
+}
+
+void TOversigtForm::FormResize() {
+    FormResizer1->ResizeControls();
+    keepTextsWhole();
+}
+
+// Fonts stop shrinking at 8 points while widths keep following the window, and the
+// resizer fits a label to its text: the count keeps the panel's width, so it stays
+// centred with room for more digits, and "Vis alle" keeps room for its caption.
+void TOversigtForm::keepTextsWhole() {
+    Label6->setGeometry(Label6->x(), Label6->y(), Panel1->width() - 2 * Label6->x(),
+                        Label6->height());
+    const int needed = RadioButton1->sizeHint().width();
+    if (RadioButton1->width() < needed)
+        RadioButton1->resize(needed, RadioButton1->height());
+}
+
+// --- searching ---
+
+void TOversigtForm::search(const QString& fieldName, const QString& key) {
+    EasyFind1->setSearchField(fieldName);
+    EasyFind1->setSearchKey(key);
+    EasyFind1->Find();
+}
+
+void TOversigtForm::Edit1Change() {
+    search(QStringLiteral("Plantenavn"), Edit1->text());
+}
+
+void TOversigtForm::Edit2Change() {
+    search(QStringLiteral("Latin"), Edit2->text());
+}
+
+// A search covers all plants: entering a search edit switches the selection off,
+// while the selection controls and the count still show it.
+void TOversigtForm::Edit1Enter() {
+    DM->PlanteTable->setFiltered(false);
+}
+
+void TOversigtForm::Edit2Enter() {
+    DM->PlanteTable->setFiltered(false);
+}
+
+// Enter continues the last search from the plant after the current one.
+void TOversigtForm::findNextOnEnter(int& key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        key = 0; // Enter belongs to the search, not to the window
+        EasyFind1->FindNext();
+    }
+}
+
+void TOversigtForm::Edit1KeyDown(int& key, Qt::KeyboardModifiers) {
+    findNextOnEnter(key);
+}
+
+void TOversigtForm::Edit2KeyDown(int& key, Qt::KeyboardModifiers) {
+    findNextOnEnter(key);
+}
+
+// --- selections ---
+
+void TOversigtForm::DBLookupComboBox1Click() {
+    RadioButton1->setChecked(false);
+    DBLookupComboBox2->setKeyValue({});
+    DM->PlanteTable->setFilter(overview::familyFilter(DBLookupComboBox1->currentText()));
+    showCount(kDansk);
+}
+
+void TOversigtForm::DBLookupComboBox2Click() {
+    RadioButton1->setChecked(false);
+    DBLookupComboBox1->setKeyValue({});
+    DM->PlanteTable->setFilter(overview::typeFilter(DBLookupComboBox2->currentText()));
+    showCount(kDansk);
+}
+
+// Leaving the start date copies it into the end date; a change there selects the
+// plants planted on that one day.
+void TOversigtForm::DateEdit1Exit() {
+    DateEdit2->setText(DateEdit1->text());
+}
+
+void TOversigtForm::DateEdit2Change() {
+    DM->PlanteTable->setFilter(overview::periodFilter(DateEdit1->date(), DateEdit2->date()));
+    RadioButton1->setChecked(false);
+    DBLookupComboBox1->setKeyValue({});
+    DBLookupComboBox2->setKeyValue({});
+    showCount(kDansk);
+}
+
+void TOversigtForm::RadioButton1Click() {
+    showAllPlants();
+}
+
+// Both lists and both dates emptied, the filter off. Emptying the end date here is
+// no choice of a period.
+void TOversigtForm::showAllPlants() {
+    DBLookupComboBox1->setKeyValue({});
+    DBLookupComboBox2->setKeyValue({});
+    DateEdit1->clear();
+    {
+        const QSignalBlocker quiet(DateEdit2);
+        DateEdit2->clear();
+    }
+    DM->PlanteTable->setFiltered(false);
+    showCount(kDansk);
+}
+
+// --- the plants ---
+
+// The registration window works on the plants table's current plant, which is
+// the row double-clicked; the grid then shows the plant as saved or cancelled.
+void TOversigtForm::DBGrid1DblClick() {
+    kit::showModal<TRegForm>(languageSource_.data());
+}
+
+void TOversigtForm::Button1Click() {
+    close();
+}

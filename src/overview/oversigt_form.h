@@ -1,0 +1,113 @@
+#pragma once
+
+#include "kit/form.h"
+#include "kit/types.h"
+
+#include <QPointer>
+
+namespace kit {
+class Button;
+class DateEdit;
+class DBGrid;
+class DBLookupComboBox;
+class DBMemo;
+class Edit;
+class GroupBox;
+class Label;
+class Panel;
+class RadioButton;
+} // namespace kit
+
+class TEasyFind;
+class TFormResizer;
+class TQCustomLanguageSource;
+class TQFormLocalizer;
+
+// The plant overview: every plant with all its fields in a grid, the current
+// plant's notes below it, and a panel to search by plant or Latin name as the
+// user types (Enter steps to the next match), to select one family, one plant
+// type or a planting period, and to count the plants selected. A double-click
+// opens the registration window on that plant.
+//
+// The selection is the filter of the shared plants table, so it stays in force
+// after the window closes (the main window's plant list shows only the selected
+// plants) until the overview's next show step clears it.
+class TOversigtForm : public kit::Form {
+    Q_OBJECT
+public:
+    // source: the program's language source, which chooses the count text's
+    // language on show and translates the window.
+    explicit TOversigtForm(TQCustomLanguageSource* source, QWidget* parent = nullptr);
+    ~TOversigtForm() override;
+
+    kit::Panel* Panel1;
+    kit::GroupBox* GroupBox1;
+    kit::Label* Label1;
+    kit::Edit* Edit1;
+    kit::Label* Label2;
+    kit::Edit* Edit2;
+    kit::GroupBox* GroupBox2;
+    kit::Label* Label4;
+    kit::DBLookupComboBox* DBLookupComboBox1;
+    kit::Label* Label3;
+    kit::DBLookupComboBox* DBLookupComboBox2;
+    kit::Label* Label5;
+    kit::DateEdit* DateEdit1;
+    kit::DateEdit* DateEdit2;
+    kit::RadioButton* RadioButton1;
+    kit::Label* Label6;
+    kit::Button* Button2;
+    kit::Button* Button1;
+    kit::DBGrid* DBGrid1;
+    kit::DBMemo* DBMemo1;
+
+    TEasyFind* EasyFind1;
+    TQFormLocalizer* QFormLocalizer1;
+    TFormResizer* FormResizer1;
+
+    // Window events.
+    void FormCreate();
+    void FormShow();
+    void FormClose(kit::CloseAction& action);
+    void FormResize();
+
+    // Searching.
+    void Edit1Change();
+    void Edit2Change();
+    void Edit1Enter();
+    void Edit2Enter();
+    void Edit1KeyDown(int& key, Qt::KeyboardModifiers shift);
+    void Edit2KeyDown(int& key, Qt::KeyboardModifiers shift);
+
+    // Selections.
+    void DBLookupComboBox1Click(); // a family chosen
+    void DBLookupComboBox2Click(); // a plant type chosen
+    void DateEdit1Exit();
+    void DateEdit2Change();
+    void RadioButton1Click(); // "Vis alle"
+
+    void DBGrid1DblClick();
+    void Button1Click(); // "Luk oversigt"
+
+protected:
+    void formShow() override { FormShow(); }
+    void formClose(kit::CloseAction& action) override { FormClose(action); }
+    void formResize() override { FormResize(); }
+
+private:
+    void createControls();
+    void createSearchControls();
+    void createSelectionControls();
+    void createPlantControls();
+    void setTabOrder();
+    void connectHandlers();
+
+    int languageIndex() const;
+    void showCount(int languageIndex);
+    void search(const QString& fieldName, const QString& key);
+    void findNextOnEnter(int& key);
+    void showAllPlants();
+    void keepTextsWhole();
+
+    QPointer<TQCustomLanguageSource> languageSource_;
+};
