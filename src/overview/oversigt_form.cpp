@@ -11,6 +11,7 @@
 #include "kit/label.h"
 #include "kit/language.h"
 #include "kit/panel.h"
+#include "kit/window_size.h"
 #include "localize/custom_language_source.h"
 #include "localize/form_localizer.h"
 #include "localize/form_resizer.h"
@@ -31,6 +32,8 @@ const kit::LanguageTexts kCount{
 constexpr int kDansk = -1;
 
 } // namespace
+
+const QSize TOversigtForm::kDesignSize(1032, 770);
 
 TOversigtForm::TOversigtForm(TQCustomLanguageSource* source, QWidget* parent)
     : kit::Form(parent)
@@ -91,21 +94,20 @@ void TOversigtForm::FormCreate() {
 }
 
 void TOversigtForm::FormShow() {
-    const db::Table& config = *DM->ConfigTable;
-    setOuterHeight(config.fieldByName(QStringLiteral("H_Oversigt")).asInteger());
-    setOuterWidth(config.fieldByName(QStringLiteral("W_Oversigt")).asInteger());
+    kit::restoreWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Oversigt"),
+                           QStringLiteral("W_Oversigt"), kDesignSize);
     RadioButton1->setChecked(true);
     RadioButton1Click();
     DM->PlanteTable->setFiltered(false);
     showCount(languageIndex());
 }
 
+// The filter of the plants table is left as it is: the selection outlives the window.
 void TOversigtForm::FormClose(kit::CloseAction&) {
-    db::Table& config = *DM->ConfigTable;
-    config.edit();
-    config.fieldByName(QStringLiteral("H_Oversigt")).setAsInteger(outerHeight());
-    config.fieldByName(QStringLiteral("W_Oversigt")).setAsInteger(outerWidth());
-    config.post();
+    closeRule_.storeSettings(*DM->ConfigTable, [this] {
+        kit::storeWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Oversigt"),
+                             QStringLiteral("W_Oversigt"));
+    });
 }
 
 void TOversigtForm::FormResize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/close_rule.h"
 #include "kit/form.h"
 #include "kit/types.h"
 
@@ -39,6 +40,9 @@ public:
     // language on show and translates the window.
     explicit TOversigtForm(TQCustomLanguageSource* source, QWidget* parent = nullptr);
     ~TOversigtForm() override;
+
+    // The window's outer size as designed.
+    static const QSize kDesignSize;
 
     kit::Panel* Panel1;
     kit::GroupBox* GroupBox1;
@@ -110,4 +114,5 @@ private:
     void keepTextsWhole();
 
     QPointer<TQCustomLanguageSource> languageSource_;
+    kit::CloseRule closeRule_;
 };

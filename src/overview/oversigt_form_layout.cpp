@@ -50,7 +50,7 @@ const Column kColumns[] = {
 } // namespace
 
 void TOversigtForm::createControls() {
-    kit::setOuterSize(this, QSize(1032, 770));
+    kit::setOuterSize(this, kDesignSize);
 
     Panel1 = add<kit::Panel>({.name = "Panel1", .at = {0, 0, 191, height()}});
     Panel1->setAlign(kit::Align::Left);
