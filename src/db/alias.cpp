@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -111,17 +112,46 @@ QString path(const QString& alias) {
 }
 
 void setPath(const QString& alias, const QString& folder) {
-    QDir().mkpath(QFileInfo(aliasFilePath()).absolutePath());
-    QSettings settings(aliasFilePath(), QSettings::IniFormat);
-    const QString group = groupOf(settings, alias);
-    settings.beginGroup(group.isEmpty() ? alias : group);
-    settings.setValue(kPathKey, QDir::cleanPath(folder));
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw EngineError(
-            StorageFailure,
-            QStringLiteral("The alias file %1 cannot be written.").arg(aliasFilePath()));
+    const QString file = aliasFilePath();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    // An alias file that exists is changed only when it can be read, and only into
+    // one that still can: the settings writer may write the file's other lines in a
+    // form the lookup refuses (a key "/" becomes a line without a name), and then
+    // the file is put back as it was.
+    const bool existed = QFileInfo::exists(file);
+    QByteArray before;
+    if (existed) {
+        checkReadable(file);
+        QFile in(file);
+        if (in.open(QIODevice::ReadOnly))
+            before = in.readAll();
+    }
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        const QString group = groupOf(settings, alias);
+        settings.beginGroup(group.isEmpty() ? alias : group);
+        settings.setValue(kPathKey, QDir::cleanPath(folder));
+        settings.endGroup();
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            throw EngineError(StorageFailure,
+                              QStringLiteral("The alias file %1 cannot be written.").arg(file));
+    }
+    try {
+        checkReadable(file);
+    } catch (const EngineError&) {
+        QSaveFile back(file);
+        if (!existed)
+            QFile::remove(file);
+        else if (!back.open(QIODevice::WriteOnly) || back.write(before) != before.size() ||
+                 !back.commit())
+            throw EngineError(StorageFailure,
+                              QStringLiteral("The alias file %1 cannot be written.").arg(file));
+        throw EngineError(CorruptFile,
+                          QStringLiteral("The alias file %1 cannot be changed: its other lines "
+                                         "would no longer read back.")
+                              .arg(QDir::toNativeSeparators(file)));
+    }
 }
 
 } // namespace db::alias

@@ -89,3 +89,23 @@ TEST(AliasTest, AFileWithoutTheAliasSaysSo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AliasTest, AChangeThatWouldNotReadBackLeavesTheFileAsItWas) {
+    // The settings writer would write the key "/" as a line without a name.
+    const QByteArray content("/=\n[Zudev]\nPATH=/old/Data\n");
+    writeAliasFile(content);
+    try {
+        db::alias::setPath("Zudev", "/new/Data");
+        ADD_FAILURE() << "changed";
+    } catch (const db::EngineError& e) {
+        EXPECT_EQ(e.errorCode(), db::CorruptFile);
+    }
+    QFile file(db::alias::aliasFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), content);
+    EXPECT_EQ(db::alias::path("Zudev"), "/old/Data");
+}
+
+} // namespace

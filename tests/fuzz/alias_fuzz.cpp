@@ -1,6 +1,6 @@
 // The alias file from outside: whatever bytes it holds, looking an alias up gives
 // its folder or a clear engine error, never a crash or hang; an alias found has a
-// folder, and an alias made over any content reads back.
+// folder, and changing an alias over any content reads back or changes nothing.
 #include "db/alias.h"
 #include "db/engine_error.h"
 #include "fuzz_support.h"
@@ -43,12 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(e.errorCode() == db::NotFound || e.errorCode() == db::CorruptFile);
     }
 
+    // Changing the alias either works and reads back, or leaves the file as it was.
     try {
         db::alias::setPath("Zudev", "/srv/verdalo/Data");
         check(db::alias::exists("Zudev"));
         check(db::alias::path("Zudev") == "/srv/verdalo/Data");
     } catch (const db::EngineError& e) {
-        check(e.errorCode() == db::StorageFailure);
+        check(e.errorCode() == db::StorageFailure || e.errorCode() == db::CorruptFile);
+        QFile in(file);
+        check(in.open(QIODevice::ReadOnly) &&
+              in.readAll() == QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     }
     return 0;
 }
