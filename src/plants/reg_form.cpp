@@ -3,6 +3,7 @@
 #include "data/dm.h"
 #include "kit/buttons.h"
 #include "kit/db_edit.h"
+#include "kit/db_navigator.h"
 #include "kit/handlers.h"
 #include "kit/image.h"
 #include "kit/language.h"
@@ -63,6 +64,7 @@ void TRegForm::connectHandlers() {
     kit::connect(SpeedButton2, &kit::SpeedButton::clicked, this, &TRegForm::SpeedButton2Click);
     kit::connect(SpeedButton3, &kit::SpeedButton::clicked, this, &TRegForm::SpeedButton3Click);
     kit::connect(Image1, &kit::Image::clicked, this, &TRegForm::Image1Click);
+    kit::connect(DBNavigator1, &kit::DBNavigator::clicked, this, &TRegForm::DBNavigator1Click);
 }
 
 int TRegForm::languageIndex() const {
@@ -78,10 +80,14 @@ void TRegForm::FormCreate() {
 void TRegForm::FormShow() {
     kit::restoreWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Reg"), QStringLiteral("W_Reg"),
                            kDesignClientSize + kit::frameAllowance());
+    loadPicture();
+    DBEdit1->setFocus();
+}
+
+void TRegForm::loadPicture() {
     plants::loadWithFallback(*Image1,
                              plants::picturePath(plants::PictureKind::Plant, *DM->PlanteTable),
                              plants::fallbackPath(plants::PictureKind::Plant));
-    DBEdit1->setFocus();
 }
 
 void TRegForm::FormClose(kit::CloseAction& action) {
@@ -146,6 +152,13 @@ void TRegForm::SpeedButton2Click() {
 void TRegForm::SpeedButton3Click() {
     plants::fetchPicture(*OpenDialog1, plants::PictureKind::Plant, *DM->PlanteTable, *Image1,
                          languageIndex());
+}
+
+// After a deletion the window shows the plant that became current, with its own
+// picture: one plant's picture beside another plant's data would be wrong.
+void TRegForm::DBNavigator1Click(kit::DBNavigator::Button button) {
+    if (button == kit::DBNavigator::Delete)
+        loadPicture();
 }
 
 void TRegForm::Image1Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/close_rule.h"
+#include "kit/db_navigator.h"
 #include "kit/form.h"
 #include "kit/types.h"
 
@@ -11,7 +12,6 @@ class DBDateEdit;
 class DBEdit;
 class DBLookupComboBox;
 class DBMemo;
-class DBNavigator;
 class DBText;
 class GroupBox;
 class Image;
@@ -107,6 +107,7 @@ public:
     void SpeedButton2Click(); // "Luk"
     void SpeedButton3Click(); // "Hent billede"
     void Image1Click();
+    void DBNavigator1Click(kit::DBNavigator::Button button);
 
 protected:
     void formShow() override { FormShow(); }
@@ -119,6 +120,7 @@ private:
     void createPictureControls();
     void setTabOrder();
     void connectHandlers();
+    void loadPicture();
     int languageIndex() const;
 
     QPointer<TQCustomLanguageSource> languageSource_;

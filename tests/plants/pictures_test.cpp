@@ -161,19 +161,31 @@ TEST_F(Pictures, HentBilledeReplacesThePictureAndShowsItAtOnce) {
 }
 
 // Nothing deletes a picture: a deleted plant's file stays, and a number handed out
-// again after a new plant was abandoned finds the picture fetched for it.
+// again after a new plant was abandoned finds the picture fetched for it. After the
+// deletion the window shows the plant now current with that plant's picture (its
+// own, or the fallback when it has none).
 TEST_F(Pictures, PicturesOutliveTheirPlantsAndAreFoundByAReusedNumber) {
-    addPlants({"Rose", "Lilje"});
-    writePicture(plantPicture(2), QSize(320, 240), Qt::red);
+    addPlants({"Rose", "Lilje", "Tulipan"});
+    writePicture(plantPicture(1), QSize(100, 80), Qt::green);
+    writePicture(plantPicture(3), QSize(320, 240), Qt::red);
+    const QSize fallback = QImage(plants::fallbackPath(plants::PictureKind::Plant)).size();
     open();
-    dialogs->answer(kit::Answer::Yes);
-    reg->DBNavigator1->press(kit::DBNavigator::Delete);
-    EXPECT_EQ(dialogs->texts(MessageIcon::Question).size(), 1);
+    struct Step {
+        const char* shows; // the plant current after the deletion
+        QSize picture;
+    };
+    for (const Step& step : {Step{"Lilje", fallback}, Step{"Rose", QSize(100, 80)}}) {
+        SCOPED_TRACE(step.shows);
+        dialogs->answer(kit::Answer::Yes);
+        QTest::mouseClick(reg->DBNavigator1->button(kit::DBNavigator::Delete), Qt::LeftButton);
+        EXPECT_TRUE(reg->isVisible()); // the window stays, on the plant now current
+        EXPECT_EQ(reg->DBEdit1->text(), step.shows);
+        EXPECT_EQ(shownIn(reg->Image1).size, step.picture);
+    }
+    EXPECT_EQ(dialogs->texts(MessageIcon::Question).size(), 2);
     EXPECT_EQ(storedPlantCount(), 1);
-    EXPECT_TRUE(reg->isVisible());
-    EXPECT_EQ(reg->DBEdit1->text(), "Rose"); // the window stays, on the plant now current
-    EXPECT_EQ(shownIn(reg->Image1).size, QSize(320, 240)); // not reloaded
-    EXPECT_TRUE(QFile::exists(plantPicture(2)));
+    EXPECT_TRUE(QFile::exists(plantPicture(3)));
+    EXPECT_TRUE(QFile::exists(plantPicture(1)));
     reg.reset();
     dialogs->clear();
 
