@@ -29,6 +29,7 @@ enum class Part { Day, Month, Year };
 struct Layout {
     Part parts[3];
     QString separators[2]; // trimmed; empty means blanks separate
+    QString trailing = {}; // after the last part ("." in Hungary), trimmed; may be left out
 };
 
 Layout layoutOf(const QString& format) {
@@ -56,6 +57,8 @@ Layout layoutOf(const QString& format) {
         ++found;
         literal.clear();
     }
+    if (found == 3)
+        layout.trailing = literal.trimmed();
     return layout;
 }
 
@@ -91,6 +94,11 @@ Shape shapeOf(QStringView text, const Layout& layout) {
         if (separator.isEmpty() ? pos == afterDigits : !text.sliced(pos).startsWith(separator))
             break;
         pos += separator.size();
+    }
+    if (shape.present == 3 && !layout.trailing.isEmpty() &&
+        text.sliced(pos).startsWith(layout.trailing)) {
+        pos += layout.trailing.size();
+        skipBlanks();
     }
     shape.fits = pos == n;
     return shape;

@@ -37,6 +37,12 @@ TEST(LocaleForms, DatesInEveryAcceptedForm) {
         {"en_US", "14-03-1944", DateReading::Complete, {1944, 3, 14}},
         {"en_GB", "05/04/2010", DateReading::Complete, {2010, 4, 5}},
         {"en_GB", "05/04/99", DateReading::Complete, {1999, 4, 5}},
+        // A form that ends in a separator of its own, which may be left out.
+        {"hu_HU", "2010. 04. 05.", DateReading::Complete, {2010, 4, 5}},
+        {"hu_HU", "2010. 04. 05", DateReading::Complete, {2010, 4, 5}},
+        {"ko_KR", "10. 4. 5.", DateReading::Complete, {2010, 4, 5}},
+        {"hu_HU", "2010. 04. 0", DateReading::Incomplete},
+        {"hu_HU", "2010. 04. 05.x", DateReading::Invalid},
         // What an empty or half-typed date edit holds.
         {"da_DK", "", DateReading::Empty},
         {"da_DK", "..", DateReading::Empty},
