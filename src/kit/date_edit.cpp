@@ -2,6 +2,8 @@
 
 #include "db/field.h"
 #include "glyphs.h"
+#include "language.h"
+#include "qt_texts.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -27,6 +29,8 @@ QString maskFor(const QString& format) {
     }
     return mask + QStringLiteral("; ");
 }
+
+const LanguageTexts kCalendarHint{"Kalender", "Calendar", "Kalender", "Kalender", "Kalender"};
 
 } // namespace
 
@@ -64,7 +68,9 @@ DateEdit::DateEdit(QWidget* parent)
     QAction* drop = addAction(
         QIcon(glyphs::draw(glyphs::Glyph::Calendar, palette().color(QPalette::ButtonText))),
         QLineEdit::TrailingPosition);
-    drop->setToolTip(QStringLiteral("Kalender"));
+    drop->setToolTip(textInInterfaceLanguage(kCalendarHint));
+    connect(&InterfaceLanguage::instance(), &InterfaceLanguage::changed, drop,
+            [drop] { drop->setToolTip(textInInterfaceLanguage(kCalendarHint)); });
     connect(drop, &QAction::triggered, this, &DateEdit::showCalendar);
     connect(this, &QLineEdit::textChanged, this, &DateEdit::changed);
     connect(this, &QLineEdit::textEdited, this, [this] { userChanged(); });
@@ -94,6 +100,10 @@ void DateEdit::showCalendar() {
         connect(calendar_, &QCalendarWidget::clicked, this, &DateEdit::chooseFromCalendar);
         connect(calendar_, &QCalendarWidget::activated, this, &DateEdit::chooseFromCalendar);
     }
+    // Month and day names in the interface language; the week starts as the
+    // user's own locale has it.
+    calendar_->setLocale(interfaceLocale(interfaceLanguage()));
+    calendar_->setFirstDayOfWeek(locale().firstDayOfWeek());
     const QDate shown = date();
     calendar_->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
     calendar_->adjustSize();

@@ -4,6 +4,7 @@
 #include "db/field.h"
 #include "db/table.h"
 #include "handlers.h"
+#include "number_input.h"
 
 #include <QKeyEvent>
 
@@ -31,6 +32,7 @@ void DBEdit::showField() {
         f && f->dataType() == db::FieldType::String && f->size() > 0 ? f->size() : 32767;
     if (length != maxLength())
         setMaxLength(length);
+    fitNumberInput(*this, f);
     if (!f)
         showText(QString());
     else

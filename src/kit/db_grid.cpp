@@ -6,6 +6,7 @@
 #include "dialogs.h"
 #include "grid_model.h"
 #include "handlers.h"
+#include "number_input.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -47,6 +48,7 @@ public:
         if (const db::Field* field = grid_.model_->fieldAt(index.column());
             field && field->dataType() == db::FieldType::String && field->size() > 0)
             editor->setMaxLength(field->size());
+        fitNumberInput(*editor, grid_.model_->fieldAt(index.column()));
         connect(editor, &QLineEdit::textEdited, &grid_, [this] { grid_.cellTyped(); });
         editor_ = editor;
         editorIndex_ = index;

@@ -112,8 +112,9 @@ QString QtDialogs::chooseFile(const FileRequest& request) {
     QString start = request.directory;
     if (!request.fileName.isEmpty())
         start = start.isEmpty() ? request.fileName : start + u'/' + request.fileName;
+    // Qt's own dialog, not the desktop's: it speaks the program's interface language.
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, start,
-                                        request.filter);
+                                        request.filter, nullptr, QFileDialog::DontUseNativeDialog);
 }
 
 } // namespace kit

@@ -6,6 +6,7 @@
 #include "db/engine_error.h"
 #include "hoved_form.h"
 #include "kit/handlers.h"
+#include "kit/qt_texts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zudev"));
+    kit::installQtTexts();
 
     // On first use the alias "Zudev" is pointed at a new default data folder. An
     // alias file that cannot be read, or lacks the alias, is reported once, by the

@@ -11,6 +11,7 @@
 #include "kit/handlers.h"
 #include "kit_fixture.h"
 
+#include <QClipboard>
 #include <QTest>
 
 namespace {
@@ -111,17 +112,71 @@ TEST_F(BoundControls, BadInputStopsThePostWithTheFieldsError) {
     price->setFocus();
     EXPECT_EQ(price->text(), plants->fieldByName("Pris").editText()); // plain while editing
     price->selectAll();
-    QTest::keyClicks(price, "tolv");
+    QTest::keyClicks(price, "12-5");
     EXPECT_FALSE(kit::runHandler([&] { plants->post(); }));
     ASSERT_EQ(dialogs->texts(MessageIcon::Error).size(), 1);
     EXPECT_TRUE(dialogs->texts(MessageIcon::Error)[0].contains("Pris"));
     EXPECT_EQ(plants->state(), db::TableState::Edit); // nothing posted
-    EXPECT_EQ(price->text(), "tolv");                 // what was typed stays
+    EXPECT_EQ(price->text(), "12-5");                 // what was typed stays
 
     price->selectAll();
     QTest::keyClicks(price, "12,5");
     plants->post();
     EXPECT_DOUBLE_EQ(plants->fieldByName("Pris").asFloat(), 12.5);
+}
+
+// Number fields take, as typed or pasted, only what can be part of a number; the
+// text fields beside them take anything.
+TEST_F(BoundControls, NumberFieldsRefuseCharactersThatCanNeverBeInANumber) {
+    using db::FieldType;
+    db::TableFile::create(folder + "/Tal.db",
+                          {{"Nr", FieldType::Integer},
+                           {"Antal", FieldType::Float},
+                           {"Pris", FieldType::Currency},
+                           {"Navn", FieldType::String, 20}},
+                          {"Nr"}, {{1, 2.5, 10000, "Rose"}});
+    db::Table numbers;
+    numbers.setDatabaseName("Zudev");
+    numbers.setTableName("Tal.db");
+    numbers.addField({"Nr", FieldType::Integer});
+    numbers.addField({"Antal", FieldType::Float});
+    numbers.addField({"Pris", FieldType::Currency});
+    numbers.addField({"Navn", FieldType::String, 20});
+    numbers.setPrimaryKey({"Nr"});
+    numbers.open();
+    db::DataSource source;
+    source.setDataSet(&numbers);
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* shown; // in the Danish locale
+    };
+    const Case cases[] = {
+        {"Nr", "1x2.3,4 -", "12.34 -"},
+        {"Antal", "tre 3,5e2", " 3,52"},
+        {"Pris", "(kr. 1.250,50) DKK!", "(kr. 1.250,50) DKK"},
+        {"Navn", "Rose 3,5!", "Rose 3,5!"},
+    };
+    int top = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto* edit = form.add<kit::DBEdit>({.name = QString("DBEdit_") + c.field,
+                                            .at = {10, top, 200, 21},
+                                            .source = &source,
+                                            .field = c.field});
+        top += 30;
+        showForm();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+        edit->selectAll();
+        QApplication::clipboard()->setText("abc");
+        edit->paste();
+        EXPECT_EQ(edit->text(), c.field == QString("Navn") ? "abc" : QString::fromUtf8(c.shown));
+    }
+    numbers.cancel();
 }
 
 TEST_F(BoundControls, MemoTypesTabsAndKeepsLines) {

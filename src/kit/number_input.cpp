@@ -1,0 +1,56 @@
+#include "number_input.h"
+
+#include "db/field.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+namespace kit {
+
+namespace {
+
+bool isNumberType(db::FieldType type) {
+    return type == db::FieldType::Integer || type == db::FieldType::Float ||
+           type == db::FieldType::Currency;
+}
+
+} // namespace
+
+NumberCharacters::NumberCharacters(db::FieldType type, QObject* parent)
+    : QValidator(parent)
+    , type_(type) {
+    const QLocale locale;
+    // Spaces: the group separator of many locales is a (no-break) space.
+    allowed_ = QStringLiteral("+- \u00A0\u202F") + locale.negativeSign() + locale.positiveSign() +
+               locale.groupSeparator();
+    if (type != db::FieldType::Integer)
+        allowed_ += QStringLiteral(".,") + locale.decimalPoint();
+    if (type == db::FieldType::Currency)
+        allowed_ += QStringLiteral("()") + locale.currencySymbol() +
+                    locale.currencySymbol(QLocale::CurrencyIsoCode);
+}
+
+QValidator::State NumberCharacters::validate(QString& input, int&) const {
+    for (const QChar c : input) {
+        if (!(c >= u'0' && c <= u'9') && !allowed_.contains(c))
+            return Invalid;
+    }
+    return Acceptable;
+}
+
+void fitNumberInput(QLineEdit& edit, const db::Field* field) {
+    const auto* present = qobject_cast<const NumberCharacters*>(edit.validator());
+    if (!field || !isNumberType(field->dataType())) {
+        if (present) {
+            edit.setValidator(nullptr);
+            delete present;
+        }
+        return;
+    }
+    if (present && present->type() == field->dataType())
+        return;
+    edit.setValidator(new NumberCharacters(field->dataType(), &edit));
+    delete present;
+}
+
+} // namespace kit
