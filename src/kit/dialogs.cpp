@@ -65,6 +65,11 @@ QString Dialogs::openFile(const FileRequest& request) {
     return instance().chooseFile(request);
 }
 
+QString Dialogs::saveFile(FileRequest request) {
+    request.save = true;
+    return instance().chooseFile(request);
+}
+
 QString deleteRecordQuestion() {
     return QStringLiteral("Slet denne post?");
 }
@@ -113,8 +118,18 @@ QString QtDialogs::chooseFile(const FileRequest& request) {
     if (!request.fileName.isEmpty())
         start = start.isEmpty() ? request.fileName : start + u'/' + request.fileName;
     // Qt's own dialog, not the desktop's: it speaks the program's interface language.
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, start,
-                                        request.filter, nullptr, QFileDialog::DontUseNativeDialog);
+    if (!request.save) {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, start,
+                                            request.filter, nullptr,
+                                            QFileDialog::DontUseNativeDialog);
+    }
+    QFileDialog dialog(QApplication::activeWindow(), request.title, start, request.filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
 }
 
 } // namespace kit

@@ -17,12 +17,15 @@ struct Message {
     MessageButtons buttons = MessageButtons::Ok;
 };
 
-// One file-open dialog. filter is in Qt's form ("Billede (*.jpg)").
+// One file dialog, for opening or saving. filter is in Qt's form ("Billede (*.jpg)").
 struct FileRequest {
     QString title = {};
     QString filter = {};
     QString directory = {};
     QString fileName = {};
+    bool save = false;
+    // Added to a name typed without one when saving ("pdf").
+    QString defaultSuffix = {};
 };
 
 // The program's message boxes and file dialogs, one service for the whole process.
@@ -42,6 +45,8 @@ public:
     static Answer show(const Message& message);
     // The chosen file, or an empty text when the user cancelled.
     static QString openFile(const FileRequest& request);
+    // The file to save to (the dialog asks before replacing one), or an empty text.
+    static QString saveFile(FileRequest request);
 
     static Dialogs& instance();
     // Installs a service and returns the one it replaces (nullptr for the default).

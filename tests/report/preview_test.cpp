@@ -1,0 +1,117 @@
+// The print preview as a user works it: pages, zoom, printing through the print
+// dialog, saving as PDF, and its texts in the interface language.
+#include "kit/language.h"
+#include "kit/testing/scripted_dialogs.h"
+#include "report/preview_window.h"
+#include "report_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class PreviewTest : public ReportTest {
+protected:
+    void TearDown() override { kit::setInterfaceLanguage(-1); }
+
+    QAbstractButton* button(const char* name) {
+        return window.findChild<QAbstractButton*>(QLatin1String(name));
+    }
+    QString pageNumber() { return window.findChild<QLabel*>(QStringLiteral("PageNumber"))->text(); }
+
+    kit::testing::ScriptedDialogsScope dialogs;
+    report::PreviewWindow window{twoPageDocument()};
+};
+
+TEST_F(PreviewTest, ButtonsAndKeysStepThroughThePages) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.pageCount(), 2);
+    EXPECT_EQ(pageNumber(), QStringLiteral("Side 1 af 2"));
+    EXPECT_FALSE(button("PreviousPage")->isEnabled());
+
+    QTest::mouseClick(button("NextPage"), Qt::LeftButton);
+    EXPECT_EQ(window.currentPage(), 2);
+    EXPECT_EQ(pageNumber(), QStringLiteral("Side 2 af 2"));
+    EXPECT_FALSE(button("LastPage")->isEnabled());
+
+    QTest::keyClick(&window, Qt::Key_PageUp);
+    EXPECT_EQ(window.currentPage(), 1);
+    QTest::keyClick(&window, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(window.currentPage(), 2);
+
+    const qreal before = window.view()->zoomFactor();
+    QTest::mouseClick(button("ZoomIn"), Qt::LeftButton);
+    EXPECT_GT(window.view()->zoomFactor(), before);
+    QTest::mouseClick(button("WholePage"), Qt::LeftButton);
+    EXPECT_EQ(window.view()->zoomMode(), QPrintPreviewWidget::FitInView);
+}
+
+TEST_F(PreviewTest, TextsFollowTheInterfaceLanguage) {
+    kit::setInterfaceLanguage(3);
+    EXPECT_EQ(button("Print")->text(), QStringLiteral("Drucken"));
+    EXPECT_EQ(button("SavePdf")->text(), QStringLiteral("Als PDF speichern"));
+    EXPECT_EQ(pageNumber(), QStringLiteral("Seite 1 von 2"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Havens planter - Druckvorschau"));
+    kit::setInterfaceLanguage(-1);
+    EXPECT_EQ(button("Print")->text(), QStringLiteral("Udskriv"));
+}
+
+TEST_F(PreviewTest, SaveAsPdfWritesTheChosenFile) {
+    const QString path = folder + QStringLiteral("/liste.pdf");
+    dialogs->chooseFileNext(path);
+    QTest::mouseClick(button("SavePdf"), Qt::LeftButton);
+
+    ASSERT_EQ(dialogs->fileRequests.size(), 1u);
+    const kit::FileRequest& request = dialogs->fileRequests[0];
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.fileName, QStringLiteral("Havens planter.pdf"));
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("pdf"));
+    EXPECT_TRUE(dialogs->messages.empty());
+    const QStringList pages = pdfPages(path);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Havens planter")));
+
+    // Cancelled: nothing is written and nothing said.
+    QTest::mouseClick(button("SavePdf"), Qt::LeftButton);
+    EXPECT_EQ(dialogs->fileRequests.size(), 2u);
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(PreviewTest, ASaveThatFailsSaysSoInTheUsersLanguage) {
+    kit::setInterfaceLanguage(0);
+    dialogs->chooseFileNext(folder + QStringLiteral("/no such folder/liste.pdf"));
+    window.saveAsPdf();
+    const QStringList errors = dialogs->texts(kit::MessageIcon::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("The PDF file "))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("liste.pdf")));
+}
+
+TEST_F(PreviewTest, PrintGoesThroughThePrintDialogOntoTheChosenPrinter) {
+    const QString path = folder + QStringLiteral("/printed.pdf");
+    window.printer().setOutputFormat(QPrinter::PdfFormat);
+    window.printer().setOutputFileName(path);
+    EXPECT_EQ(window.printer().copyCount(), 1);
+    EXPECT_EQ(window.printer().duplex(), QPrinter::DuplexNone);
+    EXPECT_EQ(window.printer().pageLayout().pageSize().id(), QPageSize::A4);
+
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialogShown = true;
+            dialog->accept();
+        }
+    });
+    window.printReport();
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(pdfPages(path).size(), 2);
+}
+
+} // namespace
