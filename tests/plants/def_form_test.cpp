@@ -160,9 +160,9 @@ TEST_F(Definitions, ANewFamilyIsOfferedAtOnceByTheRegistrationWindow) {
     EXPECT_EQ(plants().fieldByName("Familie").asString(), "Zamiaceae");
 }
 
-// Plants keep the family as text: renaming the family here leaves them unchanged,
-// and the registration window's list then shows nothing for such a plant.
-TEST_F(Definitions, ARenamedFamilyLeavesThePlantsUnchanged) {
+// Plants keep the family as text: renaming or deleting the family here leaves them
+// unchanged, and the registration window's list then shows nothing for such a plant.
+TEST_F(Definitions, ARenamedOrDeletedFamilyLeavesThePlantsUnchanged) {
     db::Table& families = *dm->FamilieTable;
     families.first();
     const QString old = families.fieldByName("Familie").asString();
@@ -184,6 +184,10 @@ TEST_F(Definitions, ARenamedFamilyLeavesThePlantsUnchanged) {
     def->DBNavigator1->press(kit::DBNavigator::Post);
     EXPECT_TRUE(families.locate("Familie", old + "x"));
     EXPECT_FALSE(families.locate("Familie", old));
+    // Deleting the family as well leaves the plant as it is.
+    dialogs->answer(kit::Answer::Yes);
+    QTest::mouseClick(def->DBNavigator1->button(kit::DBNavigator::Delete), Qt::LeftButton);
+    EXPECT_FALSE(families.locate("Familie", old + "x"));
     def.reset();
 
     EXPECT_EQ(plants().fieldByName("Familie").asString(), old);
