@@ -7,6 +7,7 @@
 #include "hoved_form.h"
 #include "kit/handlers.h"
 #include "kit/qt_texts.h"
+#include "os/single_instance.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -15,6 +16,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zudev"));
     kit::installQtTexts();
+
+    // One copy per user: a later start brings the running copy forward and ends
+    // here, before it makes a window, a data folder or a lock, or opens a table.
+    os::SingleInstanceGuard singleInstanceGuard(QApplication::applicationName());
+    if (singleInstanceGuard.otherCopyRuns())
+        return 0;
 
     // On first use the alias "Zudev" is pointed at a new default data folder. An
     // alias file that cannot be read, or lacks the alias, is reported once, by the

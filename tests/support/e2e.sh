@@ -2,6 +2,8 @@
 #   source e2e.sh "$@"   (the script's own arguments: the path of zudev)
 # The first pass makes a fresh home and runs the script again under a virtual X
 # display; the second pass starts zudev in its folder and sets $pid.
+# A script that sets window_manager=openbox before sourcing gets that window
+# manager on the display first (for raising, minimising and activation).
 
 if [ "${1:-}" != "--on-display" ]; then
   zudev=$(readlink -f "$1")
@@ -41,6 +43,15 @@ expect_program_end() {
   wait "$pid" || fail "zudev ended with an error"
   pid=
 }
+
+if [ "${window_manager:-}" = openbox ]; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start"
+fi
 
 cd "$(dirname "$zudev")"
 ./zudev &
