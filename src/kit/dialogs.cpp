@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kit {
 
@@ -38,6 +39,18 @@ std::unique_ptr<Dialogs> Dialogs::install(std::unique_ptr<Dialogs> dialogs) {
 
 Answer Dialogs::show(const Message& message) {
     return instance().showMessage(message);
+}
+
+int Dialogs::choose(const Message& message) {
+    if (message.choices.isEmpty())
+        return -1;
+    return instance().showChoice(message);
+}
+
+int Dialogs::showChoice(const Message& message) {
+    Message question = message;
+    question.buttons = MessageButtons::YesNo;
+    return showMessage(question) == Answer::Yes ? 0 : int(message.choices.size()) - 1;
 }
 
 void Dialogs::information(const QString& text) {
@@ -82,8 +95,9 @@ QString displayLineBreaks(const QString& text) {
     return shown;
 }
 
-Answer QtDialogs::showMessage(const Message& message) {
-    QMessageBox box(QApplication::activeWindow());
+namespace {
+
+void setUp(QMessageBox& box, const Message& message) {
     box.setWindowTitle(titleOf(message));
     box.setText(displayLineBreaks(message.text));
     box.setTextFormat(Qt::PlainText);
@@ -103,6 +117,26 @@ Answer QtDialogs::showMessage(const Message& message) {
         box.setIcon(QMessageBox::Question);
         break;
     }
+}
+
+} // namespace
+
+int QtDialogs::showChoice(const Message& message) {
+    QMessageBox box(QApplication::activeWindow());
+    setUp(box, message);
+    std::vector<QAbstractButton*> buttons;
+    for (const QString& choice : message.choices)
+        buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    const auto taken = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return taken == buttons.end() ? int(buttons.size()) - 1 : int(taken - buttons.begin());
+}
+
+Answer QtDialogs::showMessage(const Message& message) {
+    QMessageBox box(QApplication::activeWindow());
+    setUp(box, message);
     if (message.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

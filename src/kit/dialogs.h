@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace kit {
@@ -15,6 +16,9 @@ struct Message {
     QString text = {};
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // For Dialogs::choose: one button per choice, named by the caller (buttons is
+    // not used then). The first is the default; closing the box picks the last.
+    QStringList choices = {};
 };
 
 // One file dialog, for opening or saving. filter is in Qt's form ("Billede (*.jpg)").
@@ -43,6 +47,8 @@ public:
     // A box without an icon, with one OK button.
     static void plain(const QString& text, const QString& title = {});
     static Answer show(const Message& message);
+    // A message whose buttons name the choices; returns the index of the one taken.
+    static int choose(const Message& message);
     // The chosen file, or an empty text when the user cancelled.
     static QString openFile(const FileRequest& request);
     // The file to save to (the dialog asks before replacing one), or an empty text.
@@ -55,6 +61,8 @@ public:
 protected:
     virtual Answer showMessage(const Message& message) = 0;
     virtual QString chooseFile(const FileRequest& request) = 0;
+    // By default a Yes/No question: Yes takes the first choice, No the last.
+    virtual int showChoice(const Message& message);
 };
 
 // Message boxes and file dialogs of Qt.
@@ -62,6 +70,7 @@ class QtDialogs : public Dialogs {
 protected:
     Answer showMessage(const Message& message) override;
     QString chooseFile(const FileRequest& request) override;
+    int showChoice(const Message& message) override;
 };
 
 // The question asked before a bound control deletes the current row.

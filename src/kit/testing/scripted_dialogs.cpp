@@ -22,6 +22,7 @@ void ScriptedDialogs::clear() {
     messages.clear();
     fileRequests.clear();
     answers_.clear();
+    choices_.clear();
     files_.clear();
 }
 
@@ -33,6 +34,15 @@ Answer ScriptedDialogs::showMessage(const Message& message) {
         return defaultAnswer;
     const Answer next = answers_.front();
     answers_.pop_front();
+    return next;
+}
+
+int ScriptedDialogs::showChoice(const Message& message) {
+    messages.push_back(message);
+    if (choices_.empty())
+        return int(message.choices.size()) - 1;
+    const int next = choices_.front();
+    choices_.pop_front();
     return next;
 }
 

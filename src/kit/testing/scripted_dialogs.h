@@ -22,6 +22,8 @@ public:
 
     // The answer to the next Yes/No question.
     void answer(Answer next) { answers_.push_back(next); }
+    // The index taken in the next box with choices; without one, the last choice.
+    void chooseNext(int index) { choices_.push_back(index); }
     // The file chosen in the next file dialog; an empty text cancels it.
     void chooseFileNext(const QString& path) { files_.push_back(path); }
 
@@ -33,8 +35,10 @@ public:
 protected:
     Answer showMessage(const Message& message) override;
     QString chooseFile(const FileRequest& request) override;
+    int showChoice(const Message& message) override;
 
 private:
+    std::deque<int> choices_;
     std::deque<Answer> answers_;
     std::deque<QString> files_;
 };
