@@ -16,6 +16,7 @@
 #include "localize/form_localizer.h"
 #include "localize/form_resizer.h"
 #include "plants/reg_form.h"
+#include "qr_form.h"
 #include "selection_filters.h"
 
 #include <QSignalBlocker>
@@ -73,6 +74,7 @@ void TOversigtForm::connectHandlers() {
     kit::connect(DateEdit2, &kit::DateEdit::changed, this, &TOversigtForm::DateEdit2Change);
     kit::connect(RadioButton1, &kit::RadioButton::clicked, this, &TOversigtForm::RadioButton1Click);
     kit::connect(DBGrid1, &kit::DBGrid::dblClick, this, &TOversigtForm::DBGrid1DblClick);
+    kit::connect(Button2, &kit::Button::clicked, this, &TOversigtForm::Button2Click);
     kit::connect(Button1, &kit::Button::clicked, this, &TOversigtForm::Button1Click);
 }
 
@@ -222,6 +224,17 @@ void TOversigtForm::showAllPlants() {
 // the row double-clicked; the grid then shows the plant as saved or cancelled.
 void TOversigtForm::DBGrid1DblClick() {
     kit::showModal<TRegForm>(languageSource_.data());
+}
+
+// The plant list of what the window shows, under a sub-title from the selection
+// controls as they stand.
+void TOversigtForm::Button2Click() {
+    printPlantList({.family = DBLookupComboBox1->currentText(),
+                    .type = DBLookupComboBox2->currentText(),
+                    .startText = DateEdit1->text(),
+                    .endText = DateEdit2->text(),
+                    .endHoldsDate = DateEdit2->date().isValid()},
+                   this);
 }
 
 void TOversigtForm::Button1Click() {

@@ -91,6 +91,7 @@ public:
     void RadioButton1Click(); // "Vis alle"
 
     void DBGrid1DblClick();
+    void Button2Click(); // "Udskriv"
     void Button1Click(); // "Luk oversigt"
 
 protected:

@@ -24,6 +24,22 @@ Item& Report::addLabel(Band& band, const QString& name, double left, double top,
     return band.add(std::move(item));
 }
 
+Item& Report::addLabel(Band& band, const QString& name, double left, double top,
+                       const QString& text, const QFont& font, const QColor& colour) {
+    Item& item = addLabel(band, name, left, top, text);
+    item.font = font;
+    item.colour = colour;
+    return item;
+}
+
+Item& Report::addCentredLabel(Band& band, const QString& name, double top, const QString& text,
+                              const QFont& font, const QColor& colour) {
+    Item& item = addLabel(band, name, 0, top, text, font, colour);
+    item.acrossBand = true;
+    item.alignment = Align::Center;
+    return item;
+}
+
 Item& Report::addField(Band& band, const QString& name, double left, double top, double width,
                        double height, const QString& fieldName, Align alignment) {
     Item item;
@@ -37,6 +53,15 @@ Item& Report::addField(Band& band, const QString& name, double left, double top,
     item.font = font;
     item.fieldName = fieldName;
     return band.add(std::move(item));
+}
+
+Item& Report::addSum(Band& band, const QString& name, double left, double top, double width,
+                     double height, const QString& fieldName, const QString& mask) {
+    Item& item = addField(band, name, left, top, width, height, fieldName, Align::Right);
+    item.kind = Item::Kind::Sum;
+    item.widenToFit = true;
+    item.mask = mask;
+    return item;
 }
 
 } // namespace report

@@ -19,6 +19,10 @@ namespace report {
 
 enum class Align { Left, Right, Center };
 
+// Colours the report designs name.
+inline const QColor kNavy{0, 0, 128};
+inline const QColor kSilver{192, 192, 192};
+
 enum class BandKind {
     Title,        // once, at the top of the first page
     ColumnHeader, // at the top of every page, below the title on the first
@@ -97,11 +101,20 @@ public:
     Band& addBand(BandKind kind, const QString& name, double height);
     const std::vector<std::unique_ptr<Band>>& bands() const { return bands_; }
 
-    // A label at a place on a band in the report's font unless one is given.
+    // A label at a place on a band, in the report's font unless one is given.
     Item& addLabel(Band& band, const QString& name, double left, double top, const QString& text);
+    Item& addLabel(Band& band, const QString& name, double left, double top, const QString& text,
+                   const QFont& font, const QColor& colour = Qt::black);
+    // A label centred across the band's width.
+    Item& addCentredLabel(Band& band, const QString& name, double top, const QString& text,
+                          const QFont& font, const QColor& colour = Qt::black);
     // A field in a box of fixed width and one line's height.
     Item& addField(Band& band, const QString& name, double left, double top, double width,
                    double height, const QString& fieldName, Align alignment = Align::Left);
+    // The running total of a field of the detail rows, through a display mask, in a
+    // right-aligned box that widens to the left when the text needs it.
+    Item& addSum(Band& band, const QString& name, double left, double top, double width,
+                 double height, const QString& fieldName, const QString& mask);
 
 private:
     std::vector<std::unique_ptr<Band>> bands_;

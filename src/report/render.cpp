@@ -48,10 +48,19 @@ void paintPage(const Document& document, int pageIndex, QPainter& painter,
     };
     for (const Fill& fill : page.fills)
         painter.fillRect(units(fill.rect), fill.colour);
+    // Runs in a row mostly share their font and colour: set them only when they change.
+    const QFont* font = nullptr;
+    QColor colour;
     for (const TextRun& run : page.texts) {
+        if (!font || run.font != *font) {
+            font = &run.font;
+            painter.setFont(unitFont(run.font));
+        }
+        if (run.colour != colour || !colour.isValid()) {
+            colour = run.colour;
+            painter.setPen(colour);
+        }
         painter.setClipRect(units(run.box));
-        painter.setFont(unitFont(run.font));
-        painter.setPen(run.colour);
         painter.drawText(run.origin * kUnitsPerMm, run.text);
     }
     painter.restore();

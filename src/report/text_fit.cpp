@@ -8,6 +8,7 @@ namespace {
 
 // Rounding of the measured widths must not drop a word that fits to the letter.
 constexpr double kToleranceMm = 1e-6;
+constexpr qsizetype kMaxRememberedWidths = 20000;
 
 bool isBreak(QChar c) {
     return c == u' ' || c == u'\t';
@@ -27,25 +28,33 @@ std::vector<qsizetype> wordEnds(const QString& line) {
 
 } // namespace
 
-const QFontMetricsF& TextMeasure::metrics(const QFont& font) {
-    for (const Entry& e : entries_) {
+TextMeasure::Entry& TextMeasure::entry(const QFont& font) {
+    for (Entry& e : entries_) {
         if (e.font == font)
-            return e.metrics;
+            return e;
     }
-    entries_.push_back({font, QFontMetricsF(unitFont(font))});
-    return entries_.back().metrics;
+    entries_.push_back({font, QFontMetricsF(unitFont(font)), {}});
+    return entries_.back();
 }
 
 double TextMeasure::width(const QFont& font, const QString& text) {
-    return metrics(font).horizontalAdvance(text) / kUnitsPerMm;
+    Entry& e = entry(font);
+    if (const auto known = e.widths.constFind(text); known != e.widths.cend())
+        return *known;
+    // Keeps the memory bounded on a list of texts that never repeat.
+    if (e.widths.size() >= kMaxRememberedWidths)
+        e.widths.clear();
+    const double width = e.metrics.horizontalAdvance(text) / kUnitsPerMm;
+    e.widths.insert(text, width);
+    return width;
 }
 
 double TextMeasure::ascent(const QFont& font) {
-    return metrics(font).ascent() / kUnitsPerMm;
+    return entry(font).metrics.ascent() / kUnitsPerMm;
 }
 
 double TextMeasure::lineHeight(const QFont& font) {
-    return metrics(font).height() / kUnitsPerMm;
+    return entry(font).metrics.height() / kUnitsPerMm;
 }
 
 QString firstLineThatFits(const QString& text, double boxWidth, const QFont& font,

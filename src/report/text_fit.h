@@ -2,13 +2,15 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <vector>
 
 namespace report {
 
 // Measures texts in millimetres for the fonts of a report, keeping one set of
-// metrics per font.
+// metrics per font and the widths of the texts met so far (lists repeat their
+// families, places and dates on many lines).
 class TextMeasure {
 public:
     double width(const QFont& font, const QString& text);
@@ -16,12 +18,13 @@ public:
     double lineHeight(const QFont& font);
 
 private:
-    const QFontMetricsF& metrics(const QFont& font);
-
     struct Entry {
         QFont font;
         QFontMetricsF metrics;
+        QHash<QString, double> widths;
     };
+    Entry& entry(const QFont& font);
+
     std::vector<Entry> entries_;
 };
 

@@ -27,12 +27,7 @@ xdotool type --delay 30 "3"
 # "Luk" at 930, 692, 76 x 26.
 click "$reg" 968 705
 
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^Registrering af planter$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name '^Registrering af planter$' >/dev/null 2>&1 &&
-  fail "the registration window is still open after Luk"
+expect_window_closed "Registrering af planter" "the registration window is still open after Luk"
 
 # "Afslut" at 370, 500, 391 x 66 ends the program.
 click "$main" 565 555

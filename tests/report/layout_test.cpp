@@ -11,7 +11,6 @@ namespace {
 using db::FieldType;
 using report::Align;
 using report::BandKind;
-using report::Item;
 
 const std::vector<db::FieldDef> kPlantFields = {{"Regnr", FieldType::Integer},
                                                 {"Plantenavn", FieldType::String},
@@ -27,11 +26,9 @@ struct PlantList {
     explicit PlantList(db::Table* plants) {
         report.font = kit::designFont(QStringLiteral("Arial"), 8);
         auto& title = report.addBand(BandKind::Title, QStringLiteral("Title"), 16.7);
-        Item& heading = report.addLabel(title, QStringLiteral("Heading"), 0, 1.3,
-                                        QStringLiteral("Havens planter"));
-        heading.acrossBand = true;
-        heading.alignment = Align::Center;
-        heading.font = kit::designFont(QStringLiteral("Arial"), 18, kit::Bold);
+        report.addCentredLabel(title, QStringLiteral("Heading"), 1.3,
+                               QStringLiteral("Havens planter"),
+                               kit::designFont(QStringLiteral("Arial"), 18, kit::Bold));
         auto& headers = report.addBand(BandKind::ColumnHeader, QStringLiteral("Headers"), 6.1);
         headers.colour = Qt::lightGray;
         report.addLabel(headers, QStringLiteral("NameHeading"), 2.6, 0.8,
@@ -46,18 +43,8 @@ struct PlantList {
         report.addField(*detail, QStringLiteral("Price"), 164.0, 1.3, 20.1, 4.0,
                         QStringLiteral("Pris"), Align::Right);
         auto& footer = report.addBand(BandKind::PageFooter, QStringLiteral("Footer"), 7.1);
-        Item sum;
-        sum.kind = Item::Kind::Sum;
-        sum.name = QStringLiteral("Sum");
-        sum.left = 172.2;
-        sum.top = 1.3;
-        sum.width = 12.7;
-        sum.alignment = Align::Right;
-        sum.widenToFit = true;
-        sum.font = report.font;
-        sum.fieldName = QStringLiteral("Pris");
-        sum.mask = QStringLiteral("###,##0.00");
-        footer.add(sum);
+        report.addSum(footer, QStringLiteral("Sum"), 172.2, 1.3, 12.7, 4.0, QStringLiteral("Pris"),
+                      QStringLiteral("###,##0.00"));
     }
 };
 

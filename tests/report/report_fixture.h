@@ -6,14 +6,19 @@
 #include "db/table_file.h"
 #include "report/definition.h"
 #include "report/document.h"
+#include "report_pages.h"
 #include "test_home.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <memory>
 
-// A fresh data folder under the alias "Zudev", small tables in it, and ways to look
-// at laid-out pages.
+// A fresh data folder under the alias "Zudev" and small tables in it.
+using testing_support::bandNames;
+using testing_support::onlyRun;
+using testing_support::runsOf;
+using testing_support::texts;
+
 class ReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,37 +43,6 @@ protected:
 
     // An amount as the engine stores it.
     static QVariant money(double amount) { return qint64(std::llround(amount * db::kMoneyScale)); }
-
-    static std::vector<const report::TextRun*> runsOf(const report::Page& page,
-                                                      const QString& item) {
-        std::vector<const report::TextRun*> found;
-        for (const report::TextRun& run : page.texts)
-            if (run.item == item)
-                found.push_back(&run);
-        return found;
-    }
-
-    static const report::TextRun& onlyRun(const report::Page& page, const QString& item) {
-        const auto found = runsOf(page, item);
-        if (found.size() != 1)
-            throw std::runtime_error("expected one text of " + item.toStdString() + ", found " +
-                                     std::to_string(found.size()));
-        return *found.front();
-    }
-
-    static QStringList bandNames(const report::Page& page) {
-        QStringList names;
-        for (const report::PlacedBand& band : page.bands)
-            names << band.name;
-        return names;
-    }
-
-    static QStringList texts(const report::Page& page, const QString& item) {
-        QStringList out;
-        for (const report::TextRun* run : runsOf(page, item))
-            out << run->text;
-        return out;
-    }
 
     QString folder;
 };

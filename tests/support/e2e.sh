@@ -28,6 +28,15 @@ window_titled() {
   timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 
+# Waits up to five seconds for the visible window with exactly this title to go.
+expect_window_closed() { # title, what to say when it stays
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "$2"
+}
+
 click() { # window x y
   xdotool mousemove --window "$1" "$2" "$3" click 1
   sleep 0.3
