@@ -45,6 +45,7 @@ THovedForm::THovedForm(QWidget* parent)
     FormResizer1->SetResizeFonts(true);
     FormResizer1->SetMinFontSize(8);
     FormResizer1->SetMaxFontSize(48);
+    createAboutBox();
     createLanguageSource();
 
     connectHandlers();
@@ -86,6 +87,12 @@ void THovedForm::connectHandlers() {
     kit::connect(Navne1, &kit::MenuItem::clicked, this, &THovedForm::Navne1Click);
     kit::connect(Afslut1, &kit::MenuItem::clicked, this, &THovedForm::AfslutClick);
     kit::connect(Afslut, &kit::MenuItem::clicked, this, &THovedForm::AfslutClick);
+    kit::connect(Dataplacering1, &kit::MenuItem::clicked, this, &THovedForm::Dataplacering1Click);
+    kit::connect(Help, &kit::MenuItem::clicked, this, [this] { HelpClick(Help); });
+    kit::connect(Omskrmstrrelser1, &kit::MenuItem::clicked, this,
+                 &THovedForm::Omskrmstrrelser1Click);
+    kit::connect(Info, &kit::MenuItem::clicked, this, &THovedForm::InfoClick);
+    connectLanguageHandlers();
 }
 
 // --- window events ---
@@ -110,6 +117,8 @@ void THovedForm::FormShow() {
         if (table != DM->ConfigTable)
             table->open();
     }
+    buildLanguageItems();
+    startInStoredLanguage();
 }
 
 void THovedForm::FormClose(kit::CloseAction&) {
@@ -136,7 +145,9 @@ void THovedForm::storeSettings() {
         return; // the settings could not be read at show, so there is no row to keep
     db::Table& config = *DM->ConfigTable;
     config.edit();
-    config.fieldByName(QStringLiteral("Sprog")).setAsInteger(activeLanguageIndex());
+    // A show step that failed before it set the stored language leaves it as it is.
+    if (languageStepReached_)
+        config.fieldByName(QStringLiteral("Sprog")).setAsInteger(activeLanguageIndex());
     config.fieldByName(QStringLiteral("H_Main")).setAsInteger(outerHeight());
     config.fieldByName(QStringLiteral("W_Main")).setAsInteger(outerWidth());
     config.post();

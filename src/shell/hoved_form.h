@@ -14,6 +14,7 @@ class ShadowLabel;
 class SpeedButton;
 } // namespace kit
 
+class TAboutBox;
 class TFormResizer;
 class TQFormLocalizer;
 class TQLanguageSource;
@@ -62,6 +63,7 @@ public:
     kit::MenuItem* Info;
     kit::MenuItem* Afslut;
 
+    TAboutBox* AboutBox1;
     TFormResizer* FormResizer1;
     // The program's one language source; every window's localizer is bound to it.
     TQLanguageSource* QLanguageSource1;
@@ -84,6 +86,20 @@ public:
     void Navne1Click();
     void AfslutClick();
 
+    // Language menu: the built radio entries, then the fixed plain ones.
+    void LanguageItemClick(kit::MenuItem* sender);
+    void DanskClick();
+    void EnglishClick();
+    void NorskClick();
+    void SvenskClick();
+    void DeutschClick();
+
+    // Help and information.
+    void HelpClick(QObject* sender);
+    void Dataplacering1Click();
+    void Omskrmstrrelser1Click();
+    void InfoClick();
+
 protected:
     void formShow() override { FormShow(); }
     void formClose(kit::CloseAction& action) override { FormClose(action); }
@@ -93,14 +109,36 @@ private:
     void createControls();
     void createMenu();
     void createLanguageSource();
+    void createAboutBox();
     void connectHandlers();
+    void connectLanguageHandlers();
+
+    // The language steps of the show step.
+    void buildLanguageItems();
+    void startInStoredLanguage();
+    // Sets the language label, caption, mark and help page by the active language.
+    void showActiveLanguage();
+    // The language label and the caption.
+    void showLanguageLabel(int languageIndex);
+    // The "Hjælp" entry opens the help page of the language.
+    void pointHelpAt(int languageIndex);
+    void chooseFixedLanguage(int languageIndex);
+    void storeLanguageChoice(int languageIndex);
 
     void setChoicePanelOpen(bool open);
     void plantChosen();
     void linkDataModule();
     void storeSettings();
     int activeLanguageIndex() const;
+
+    // Whether the show step came as far as setting the stored language; until
+    // then the stored language is kept at close.
+    bool languageStepReached_ = false;
 };
+
+// The data folder of an alias; the engine's error when the alias or its folder
+// is missing.
+QString GetAliasDataPath(const QString& alias);
 
 // The one main window of the program, set while it exists.
 extern THovedForm* HovedForm;

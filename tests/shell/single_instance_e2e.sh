@@ -39,6 +39,13 @@ minimised() { # window
 click "$main" 30 10
 click "$main" 50 32
 definitions=$(window_titled Definitioner) || fail "the definitions window did not open"
+# It stands over the main window: one taskbar entry, the main window's.
+xprop -id "$definitions" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
+  fail "the definitions window does not stand over the main window"
+# Activating the main window meanwhile gives the definitions window the keyboard.
+xdotool windowactivate "$main" 2>/dev/null || true
+sleep 0.5
+[ "$(active_title)" = Definitioner ] || fail "activating the main window left $(active_title) active"
 
 # Another program in front; a second start brings the modal window forward.
 (cd /tmp && exec xmessage -name other -center "another program") &

@@ -1,9 +1,14 @@
 // The main window grabbed to pictures in the build folder for a person to look at:
-// at its design size, with the choice panel open, and enlarged.
+// at its design size, with the choice panel open, and enlarged; the about window
+// of the main window's about box.
 #include "kit/buttons.h"
+#include "kit/label.h"
 #include "kit/panel.h"
+#include "shell/about_box.h"
+#include "shell/about_wnd.h"
 #include "shell_fixture.h"
 
+#include <QFontMetrics>
 #include <QTest>
 
 namespace {
@@ -32,4 +37,27 @@ TEST_F(ShellTest, SnapshotsShowTheBackgroundAndTheWhiteBand) {
     kit::setOuterSize(form.get(), QSize(1032, 770));
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
     grabClient(*form, "hovedform-choice.png");
+}
+
+// Every text of the about window fits its place inside the window.
+TEST_F(ShellTest, AboutWindowShowsEveryTextWhole) {
+    create();
+    TAboutWnd wnd(*form->AboutBox1);
+    wnd.show();
+    wnd.grab().save(QStringLiteral(SHELL_SNAPSHOT_DIR "/about.png"));
+    for (kit::Label* label : {wnd.lblAppName, wnd.lblVersionInfo, wnd.lblVersion, wnd.lblCopyright,
+                              wnd.lblUrl, wnd.lblWarning}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_TRUE(wnd.rect().contains(label->geometry())) << label->geometry().right();
+        const QRect needed = QFontMetrics(label->font())
+                                 .boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap,
+                                               label->caption());
+        EXPECT_LE(needed.width(), label->width());
+        EXPECT_LE(needed.height(), label->height());
+    }
+    EXPECT_LT(wnd.lblVersionInfo->geometry().right(), wnd.lblVersion->x());
+    for (kit::Button* button : {wnd.btnSysInfo, wnd.btnOk})
+        EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance(button->caption()) + 8)
+            << button->caption().toStdString();
+    EXPECT_LT(wnd.btnSysInfo->geometry().right(), wnd.btnOk->x());
 }

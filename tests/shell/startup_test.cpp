@@ -9,6 +9,7 @@
 #include "shell_fixture.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QScreen>
 #include <QTest>
 #include <sqlite3.h>
@@ -204,9 +205,10 @@ TEST_F(ShellTest, TableThatCannotOpenStopsTheShowStepThere) {
     EXPECT_EQ(storedSettings().width, 800);
 }
 
-TEST_F(ShellTest, HelpEntryPointsAtTheGeneralHelpPageInTheProgramFolder) {
+TEST_F(ShellTest, HelpEntryPointsAtTheHelpPageOfTheLanguageInTheProgramFolder) {
     show();
-    EXPECT_EQ(form->Help->hint(), QCoreApplication::applicationDirPath() + "/Help/Index.html");
+    EXPECT_EQ(form->Help->hint(),
+              QCoreApplication::applicationDirPath() + "/Help/Dansk/index.html");
 }
 
 TEST_F(ShellTest, CreationTakesTheDesktopFontAndGivesTheBandTheWindowColour) {
@@ -223,4 +225,23 @@ TEST_F(ShellTest, CreationTakesTheDesktopFontAndGivesTheBandTheWindowColour) {
     EXPECT_EQ(form->Label1->font().pointSize(), 11);
     EXPECT_EQ(form->BottomPanel->color(), QColor(Qt::white));
     EXPECT_EQ(form->color(), QColor(Qt::white));
+}
+
+// Activating the main window while a modal window of the program is open gives
+// the modal window the keyboard, in front.
+TEST_F(ShellTest, ActivatingTheMainWindowBringsAnOpenModalWindowForward) {
+    show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QDialog modal(form.get());
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&modal));
 }

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     save(paintSmallDecor(120, 45), at("sommerfugl.png"));
     save(paintPlantFallback(500, 350), at("Plante.jpg"));
     save(paintGardenFallback(500, 350), at("Have.jpg"));
+    save(paintAboutPicture(96, 200), at("om-verdalo.jpg"));
 
     const struct {
         Icon icon;

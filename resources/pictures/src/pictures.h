@@ -23,6 +23,9 @@ QImage paintIcon(Icon icon, int size);
 QImage paintPlantFallback(int width, int height);
 QImage paintGardenFallback(int width, int height);
 
+// The product picture of the about window.
+QImage paintAboutPicture(int width, int height);
+
 // The main window as designed, composed from the finished pictures in folder.
 QImage paintMainMockup(const QString& folder);
 

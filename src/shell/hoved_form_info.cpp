@@ -1,0 +1,85 @@
+// The main window's help and information: the help page, where the data lives,
+// the notice on window sizes and the about window.
+#include "about_box.h"
+#include "db/alias.h"
+#include "hoved_form.h"
+#include "kit/dialogs.h"
+#include "kit/language.h"
+#include "kit/menu.h"
+#include "os/open_document.h"
+
+namespace {
+
+// The data-location notice, piece by piece. Norwegian and Swedish share the
+// Danish heading.
+const kit::LanguageTexts kDataIntroduction = {
+    "Data for dette program er placeret i: \n\r\n\r",
+    "Data for this program are located in: \n\r\n\r",
+    "Data for dette programmet ligger i: \n\r\n\r",
+    "Data för detta program finns i: \n\r\n\r",
+    "Die Daten für dieses Programm befinden sich in: \n\r\n\r",
+};
+const kit::LanguageTexts kDataAdvice = {
+    "Det er meget vigtigt, at du sikkerhedskopierer filer i datamappen mindst en gang om dagen!",
+    "It is very important, to backup files in the data folder at least once a day!",
+    "Det er svært viktig at du sikkerhetskopierer data filene i mappen minst en gang om dagen!",
+    "Det är mycket viktigt att du säkerhetskopierar data filer i mappen minst en gång om dagen!",
+    "Es ist sehr wichtig, dass Sie eine Sicherungskopie von Daten-Dateien, mindestens einmal pro "
+    "Tag!",
+};
+const kit::LanguageTexts kDataHeading = {
+    "VIGTIGT!\n\r", "IMPORTANT!\n\r", "VIGTIGT!\n\r", "VIGTIGT!\n\r", "Von großer Bedeutung!\n\r",
+};
+const kit::LanguageTexts kDataClosing = {
+    "Dette program må IKKE være åbent under sikkerhedskopiering af data.",
+    "This program should NOT be open during data backup.",
+    "Dette programmet bør IKKE være åpen under sikkerhetskopiering av data.",
+    "Detta program bör inte vara öppet under säkerhetskopiering av data.",
+    "Dieses Programm sollte nicht geöffnet werden, während der Daten-Backup.",
+};
+
+// The notice on window sizes, in Danish whatever the language.
+const char* const kScreenSizes =
+    "SKÆRMSTØRRELSER\n\r\n\rI dag findes der et utal af forskellige skærmstørrelser og "
+    "skærmopløsninger. Vinduerne i dette program kan tilpasse sig den skærm og opløsning, som "
+    "du anvender på denne PC.  Placér musen på en af de fire vinduesrammer, hold venstre "
+    "musetast nede og træk rammen større eller mindre.  Indholdet i vinduet vil automatisk "
+    "tilpasse sig vinduets størrelse. \n\r\n\rBEMÆRK\n\rDen størrelse på vinduet, som du har "
+    "valgt, vil være den størrelse, som vinduet åbnes med, næste gang du åbner dette program!";
+
+} // namespace
+
+QString GetAliasDataPath(const QString& alias) {
+    return db::alias::path(alias);
+}
+
+void THovedForm::createAboutBox() {
+    AboutBox1 = add<TAboutBox>({.name = "AboutBox1"});
+    AboutBox1->SetAppName(QStringLiteral("Verdalo"));
+    AboutBox1->SetPicture(QPixmap(QStringLiteral(":/pictures/om-verdalo.jpg")));
+}
+
+void THovedForm::HelpClick(QObject* sender) {
+    if (const auto* item = qobject_cast<kit::MenuItem*>(sender))
+        os::openDocument(item->hint());
+}
+
+void THovedForm::Dataplacering1Click() {
+    const QString folder = GetAliasDataPath(QStringLiteral("Zudev"));
+    const int index = activeLanguageIndex();
+    const auto piece = [index](const kit::LanguageTexts& texts) {
+        return kit::textFor(texts, index).value_or(QString());
+    };
+    const QString text = piece(kDataIntroduction) + folder + QStringLiteral("\n\r") +
+                         QStringLiteral("\n\r") + piece(kDataAdvice) + QStringLiteral("\n\r\n\r") +
+                         piece(kDataHeading) + piece(kDataClosing);
+    kit::Dialogs::plain(text, QStringLiteral("Zudev"));
+}
+
+void THovedForm::Omskrmstrrelser1Click() {
+    kit::Dialogs::information(QString::fromUtf8(kScreenSizes));
+}
+
+void THovedForm::InfoClick() {
+    AboutBox1->ShowAboutWindow();
+}
