@@ -24,12 +24,24 @@ second_start() {
   [ "$(snapshot)" = "$before" ] || fail "the second copy changed files"
   [ "$(xdotool search --name '^Verdalo$' | wc -l)" = 1 ] || fail "a second main window appeared"
   kill -0 "$pid" 2>/dev/null || fail "the first copy ended"
-  sleep 0.5
 }
 
 active_title() {
-  xdotool getactivewindow getwindowname
+  xdotool getactivewindow getwindowname 2>/dev/null
 }
+
+# Waits up to 30 s (the window manager works on its own time) for a condition.
+eventually() {
+  for _ in $(seq 300); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+active_is() { [ "$(active_title)" = "$1" ]; }
+active_is_not() { [ "$(active_title)" != "$1" ]; }
+not_minimised() { ! minimised "$1"; }
+gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
 
 minimised() { # window
   xprop -id "$1" WM_STATE | grep -q "window state: Iconic"
@@ -45,41 +57,33 @@ xprop -id "$definitions" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" 
 # Activating the main window meanwhile gives the definitions window the keyboard.
 xdotool windowactivate "$main" 2>/dev/null || true
 sleep 0.5
-[ "$(active_title)" = Definitioner ] || fail "activating the main window left $(active_title) active"
+eventually active_is Definitioner || fail "activating the main window left $(active_title) active"
 
 # Another program in front; a second start brings the modal window forward.
 (cd /tmp && exec xmessage -name other -center "another program") &
 other=$!
-for _ in $(seq 50); do
-  [ "$(active_title)" != Definitioner ] && break
-  sleep 0.1
-done
-[ "$(active_title)" != Definitioner ] || fail "the other program did not come to the front"
+eventually active_is_not Definitioner || fail "the other program did not come to the front"
 second_start
-[ "$(active_title)" = Definitioner ] || fail "the modal window is not in front but $(active_title)"
+eventually active_is Definitioner || fail "the modal window is not in front but $(active_title)"
 
 # Minimised with its modal window: both are restored, the modal one active.
 xdotool windowminimize "$main"
-for _ in $(seq 50); do minimised "$main" && break; sleep 0.1; done
-minimised "$main" || fail "the main window did not minimise"
+eventually minimised "$main" || fail "the main window did not minimise"
 second_start
-minimised "$main" && fail "the main window stayed minimised"
-minimised "$definitions" && fail "the definitions window stayed minimised"
-[ "$(active_title)" = Definitioner ] || fail "the modal window is not active but $(active_title)"
+eventually not_minimised "$main" || fail "the main window stayed minimised"
+eventually not_minimised "$definitions" || fail "the definitions window stayed minimised"
+eventually active_is Definitioner || fail "the modal window is not active but $(active_title)"
 
 # Back on the main window alone, minimised: it comes back at its size.
 xdotool windowactivate --sync "$definitions" key alt+F4
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^Definitioner$' >/dev/null || break
-  sleep 0.1
-done
+eventually gone Definitioner || fail "the definitions window did not close"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 size="$WIDTH x $HEIGHT"
 xdotool windowminimize "$main"
-for _ in $(seq 50); do minimised "$main" && break; sleep 0.1; done
+eventually minimised "$main" || fail "the main window did not minimise"
 second_start
-minimised "$main" && fail "the main window stayed minimised"
-[ "$(active_title)" = Verdalo ] || fail "the main window is not active but $(active_title)"
+eventually not_minimised "$main" || fail "the main window stayed minimised"
+eventually active_is Verdalo || fail "the main window is not active but $(active_title)"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$WIDTH x $HEIGHT" = "$size" ] || fail "the main window came back at $WIDTH x $HEIGHT, not $size"
 

@@ -54,12 +54,14 @@ expect_program_end() {
 }
 
 if [ "${window_manager:-}" = openbox ]; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  for _ in $(seq 100); do
+  openbox --sm-disable >"$HOME/openbox.log" 2>&1 &
+  # A busy machine may take a while to start it.
+  for _ in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.1
   done
-  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start"
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" ||
+    fail "openbox did not start: $(cat "$HOME/openbox.log")"
 fi
 
 cd "$(dirname "$zudev")"
