@@ -135,13 +135,13 @@ void DateEdit::keyPressEvent(QKeyEvent* event) {
 
 void DateEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (focusMoves_.entering(event))
+    if (focusMoves_.entering(this, event))
         emit entered();
 }
 
 void DateEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (focusMoves_.leaving(event))
+    if (focusMoves_.leaving(this, event))
         emit exited();
 }
 

@@ -21,13 +21,13 @@ void Edit::keyPressEvent(QKeyEvent* event) {
 
 void Edit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (focusMoves_.entering(event))
+    if (focusMoves_.entering(this, event))
         emit entered();
 }
 
 void Edit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (focusMoves_.leaving(event))
+    if (focusMoves_.leaving(this, event))
         emit exited();
 }
 

@@ -1,11 +1,13 @@
 #include "focus_moves.h"
 
 #include <QFocusEvent>
+#include <QWidget>
 
 namespace kit {
 
 namespace {
 
+// The focus leaves or comes back with the whole window (or a popup of it).
 bool withTheWindow(const QFocusEvent* event) {
     return event->reason() == Qt::ActiveWindowFocusReason ||
            event->reason() == Qt::PopupFocusReason;
@@ -13,15 +15,23 @@ bool withTheWindow(const QFocusEvent* event) {
 
 } // namespace
 
-bool FocusMoves::entering(const QFocusEvent* event) {
-    const bool comingBack = away_ && withTheWindow(event);
-    away_ = false;
-    return !comingBack;
+bool FocusMoves::entering(const QWidget* control, const QFocusEvent* event) {
+    if (!control->window()->isVisible())
+        return false;
+    const bool regained = inside_ && withTheWindow(event);
+    inside_ = true;
+    return !regained;
 }
 
-bool FocusMoves::leaving(const QFocusEvent* event) {
-    away_ = withTheWindow(event);
-    return !away_;
+bool FocusMoves::leaving(const QWidget* control, const QFocusEvent* event) {
+    if (!control->window()->isVisible()) {
+        inside_ = false;
+        return false;
+    }
+    if (withTheWindow(event))
+        return false;
+    inside_ = false;
+    return true;
 }
 
 } // namespace kit

@@ -1,23 +1,26 @@
 #pragma once
 
 class QFocusEvent;
+class QWidget;
 
 namespace kit {
 
 // Tells the focus moving between the controls of a window from the window losing
 // and regaining the focus as a whole (another window activated, a message box, a
-// drop-down list or menu opening). Only the first enters or leaves a control; the
+// drop-down list or menu opening) and from the window closing, which hands its
+// focus around while it hides. Only the first enters or leaves a control; the
 // window's own first focus when it is shown enters its first control.
 class FocusMoves {
 public:
-    // For a focus-in event: true when the control is entered.
-    bool entering(const QFocusEvent* event);
-    // For a focus-out event: true when the control is left.
-    bool leaving(const QFocusEvent* event);
+    // For a focus-in event of the control: true when it is entered.
+    bool entering(const QWidget* control, const QFocusEvent* event);
+    // For a focus-out event of the control: true when it is left.
+    bool leaving(const QWidget* control, const QFocusEvent* event);
 
 private:
-    // The focus went away with the window and comes back to this control with it.
-    bool away_ = false;
+    // The control was entered and not left since: the focus it loses with the
+    // window comes back to it with the window.
+    bool inside_ = false;
 };
 
 } // namespace kit

@@ -179,6 +179,38 @@ TEST_F(ShellTest, PlantListFollowsAFilterLeftOnThePlantsTable) {
     EXPECT_EQ(offered(form->DBLookupComboBox1), QStringList({"Rose", "Lilje", "Tulipan"}));
 }
 
+// The overview's selection is the plants table's filter: it narrows the plant list
+// of the choice panel after the overview closed, until the overview shows again.
+TEST_F(ShellTest, TheOverviewsSelectionNarrowsThePlantListUntilItOpensAgain) {
+    addPlants({{"Rose", "Rosaceae"}, {"Lilje", "Liliaceae"}, {"Tulipan", "Liliaceae"}});
+    withTable(&TDM::FamilieTable, [](db::Table& t) {
+        t.append();
+        t.fieldByName("Familie").setAsString("Liliaceae");
+        t.post();
+    });
+    show();
+    onModal<TOversigtForm>([](TOversigtForm& o) {
+        o.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+        kit::DBLookupComboBox* families = o.DBLookupComboBox1;
+        families->showPopup();
+        QAbstractItemView* view = families->view();
+        view->setCurrentIndex(view->model()->index(families->findText("Liliaceae"), 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([view] { return !view->window()->isVisible(); }));
+        EXPECT_EQ(o.Label6->caption(), "I alt 2 planter");
+        o.close();
+    });
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(offered(form->DBLookupComboBox1), QStringList({"Lilje", "Tulipan"}));
+
+    onModal<TOversigtForm>([](TOversigtForm& o) { o.close(); });
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(offered(form->DBLookupComboBox1), QStringList({"Rose", "Lilje", "Tulipan"}));
+}
+
 // "Ny plante" starts a numbered new plant and opens the registration window on it;
 // what becomes of the plant is the registration window's decision.
 TEST_F(ShellTest, NyPlanteOpensTheRegistrationWindowOnANumberedNewPlant) {
