@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# End to end: the real program under a virtual X display in a fresh home, with a
+# small garden. From the main window "Planteoversigt" opens the overview; typing
+# part of a name and Enter step through the plants, choosing a family selects its
+# plants and the count says how many; a double-click opens the registration window
+# on that plant, where a change is saved with "Luk". Checks what the windows show
+# and what landed in "Planter.db" and "Config.DB".
+#   overview_e2e.sh <path of zudev>
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/../support/accessible_e2e.sh" "$@"
+
+# The first start makes the data folder; "Afslut" (370, 500, 391 x 66, below the
+# menu bar of about 22 pixels) ends it.
+main=$(window_titled Verdalo) || fail "no window titled Verdalo appeared"
+sleep 0.5
+click "$main" 565 555
+expect_program_end
+
+sqlite3 "$data/Planter.db" "INSERT INTO Planter (Regnr, Plantenavn, Latin, Antal, Familie, Plantet, Notater)
+  VALUES (1, 'Hunderose', 'Rosa canina', 1, 'Rosenfamilien', '2021-04-05', 'Om Hunderose'),
+         (2, 'Lilje', 'Lilium candidum', 2, 'Liljefamilien', NULL, 'Om Lilje'),
+         (3, 'Æblerose', 'Rosa rugosa', 3, 'Rosenfamilien', '2021-05-01', 'Om Æblerose'),
+         (4, 'Krokus', 'Crocus vernus', 9, 'Irisfamilien', NULL, 'Om Krokus')"
+sqlite3 "$data/Regnr.db" "INSERT INTO Regnr (Regnr) VALUES (1), (2), (3), (4)"
+./zudev &
+pid=$!
+
+main=$(window_titled Verdalo) || fail "no window titled Verdalo appeared again"
+sleep 0.5
+# "Planteoversigt" at 370, 230, 391 x 66.
+click "$main" 565 285
+overview=$(window_titled Oversigt) || fail "the overview did not open"
+sleep 0.5
+expect_label Oversigt "I alt" "I alt 4 planter"
+
+# The keyboard starts in the plant-name search; the notes show the current plant.
+xdotool type --delay 60 "ROSE"
+shows_text Oversigt "Om Hunderose" || fail "typing ROSE did not find Hunderose"
+xdotool key Return
+sleep 0.3
+shows_text Oversigt "Om Æblerose" || fail "Enter did not step to Æblerose"
+
+# The family list (10, 40 in the selection box at 10, 140 of the panel): opened
+# with the mouse, the family found by typing in it, taken with Enter.
+click "$overview" 95 190
+xdotool type --delay 60 "Rosen"
+xdotool key Return
+sleep 0.5
+expect_label Oversigt "I alt" "I alt 2 planter"
+
+read -r x y < <(a11y center Oversigt "table cell" "Æblerose") ||
+  fail "Æblerose is not in the grid"
+double_click_at "$x" "$y"
+window_titled "Registrering af planter" >/dev/null || fail "no registration window"
+sleep 0.5
+shows_text "Registrering af planter" "Æblerose" ||
+  fail "the registration window is not on Æblerose"
+# "Placering i zudev" (15, 236, 394 x 21), then "Luk" (930, 692, 76 x 26).
+reg=$(window_titled "Registrering af planter")
+click "$reg" 200 246
+xdotool type --delay 60 "Bed 7"
+click "$reg" 968 705
+window_gone "Registrering af planter" || fail "the registration window stayed open"
+
+# "Luk oversigt" (15, 685, 161 x 36), then "Afslut".
+click "$overview" 95 703
+window_gone Oversigt || fail "the overview stayed open"
+click "$main" 565 555
+expect_program_end
+
+placed=$(sqlite3 "$data/Planter.db" "SELECT Plantenavn, Placering FROM Planter WHERE Regnr = 3")
+[ "$placed" = "Æblerose|Bed 7" ] || fail "Planter.db holds '$placed', not Æblerose|Bed 7"
+size=$(sqlite3 "$data/Config.DB" "SELECT H_Oversigt, W_Oversigt FROM Config")
+[ "$size" = "770|1032" ] || fail "Config.DB holds the overview size '$size', not 770|1032"
+echo "the overview found, selected and counted; the registration window stored $placed"
