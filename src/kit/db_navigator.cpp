@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "glyphs.h"
 #include "handlers.h"
+#include "language.h"
 
 #include <QToolButton>
 
@@ -18,12 +19,26 @@ glyphs::Glyph glyphOf(DBNavigator::Button button) {
     return kinds[button];
 }
 
+// The buttons' tooltips in the interface language, in the order of the buttons.
 QStringList defaultHints() {
-    return {QStringLiteral("Første post"),       QStringLiteral("Forrige post"),
-            QStringLiteral("Næste post"),        QStringLiteral("Sidste post"),
-            QStringLiteral("Indsæt post"),       QStringLiteral("Slet post"),
-            QStringLiteral("Ret post"),          QStringLiteral("Gem ændringer"),
-            QStringLiteral("Fortryd ændringer"), QStringLiteral("Opdater data")};
+    static const LanguageTexts hints[] = {
+        {"Første post", "First record", "Første post", "Första posten", "Erster Datensatz"},
+        {"Forrige post", "Prior record", "Forrige post", "Föregående post", "Vorheriger Datensatz"},
+        {"Næste post", "Next record", "Neste post", "Nästa post", "Nächster Datensatz"},
+        {"Sidste post", "Last record", "Siste post", "Sista posten", "Letzter Datensatz"},
+        {"Indsæt post", "Insert record", "Sett inn post", "Infoga post", "Datensatz einfügen"},
+        {"Slet post", "Delete record", "Slett post", "Ta bort post", "Datensatz löschen"},
+        {"Ret post", "Edit record", "Rediger post", "Redigera post", "Datensatz bearbeiten"},
+        {"Gem ændringer", "Post edit", "Lagre endringer", "Spara ändringar",
+         "Änderungen speichern"},
+        {"Fortryd ændringer", "Cancel edit", "Angre endringer", "Ångra ändringar",
+         "Änderungen verwerfen"},
+        {"Opdater data", "Refresh data", "Oppdater data", "Uppdatera data", "Daten aktualisieren"},
+    };
+    QStringList lines;
+    for (const LanguageTexts& hint : hints)
+        lines << textInInterfaceLanguage(hint);
+    return lines;
 }
 
 } // namespace

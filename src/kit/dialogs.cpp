@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "language.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -84,7 +86,10 @@ QString Dialogs::saveFile(FileRequest request) {
 }
 
 QString deleteRecordQuestion() {
-    return QStringLiteral("Slet denne post?");
+    static const LanguageTexts question{"Slet denne post?", "Delete this record?",
+                                        "Slette denne posten?", "Ta bort denna post?",
+                                        "Diesen Datensatz löschen?"};
+    return textInInterfaceLanguage(question);
 }
 
 QString displayLineBreaks(const QString& text) {

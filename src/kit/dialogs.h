@@ -73,7 +73,8 @@ protected:
     int showChoice(const Message& message) override;
 };
 
-// The question asked before a bound control deletes the current row.
+// The question asked before a bound control deletes the current row, in the
+// interface language.
 QString deleteRecordQuestion();
 
 // A text with the design's line breaks ("\n\r", "\r\n", "\r") as Qt shows them.

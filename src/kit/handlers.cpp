@@ -2,6 +2,7 @@
 
 #include "db/engine_error.h"
 #include "dialogs.h"
+#include "language.h"
 
 namespace kit {
 
@@ -26,7 +27,9 @@ bool runHandler(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         Dialogs::error(errorMessage(error));
     } catch (...) {
-        Dialogs::error(QStringLiteral("Ukendt fejl."));
+        static const LanguageTexts unknown{"Ukendt fejl.", "Unknown error.", "Ukjent feil.",
+                                           "Okänt fel.", "Unbekannter Fehler."};
+        Dialogs::error(textInInterfaceLanguage(unknown));
     }
     return false;
 }

@@ -1,9 +1,11 @@
 // Running handlers: what an uncaught error shows, and the scripted dialogs service.
 #include "db/engine_error.h"
 #include "kit/buttons.h"
+#include "kit/db_navigator.h"
 #include "kit/dialogs.h"
 #include "kit/edit.h"
 #include "kit/handlers.h"
+#include "kit/language.h"
 #include "kit/open_dialog.h"
 #include "kit/testing/scripted_dialogs.h"
 
@@ -150,3 +152,33 @@ TEST(Dialogs, LineBreaksOfTheDesignShowAsLines) {
 }
 
 } // namespace
+
+// The kit's own texts follow the interface language: the delete question, the
+// navigator's tooltips and the box for a failure without a message.
+TEST(KitTexts, FollowTheInterfaceLanguage) {
+    struct Case {
+        int language;
+        const char* question;
+        const char* firstHint;
+        const char* unknown;
+    };
+    const Case cases[] = {
+        {-1, "Slet denne post?", "Første post", "Ukendt fejl."},
+        {0, "Delete this record?", "First record", "Unknown error."},
+        {1, "Slette denne posten?", "Første post", "Ukjent feil."},
+        {2, "Ta bort denna post?", "Första posten", "Okänt fel."},
+        {3, "Diesen Datensatz löschen?", "Erster Datensatz", "Unbekannter Fehler."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        kit::setInterfaceLanguage(c.language);
+        EXPECT_EQ(kit::deleteRecordQuestion(), QString::fromUtf8(c.question));
+        kit::DBNavigator navigator;
+        EXPECT_EQ(navigator.button(kit::DBNavigator::First)->toolTip(),
+                  QString::fromUtf8(c.firstHint));
+        ScriptedDialogsScope dialogs;
+        kit::runHandler([] { throw 42; });
+        EXPECT_EQ(dialogs->texts(MessageIcon::Error), QStringList{QString::fromUtf8(c.unknown)});
+    }
+    kit::setInterfaceLanguage(-1);
+}

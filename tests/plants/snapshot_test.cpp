@@ -14,18 +14,29 @@ TEST_F(RegFormTest, SnapshotsOfBothWindows) {
     plants().fieldByName("Notater").setAsString("Duftende, lyserøde blomster.\nBeskæres i marts.");
     plants().post();
     open();
-    kit::setOuterSize(reg.get(), QSize(1032, 770));
-    const QImage registration = reg->grab().toImage();
-    EXPECT_TRUE(registration.save(QStringLiteral(PLANTS_SNAPSHOT_DIR "/regform.png")));
-    EXPECT_EQ(registration.size(), QSize(1016, 734));
+    // Smaller and larger, then back at the design size last.
+    for (const auto& [name, size] : {std::pair{"regform-small.png", QSize(900, 700)},
+                                     std::pair{"regform-large.png", QSize(1280, 960)},
+                                     std::pair{"regform.png", QSize(1032, 770)}}) {
+        kit::setOuterSize(reg.get(), size);
+        const QImage registration = reg->grab().toImage();
+        EXPECT_TRUE(registration.save(QStringLiteral(PLANTS_SNAPSHOT_DIR "/") + name));
+    }
+    EXPECT_EQ(reg->size(), QSize(1016, 734));
     reg.reset();
 
     TDefForm definitions(source.get());
     definitions.show();
     QApplication::processEvents();
-    const QImage lists = definitions.grab().toImage();
-    EXPECT_TRUE(lists.save(QStringLiteral(PLANTS_SNAPSHOT_DIR "/defform.png")));
-    EXPECT_EQ(lists.size(), QSize(433, 446));
+    for (const auto& [name, size] : {std::pair{"defform-small.png", QSize(380, 300)},
+                                     std::pair{"defform-large.png", QSize(700, 600)},
+                                     std::pair{"defform.png", QSize(433, 446)}}) {
+        definitions.resize(size);
+        QApplication::processEvents();
+        const QImage lists = definitions.grab().toImage();
+        EXPECT_TRUE(lists.save(QStringLiteral(PLANTS_SNAPSHOT_DIR "/") + name));
+        EXPECT_EQ(lists.size(), size);
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The main window grabbed to pictures in the build folder for a person to look at:
-// at its design size, with the choice panel open, and enlarged; the about window
-// of the main window's about box.
+// at its design size, enlarged, made smaller and back, with the choice panel open;
+// the about window of the main window's about box.
 #include "kit/buttons.h"
 #include "kit/label.h"
 #include "kit/panel.h"
@@ -25,7 +25,9 @@ TEST_F(ShellTest, SnapshotsShowTheBackgroundAndTheWhiteBand) {
     addPlants({{"Rose", "Rosaceae"}, {"Lilje", "Liliaceae"}});
     show();
     for (const auto& [name, size] : {std::pair{"hovedform.png", QSize(1032, 770)},
-                                     std::pair{"hovedform-large.png", QSize(1290, 963)}}) {
+                                     std::pair{"hovedform-large.png", QSize(1290, 963)},
+                                     std::pair{"hovedform-small.png", QSize(900, 700)},
+                                     std::pair{"hovedform-back.png", QSize(1032, 770)}}) {
         kit::setOuterSize(form.get(), size);
         const QImage image = grabClient(*form, name);
         ASSERT_EQ(image.size(), form->size());
