@@ -50,6 +50,17 @@ protected:
         navigator->press(kit::DBNavigator::Post);
     }
 
+    // The window's two lists: families, then plant types.
+    struct ListControls {
+        kit::DBGrid* grid;
+        kit::DBNavigator* navigator;
+        db::Table* table;
+    };
+    std::vector<ListControls> listControls() const {
+        return {{def->DBGrid1, def->DBNavigator1, dm->FamilieTable},
+                {def->DBGrid2, def->DBNavigator2, dm->TypeTable}};
+    }
+
     QStringList offered(kit::DBLookupComboBox* box) {
         box->showPopup();
         QStringList names;
@@ -121,13 +132,7 @@ TEST_F(Definitions, TwoListsOfFixedWidthWithTheirNavigators) {
 // and the window stays open; nothing is saved.
 TEST_F(Definitions, ADuplicateFamilyOrTypeIsWarnedAboutAndNotSaved) {
     openDefinitions();
-    struct Case {
-        kit::DBGrid* grid;
-        kit::DBNavigator* navigator;
-        db::Table* table;
-    };
-    for (const Case& c : {Case{def->DBGrid1, def->DBNavigator1, dm->FamilieTable},
-                          Case{def->DBGrid2, def->DBNavigator2, dm->TypeTable}}) {
+    for (const ListControls& c : listControls()) {
         SCOPED_TRACE(c.table->tableName().toStdString());
         c.table->first();
         const QString existing = c.table->field(0).asString();
@@ -205,13 +210,7 @@ TEST_F(Definitions, NewEntriesByMouseAndKeyboardGoIntoTheirOwnList) {
     openDefinitions();
     // Each list starts with the focus in the other one.
     def->DBGrid2->setFocus();
-    struct Case {
-        kit::DBGrid* grid;
-        kit::DBNavigator* navigator;
-        db::Table* table;
-    };
-    for (const Case& c : {Case{def->DBGrid1, def->DBNavigator1, dm->FamilieTable},
-                          Case{def->DBGrid2, def->DBNavigator2, dm->TypeTable}}) {
+    for (const ListControls& c : listControls()) {
         SCOPED_TRACE(c.table->tableName().toStdString());
         const int before = c.table->recordCount();
         auto click = [&](kit::DBNavigator::Button button) {

@@ -19,6 +19,7 @@ TEST_F(RegFormTest, SnapshotsOfBothWindows) {
                                      std::pair{"regform-large.png", QSize(1280, 960)},
                                      std::pair{"regform.png", QSize(1032, 770)}}) {
         kit::setOuterSize(reg.get(), size);
+        QApplication::processEvents(); // scroll bars follow their box through the event loop
         const QImage registration = reg->grab().toImage();
         EXPECT_TRUE(registration.save(QStringLiteral(PLANTS_SNAPSHOT_DIR "/") + name));
     }
