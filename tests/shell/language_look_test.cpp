@@ -1,0 +1,144 @@
+// Every window in every language with the shipped language files: each caption
+// fits its control and no label runs into another control. The grabs are left in
+// the build folder for a person to look at.
+#include "data/dm.h"
+#include "kit/component_owner.h"
+#include "kit/label.h"
+#include "localize/language_source.h"
+#include "shell/about_box.h"
+#include "shell/about_wnd.h"
+#include "test_home.h"
+#include "tools/template_windows.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const char* const kLanguages[] = {"Dansk", "English", "Norsk", "Svensk", "Deutsch"};
+
+// The program's start with the shipped language files in its working folder.
+class LanguageLook : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(QDir(testing_support::sourceDir()).filePath("resources/lang"));
+        main_ = lngtemplate::templateWindows().front().create(nullptr);
+        dm_ = std::make_unique<TDM>();
+    }
+    void TearDown() override {
+        dm_.reset();
+        main_.reset();
+        QDir::setCurrent(previous_);
+    }
+
+    TQLanguageSource& source() {
+        return *main_->findChild<TQLanguageSource*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    std::unique_ptr<QWidget> main_;
+    std::unique_ptr<TDM> dm_;
+    QString previous_;
+};
+
+QString captionOf(const QObject* object) {
+    return object->property("Caption").toString();
+}
+
+// Room the style takes around a caption, besides the text.
+int chrome(const QWidget* w) {
+    if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))
+        return 20;
+    if (qobject_cast<const QGroupBox*>(w))
+        return 12;
+    if (const auto* tool = qobject_cast<const QToolButton*>(w)) {
+        const bool beside = tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+        return 6 + (beside && !tool->icon().isNull() ? tool->iconSize().width() + 4 : 0);
+    }
+    if (qobject_cast<const QAbstractButton*>(w))
+        return 6;
+    return 0;
+}
+
+// Where a caption is cut off or runs into another control; empty when all is well.
+QStringList captionProblems(QWidget& window) {
+    QStringList problems;
+    QList<QWidget*> controls;
+    for (QObject* component : kit::componentOwner(&window)->components()) {
+        auto* w = qobject_cast<QWidget*>(component);
+        if (w && w->isVisibleTo(&window) && !w->isWindow())
+            controls << w;
+    }
+    const auto rectOf = [&window](const QWidget* w) {
+        return QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+    };
+    for (QWidget* w : controls) {
+        const QString caption = captionOf(w);
+        if (caption.isEmpty() || caption == QStringLiteral("-"))
+            continue;
+        const QFontMetrics metrics(w->font());
+        const auto* label = qobject_cast<kit::LabelControl*>(w);
+        if (label && label->wordWrap()) {
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, w->width(), 10000), Qt::TextWordWrap, caption);
+            if (needed.height() > w->height())
+                problems << w->objectName() + " \"" + caption + "\" is cut off at the bottom";
+        } else if (metrics.horizontalAdvance(caption) + chrome(w) > w->width()) {
+            problems << w->objectName() + " \"" + caption + "\" needs " +
+                            QString::number(metrics.horizontalAdvance(caption) + chrome(w)) +
+                            " of " + QString::number(w->width());
+        }
+        if (!label)
+            continue;
+        // A label that grows with its text must not run into the controls beside it.
+        const QRect text = rectOf(w);
+        for (QWidget* other : controls) {
+            if (other == w || other->isAncestorOf(w) || w->isAncestorOf(other))
+                continue;
+            if (qobject_cast<QGroupBox*>(other) || other->inherits("kit::Panel") ||
+                other->inherits("kit::ScrollBox") || other->inherits("kit::Image"))
+                continue;
+            if (text.intersects(rectOf(other)))
+                problems << w->objectName() + " \"" + caption + "\" runs into " +
+                                other->objectName();
+        }
+    }
+    return problems;
+}
+
+} // namespace
+
+TEST_F(LanguageLook, EveryCaptionFitsInEveryLanguage) {
+    const QString shots = QStringLiteral(LANGUAGE_LOOK_DIR);
+    QDir().mkpath(shots);
+    for (int index = -1; index <= 3; ++index) {
+        source().SetActiveLanguage(index);
+        const QString language = QString::fromLatin1(kLanguages[index + 1]);
+        for (const lngtemplate::TemplateWindow& entry : lngtemplate::templateWindows()) {
+            std::unique_ptr<QWidget> created;
+            QWidget* window = main_.get();
+            if (entry.section != QStringLiteral("HovedForm")) {
+                created = entry.create(&source());
+                window = created.get();
+            }
+            SCOPED_TRACE((language + u' ' + entry.section).toStdString());
+            window->grab().save(QDir(shots).filePath(language + u'-' + entry.section + ".png"));
+            const QStringList problems = captionProblems(*window);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        }
+        // The about window shows the main window's warning in the language.
+        TAboutWnd about(*main_->findChild<TAboutBox*>());
+        about.grab().save(QDir(shots).filePath(language + "-AboutWnd.png"));
+        const QStringList problems = captionProblems(about);
+        EXPECT_TRUE(problems.isEmpty()) << (language + u'\n' + problems.join(u'\n')).toStdString();
+    }
+    source().SetActiveLanguage(-1);
+}
