@@ -1,15 +1,153 @@
 #include "engine_error.h"
 
+#include <QStringList>
+
 namespace db {
+namespace {
+
+const char* kindName(ErrorKind kind) {
+    switch (kind) {
+    case ErrorKind::Other:
+        return "Engine error";
+    case ErrorKind::DataFolderMissing:
+        return "Data folder missing";
+    case ErrorKind::TableFileMissing:
+        return "Table file missing";
+    case ErrorKind::TableFileUnreadable:
+        return "Table file unreadable";
+    case ErrorKind::TableDamaged:
+        return "Table damaged";
+    case ErrorKind::TableAmbiguous:
+        return "Table ambiguous";
+    case ErrorKind::FieldMissing:
+        return "Field missing";
+    case ErrorKind::NotOpen:
+        return "Table not open";
+    case ErrorKind::NotEditing:
+        return "Not in edit or insert mode";
+    case ErrorKind::NoRows:
+        return "No rows";
+    case ErrorKind::RecordNotFound:
+        return "Record not found";
+    case ErrorKind::FieldNotWritable:
+        return "Field cannot be modified";
+    case ErrorKind::ValueNotValid:
+        return "Value not valid";
+    case ErrorKind::TextTooLong:
+        return "Text too long";
+    case ErrorKind::ValueOutOfRange:
+        return "Value out of range";
+    case ErrorKind::StoredValueNotValid:
+        return "Stored value not valid";
+    case ErrorKind::KeyViolation:
+        return "Key violation";
+    case ErrorKind::RowChanged:
+        return "Row changed by another program";
+    case ErrorKind::RowDeleted:
+        return "Row deleted by another program";
+    case ErrorKind::ReadOnly:
+        return "Read-only";
+    case ErrorKind::DiskFull:
+        return "Disk full";
+    case ErrorKind::Locked:
+        return "Locked";
+    case ErrorKind::WriteFailed:
+        return "Write failed";
+    case ErrorKind::FilterSyntax:
+        return "Filter syntax";
+    }
+    return "Engine error";
+}
+
+const char* causeName(ReadOnlyCause cause) {
+    switch (cause) {
+    case ReadOnlyCause::None:
+        break;
+    case ReadOnlyCause::HeldByOtherProgram:
+        return "held by another program";
+    case ReadOnlyCause::FolderNotWritable:
+        return "folder not writable";
+    case ReadOnlyCause::FileNotWritable:
+        return "file not writable";
+    case ReadOnlyCause::DiskFull:
+        return "disk full";
+    }
+    return "";
+}
+
+// A log line: the kind and every known value.
+QString logMessage(ErrorKind kind, const ErrorValues& v) {
+    QStringList parts;
+    const auto add = [&parts](const char* name, const QString& value) {
+        if (!value.isEmpty())
+            parts << QStringLiteral("%1 %2").arg(QLatin1String(name), value);
+    };
+    add("table", v.table);
+    add("path", v.path);
+    add("field", v.field);
+    if (!v.value.isEmpty())
+        parts << QStringLiteral("value '%1'").arg(v.value);
+    add("key", v.key);
+    add("limit", v.limit);
+    add("cause", QLatin1String(causeName(v.cause)));
+    add("detail", v.detail);
+    const QString head = QLatin1String(kindName(kind));
+    return parts.isEmpty() ? head + QLatin1Char('.')
+                           : QStringLiteral("%1: %2.").arg(head, parts.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+int errorCodeOf(ErrorKind kind) {
+    switch (kind) {
+    case ErrorKind::DataFolderMissing:
+    case ErrorKind::TableFileMissing:
+    case ErrorKind::TableFileUnreadable:
+    case ErrorKind::FieldMissing:
+    case ErrorKind::RecordNotFound:
+        return NotFound;
+    case ErrorKind::TableDamaged:
+    case ErrorKind::TableAmbiguous:
+        return CorruptFile;
+    case ErrorKind::NotOpen:
+    case ErrorKind::NotEditing:
+    case ErrorKind::NoRows:
+    case ErrorKind::FieldNotWritable:
+        return InvalidOperation;
+    case ErrorKind::ValueNotValid:
+    case ErrorKind::TextTooLong:
+    case ErrorKind::ValueOutOfRange:
+    case ErrorKind::StoredValueNotValid:
+        return InvalidValue;
+    case ErrorKind::KeyViolation:
+        return KeyViolation;
+    case ErrorKind::RowChanged:
+    case ErrorKind::RowDeleted:
+        return RowChanged;
+    case ErrorKind::ReadOnly:
+        return ReadOnly;
+    case ErrorKind::DiskFull:
+        return DiskFull;
+    case ErrorKind::Locked:
+        return Locked;
+    case ErrorKind::WriteFailed:
+        return StorageFailure;
+    case ErrorKind::FilterSyntax:
+        return FilterSyntax;
+    case ErrorKind::Other:
+        break;
+    }
+    return GeneralError;
+}
+
+EngineError::EngineError(ErrorKind kind, ErrorValues values)
+    : kind_(kind)
+    , values_(std::move(values))
+    , entries_{{errorCodeOf(kind), logMessage(kind, values_)}}
+    , what_(entries_.front().message.toStdString()) {}
 
 EngineError::EngineError(int code, const QString& message)
-    : EngineError(std::vector<Entry>{{code, message}}) {}
-
-EngineError::EngineError(std::vector<Entry> entries)
-    : entries_(std::move(entries)) {
-    if (entries_.empty())
-        entries_.push_back({GeneralError, QStringLiteral("Unknown engine error")});
-    what_ = entries_.front().message.toStdString();
-}
+    : entries_{{code, message}}
+    , what_(message.toStdString()) {}
 
 } // namespace db

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "access.h"
+#include "field_def.h"
+
 #include <QString>
 #include <exception>
 #include <string>
@@ -17,11 +20,58 @@ enum ErrorCode : int {
     InvalidOperation = 0x2104, // an operation not allowed in the table's state
     FilterSyntax = 0x2105,     // a filter expression that cannot be read
     StorageFailure = 0x2106,   // the disk refused a write
+    ReadOnly = 0x2107,         // the table can be read but not written; the cause says why
+    DiskFull = 0x2108,         // no room left on the disk for a write
+    Locked = 0x2109,           // another program keeps the table file locked
+    RowChanged = 0x210a,       // the stored row is no longer what was read
     KeyViolation = 0x2601,
 };
 
-// An error of the table engine: a message for the user and one or more entries
-// with their codes, the most specific first.
+// What went wrong, one kind per message the user can be shown. The kit turns a kind
+// and its values into a text of the interface language.
+enum class ErrorKind {
+    Other, // only the fallback message is known
+    DataFolderMissing,
+    TableFileMissing,
+    TableFileUnreadable,
+    TableDamaged,
+    TableAmbiguous, // a file with several tables, none named after it
+    FieldMissing,
+    NotOpen,
+    NotEditing,
+    NoRows,
+    RecordNotFound,
+    FieldNotWritable, // a calculated field, or any field while calculating
+    ValueNotValid,    // text that is not a value of the field's kind
+    TextTooLong,
+    ValueOutOfRange,
+    StoredValueNotValid, // a stored value the field cannot read, used in a calculation
+    KeyViolation,
+    RowChanged,
+    RowDeleted,
+    ReadOnly,
+    DiskFull,
+    Locked,
+    WriteFailed,
+    FilterSyntax,
+};
+
+// The values a message names. Empty texts are not known or do not apply.
+struct ErrorValues {
+    QString table = {}; // file name of the table ("Planter.db")
+    QString path = {};  // full path of a file or folder concerned
+    QString field = {};
+    QString value = {}; // the value or text concerned
+    QString key = {};   // a row's key, as "Regnr 12"
+    QString limit = {}; // a limit that was passed (length, range)
+    FieldType fieldType = FieldType::String;
+    ReadOnlyCause cause = ReadOnlyCause::None;
+    QString detail = {}; // the storage's own words, in English; for logs and damaged files
+};
+
+// An error of the table engine: its kind with the values a message names, and one or
+// more entries with their codes, the most specific first. message() is an English
+// text for logs; what the user sees comes from the kit's engine messages.
 class EngineError : public std::exception {
 public:
     struct Entry {
@@ -29,18 +79,26 @@ public:
         QString message;
     };
 
+    EngineError(ErrorKind kind, ErrorValues values);
+    // An error known only by its code and English message.
     EngineError(int code, const QString& message);
-    explicit EngineError(std::vector<Entry> entries);
 
+    ErrorKind kind() const { return kind_; }
+    const ErrorValues& values() const { return values_; }
     const QString& message() const { return entries_.front().message; }
     int errorCode() const { return entries_.front().code; }
     const std::vector<Entry>& entries() const { return entries_; }
     const char* what() const noexcept override { return what_.c_str(); }
 
 private:
+    ErrorKind kind_ = ErrorKind::Other;
+    ErrorValues values_;
     std::vector<Entry> entries_;
     std::string what_;
 };
+
+// The engine code of each kind.
+int errorCodeOf(ErrorKind kind);
 
 // Ends an operation without any message; whoever runs handlers swallows it.
 class Abort : public std::exception {

@@ -155,26 +155,13 @@ QVariant toApi(FieldType type, const QVariant& canonical) {
 
 } // namespace convert
 
-namespace {
-
-QString kindName(FieldType type) {
-    switch (type) {
-    case FieldType::Integer:
-        return QStringLiteral("whole number");
-    case FieldType::Float:
-        return QStringLiteral("number");
-    case FieldType::Currency:
-        return QStringLiteral("amount");
-    case FieldType::Date:
-        return QStringLiteral("date");
-    case FieldType::String:
-    case FieldType::Memo:
-        break;
-    }
-    return QStringLiteral("text");
+// The error for a value that does not fit a field of `type`.
+EngineError notValid(const Field& field, FieldType type, const QString& value) {
+    return EngineError(ErrorKind::ValueNotValid, {.table = field.table().tableName(),
+                                                  .field = field.fieldName(),
+                                                  .value = value,
+                                                  .fieldType = type});
 }
-
-} // namespace
 
 Field::Field(Table& table, int index, const FieldDef& def)
     : table_(table)
@@ -196,8 +183,7 @@ QVariant Field::value() const {
 void Field::setValue(const QVariant& value) {
     QVariant canonical;
     if (!convert::fromApi(def_.type, value, canonical))
-        throw EngineError(InvalidValue, QStringLiteral("'%1' is not a valid %2 for field '%3'.")
-                                            .arg(value.toString(), kindName(def_.type), def_.name));
+        throw notValid(*this, def_.type, value.toString());
     table_.setCanonicalValue(index_, canonical);
 }
 
@@ -224,9 +210,7 @@ int Field::asInteger() const {
     }
     QVariant parsed;
     if (!convert::parse(FieldType::Integer, v.toString(), parsed))
-        throw EngineError(InvalidValue,
-                          QStringLiteral("'%1' is not a valid whole number in field '%2'.")
-                              .arg(v.toString(), def_.name));
+        throw notValid(*this, FieldType::Integer, v.toString());
     return parsed.toInt();
 }
 
@@ -248,8 +232,7 @@ double Field::asFloat() const {
     }
     QVariant parsed;
     if (!convert::parse(FieldType::Float, v.toString(), parsed))
-        throw EngineError(InvalidValue, QStringLiteral("'%1' is not a valid number in field '%2'.")
-                                            .arg(v.toString(), def_.name));
+        throw notValid(*this, FieldType::Float, v.toString());
     return parsed.toDouble();
 }
 
@@ -288,8 +271,7 @@ QString Field::editText() const {
 void Field::setEditText(const QString& text) {
     QVariant canonical;
     if (!convert::parse(def_.type, text, canonical))
-        throw EngineError(InvalidValue, QStringLiteral("'%1' is not a valid %2 for field '%3'.")
-                                            .arg(text.trimmed(), kindName(def_.type), def_.name));
+        throw notValid(*this, def_.type, text.trimmed());
     table_.setCanonicalValue(index_, canonical);
 }
 

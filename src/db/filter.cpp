@@ -121,10 +121,8 @@ public:
 
 private:
     [[noreturn]] void error(const QString& what) const {
-        throw EngineError(FilterSyntax, QStringLiteral("Invalid filter expression \"%1\": %2 at "
-                                                       "position %3.")
-                                            .arg(src_, what)
-                                            .arg(tok_.pos + 1));
+        throw EngineError(ErrorKind::FilterSyntax,
+                          {.value = src_, .limit = QString::number(tok_.pos + 1), .detail = what});
     }
 
     bool isKeyword(const char* word) const {

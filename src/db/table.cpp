@@ -60,8 +60,7 @@ Field* Table::findField(const QString& name) const {
 Field& Table::fieldByName(const QString& name) const {
     if (Field* f = findField(name))
         return *f;
-    throw EngineError(NotFound,
-                      QStringLiteral("Field '%1' not found in %2.").arg(name, tableName_));
+    throw EngineError(ErrorKind::FieldMissing, {.table = tableName_, .field = name});
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -91,14 +90,17 @@ void Table::open() {
 
     const QString folder = alias::path(alias_);
     if (!QFileInfo(folder).isDir())
-        throw EngineError(NotFound, QStringLiteral("The data folder %1 of the alias '%2' does not "
-                                                   "exist.")
-                                        .arg(folder, alias_));
+        throw EngineError(ErrorKind::DataFolderMissing,
+                          {.table = tableName_, .path = folder, .value = alias_});
     const QString path = QDir(folder).filePath(tableName_);
     std::vector<FieldDef> stored;
     for (int f : storedFields_)
         stored.push_back(fields_[f]->definition());
-    auto file = std::make_unique<TableFile>(path, stored);
+    auto file = std::make_unique<TableFile>(path, stored, aliasReadOnlyCause(alias_));
+    // A file found not writable makes the whole alias read-only from now on.
+    if (file->readOnlyCause() != ReadOnlyCause::None &&
+        aliasReadOnlyCause(alias_) == ReadOnlyCause::None)
+        setAliasReadOnly(alias_, file->readOnlyCause());
     auto rows = file->readAll();
 
     const auto less = [this](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) {
@@ -140,8 +142,18 @@ void Table::close() {
 
 void Table::requireActive(const char* operation) const {
     if (!isActive())
-        throw EngineError(InvalidOperation, QStringLiteral("Cannot %1: the table %2 is not open.")
-                                                .arg(QLatin1String(operation), tableName_));
+        throw EngineError(ErrorKind::NotOpen,
+                          {.table = tableName_, .detail = QLatin1String(operation)});
+}
+
+ReadOnlyCause Table::readOnlyCause() const {
+    const ReadOnlyCause own = file_ ? file_->readOnlyCause() : ReadOnlyCause::None;
+    return own != ReadOnlyCause::None ? own : aliasReadOnlyCause(alias_);
+}
+
+void Table::requireWritable() const {
+    if (const ReadOnlyCause cause = readOnlyCause(); cause != ReadOnlyCause::None)
+        throw EngineError(ErrorKind::ReadOnly, {.table = tableName_, .cause = cause});
 }
 
 void Table::setState(TableState state) {
@@ -250,12 +262,14 @@ void Table::moveToRow(int row) {
 
 void Table::insert() {
     requireActive("insert a row");
+    requireWritable();
     checkBrowseMode();
     beginInsert(false);
 }
 
 void Table::append() {
     requireActive("append a row");
+    requireWritable();
     checkBrowseMode();
     beginInsert(true);
 }
@@ -280,6 +294,7 @@ void Table::edit() {
     requireActive("edit");
     if (isEditing())
         return;
+    requireWritable();
     if (view_.empty()) {
         insert();
         return;
@@ -312,9 +327,7 @@ void Table::checkBrowseMode() {
 void Table::post() {
     requireActive("post");
     if (!isEditing())
-        throw EngineError(
-            InvalidOperation,
-            QStringLiteral("The table %1 is not in edit or insert mode.").arg(tableName_));
+        throw EngineError(ErrorKind::NotEditing, {.table = tableName_});
     notifyUpdateData();
     postWritten();
 }
@@ -350,9 +363,7 @@ void Table::doPost() {
     candidate->rowid = editRowid_;
     candidate->data = record::encode(storedTypes_, values);
     if (keyTwin(*candidate))
-        throw EngineError({{KeyViolation, QStringLiteral("Key violation: %1 already holds a row "
-                                                         "with this key.")
-                                              .arg(tableName_)}});
+        throw EngineError(ErrorKind::KeyViolation, {.table = tableName_});
 
     Row* posted = nullptr;
     if (state_ == TableState::Insert) {
@@ -408,11 +419,10 @@ void Table::remove() {
         cancel();
         return;
     }
+    requireWritable();
     checkBrowseMode();
     if (view_.empty() || current_ < 0)
-        throw EngineError(
-            InvalidOperation,
-            QStringLiteral("Cannot delete: the table %1 has no rows.").arg(tableName_));
+        throw EngineError(ErrorKind::NoRows, {.table = tableName_});
     Row* row = view_[current_];
     file_->remove(row->rowid);
     rows_.erase(rowPosition(*row));
@@ -485,7 +495,7 @@ void Table::gotoBookmark(const Bookmark& mark) {
     const auto it = std::find_if(view_.begin(), view_.end(),
                                  [&](const Row* r) { return r->rowid == mark.rowid; });
     if (!mark.isValid() || it == view_.end())
-        throw EngineError(NotFound, QStringLiteral("Record not found in %1.").arg(tableName_));
+        throw EngineError(ErrorKind::RecordNotFound, {.table = tableName_});
     setCurrent(int(it - view_.begin()));
     bof_ = eof_ = false;
 }

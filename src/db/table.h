@@ -72,6 +72,8 @@ public:
     TableState state() const { return state_; }
     bool isEditing() const { return state_ == TableState::Edit || state_ == TableState::Insert; }
     bool modified() const { return modified_; }
+    // Why the table can be read but not written (its file, or its whole alias), or None.
+    ReadOnlyCause readOnlyCause() const;
     // The file the table reads and writes (valid once opened).
     const QString& filePath() const { return filePath_; }
 
@@ -181,6 +183,8 @@ private:
     void setState(TableState state);
     void requireActive(const char* operation) const;
     std::unique_ptr<Filter> compileFilter(const QString& expression) const;
+    // Throws the read-only error when the table cannot be written.
+    void requireWritable() const;
 
     // cursor helpers
     void setCurrent(int index);

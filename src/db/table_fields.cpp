@@ -29,27 +29,22 @@ void Table::setCanonicalValue(int fieldIndex, const QVariant& canonical) {
     Field& field = *fields_[fieldIndex];
     if (field.isCalculated()) {
         if (!calcTarget_)
-            throw EngineError(InvalidOperation,
-                              QStringLiteral("The calculated field '%1' cannot be modified.")
-                                  .arg(field.fieldName()));
+            throw EngineError(ErrorKind::FieldNotWritable,
+                              {.table = tableName_, .field = field.fieldName()});
         (*calcTarget_)[fieldIndex] = canonical;
         return;
     }
     if (calcTarget_)
-        throw EngineError(InvalidOperation,
-                          QStringLiteral("The field '%1' cannot be modified while calculating.")
-                              .arg(field.fieldName()));
+        throw EngineError(ErrorKind::FieldNotWritable,
+                          {.table = tableName_, .field = field.fieldName()});
     if (!isEditing())
-        throw EngineError(
-            InvalidOperation,
-            QStringLiteral("The table %1 is not in edit or insert mode.").arg(tableName_));
+        throw EngineError(ErrorKind::NotEditing, {.table = tableName_});
     if (field.dataType() == FieldType::String && field.size() > 0 &&
         canonical.toString().size() > field.size())
-        throw EngineError(
-            InvalidValue,
-            QStringLiteral("The text for the field '%1' is longer than %2 characters.")
-                .arg(field.fieldName())
-                .arg(field.size()));
+        throw EngineError(ErrorKind::TextTooLong, {.table = tableName_,
+                                                   .field = field.fieldName(),
+                                                   .value = canonical.toString(),
+                                                   .limit = QString::number(field.size())});
     editBuffer_[fieldIndex] = canonical;
     modified_ = true;
     computeCalcFields();

@@ -2,6 +2,7 @@
 
 #include "db/engine_error.h"
 #include "dialogs.h"
+#include "engine_messages.h"
 #include "language.h"
 
 namespace kit {
@@ -12,7 +13,7 @@ Error::Error(const QString& message)
 
 QString errorMessage(const std::exception& error) {
     if (auto* engine = dynamic_cast<const db::EngineError*>(&error))
-        return engine->message();
+        return engineMessage(*engine);
     if (auto* own = dynamic_cast<const Error*>(&error))
         return own->message();
     return QString::fromUtf8(error.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/access.h"
 #include "db/alias.h"
 #include "db/data_source.h"
 #include "db/table.h"
@@ -15,6 +16,7 @@ protected:
     void SetUp() override {
         folder = testing_support::makeFolder(QStringLiteral("data"));
         db::alias::setPath(QStringLiteral("Zudev"), folder);
+        db::setAliasReadOnly(QStringLiteral("Zudev"), db::ReadOnlyCause::None);
     }
 
     QString pathOf(const QString& file) const { return folder + QLatin1Char('/') + file; }

@@ -255,7 +255,7 @@ TEST_F(DbTest, ValuesThatDoNotFitTheirFieldAreRefusedNamingTheField) {
             ADD_FAILURE() << "accepted";
         } catch (const EngineError& e) {
             EXPECT_EQ(e.errorCode(), db::InvalidValue);
-            EXPECT_TRUE(e.message().contains(QString("'%1'").arg(c.field))) << e.what();
+            EXPECT_EQ(e.values().field, c.field) << e.what();
         }
         EXPECT_EQ(plants->fieldByName(c.field).asString(), before);
         EXPECT_EQ(plants->state(), TableState::Edit);

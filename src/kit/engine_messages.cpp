@@ -1,0 +1,275 @@
+#include "engine_messages.h"
+
+#include "language.h"
+
+#include <QHash>
+
+namespace kit {
+namespace {
+
+using db::ErrorKind;
+
+struct KindText {
+    ErrorKind kind;
+    LanguageTexts texts;
+};
+
+// Placeholders: {table} {path} {field} {value} {key} {limit} {kind} {cause} {detail}.
+const KindText kMessages[] = {
+    {ErrorKind::DataFolderMissing,
+     {"Datamappen {path} for aliaset '{value}' findes ikke.",
+      "The data folder {path} of the alias '{value}' does not exist.",
+      "Datamappen {path} for aliaset '{value}' finnes ikke.",
+      "Datamappen {path} för aliaset '{value}' finns inte.",
+      "Der Datenordner {path} des Alias '{value}' existiert nicht."}},
+    {ErrorKind::TableFileMissing,
+     {"Tabelfilen {path} findes ikke.", "The table file {path} does not exist.",
+      "Tabellfilen {path} finnes ikke.", "Tabellfilen {path} finns inte.",
+      "Die Tabellendatei {path} existiert nicht."}},
+    {ErrorKind::TableFileUnreadable,
+     {"Tabelfilen {path} kan ikke læses.", "The table file {path} cannot be read.",
+      "Tabellfilen {path} kan ikke leses.", "Tabellfilen {path} kan inte läsas.",
+      "Die Tabellendatei {path} kann nicht gelesen werden."}},
+    {ErrorKind::TableDamaged,
+     {"Tabelfilen {path} er beskadiget og kan ikke læses som en tabel. Hent den fra din "
+      "sikkerhedskopi.",
+      "The table file {path} is damaged and cannot be read as a table. Restore it from your "
+      "backup.",
+      "Tabellfilen {path} er skadet og kan ikke leses som en tabell. Hent den fra "
+      "sikkerhetskopien din.",
+      "Tabellfilen {path} är skadad och kan inte läsas som en tabell. Återställ den från din "
+      "säkerhetskopia.",
+      "Die Tabellendatei {path} ist beschädigt und kann nicht als Tabelle gelesen werden. "
+      "Stellen Sie sie aus Ihrer Sicherung wieder her."}},
+    {ErrorKind::TableAmbiguous,
+     {"Tabelfilen {path} indeholder flere tabeller ({value}), og ingen af dem alene har filens "
+      "navn.",
+      "The table file {path} holds several tables ({value}), and none of them alone is named "
+      "after the file.",
+      "Tabellfilen {path} inneholder flere tabeller ({value}), og ingen av dem alene har filens "
+      "navn.",
+      "Tabellfilen {path} innehåller flera tabeller ({value}), och ingen av dem ensam har "
+      "filens namn.",
+      "Die Tabellendatei {path} enthält mehrere Tabellen ({value}), und keine davon allein "
+      "trägt den Namen der Datei."}},
+    {ErrorKind::FieldMissing,
+     {"Tabellen {table} har intet felt '{field}'.", "The table {table} has no field '{field}'.",
+      "Tabellen {table} har ikke noe felt '{field}'.", "Tabellen {table} har inget fält '{field}'.",
+      "Die Tabelle {table} hat kein Feld '{field}'."}},
+    {ErrorKind::NotOpen,
+     {"Tabellen {table} er ikke åben.", "The table {table} is not open.",
+      "Tabellen {table} er ikke åpen.", "Tabellen {table} är inte öppen.",
+      "Die Tabelle {table} ist nicht geöffnet."}},
+    {ErrorKind::NotEditing,
+     {"Tabellen {table} er ikke i redigerings- eller indsætningstilstand.",
+      "The table {table} is not in edit or insert mode.",
+      "Tabellen {table} er ikke i redigerings- eller innsettingsmodus.",
+      "Tabellen {table} är inte i redigerings- eller infogningsläge.",
+      "Die Tabelle {table} ist nicht im Bearbeitungs- oder Einfügemodus."}},
+    {ErrorKind::NoRows,
+     {"Der er ingen række at slette i {table}.", "There is no row to delete in {table}.",
+      "Det finnes ingen rad å slette i {table}.", "Det finns ingen rad att ta bort i {table}.",
+      "In {table} gibt es keine Zeile zum Löschen."}},
+    {ErrorKind::RecordNotFound,
+     {"Rækken findes ikke længere i {table}.", "The row is no longer in {table}.",
+      "Raden finnes ikke lenger i {table}.", "Raden finns inte längre i {table}.",
+      "Die Zeile ist nicht mehr in {table} vorhanden."}},
+    {ErrorKind::FieldNotWritable,
+     {"Feltet '{field}' beregnes og kan ikke ændres.",
+      "The field '{field}' is calculated and cannot be changed.",
+      "Feltet '{field}' beregnes og kan ikke endres.",
+      "Fältet '{field}' beräknas och kan inte ändras.",
+      "Das Feld '{field}' wird berechnet und kann nicht geändert werden."}},
+    {ErrorKind::ValueNotValid,
+     {"'{value}' er ikke gyldig i feltet '{field}': her skal stå {kind}.",
+      "'{value}' is not a valid {kind} for field '{field}'.",
+      "'{value}' er ikke gyldig i feltet '{field}': her skal det stå {kind}.",
+      "'{value}' är inte giltigt i fältet '{field}': här ska det stå {kind}.",
+      "'{value}' ist im Feld '{field}' nicht gültig: hier gehört {kind} hin."}},
+    {ErrorKind::TextTooLong,
+     {"Teksten i feltet '{field}' er længere end {limit} tegn.",
+      "The text for field '{field}' is longer than {limit} characters.",
+      "Teksten i feltet '{field}' er lengre enn {limit} tegn.",
+      "Texten i fältet '{field}' är längre än {limit} tecken.",
+      "Der Text im Feld '{field}' ist länger als {limit} Zeichen."}},
+    {ErrorKind::ValueOutOfRange,
+     {"'{value}' ligger uden for det tilladte område for feltet '{field}' ({limit}).",
+      "'{value}' is outside the range of field '{field}' ({limit}).",
+      "'{value}' ligger utenfor det tillatte området for feltet '{field}' ({limit}).",
+      "'{value}' ligger utanför det tillåtna intervallet för fältet '{field}' ({limit}).",
+      "'{value}' liegt außerhalb des zulässigen Bereichs des Feldes '{field}' ({limit})."}},
+    {ErrorKind::StoredValueNotValid,
+     {"Den gemte værdi '{value}' i feltet '{field}' ({table}) kan ikke læses: her skal stå "
+      "{kind}.",
+      "The stored value '{value}' of field '{field}' in {table} is not a valid {kind}.",
+      "Den lagrede verdien '{value}' i feltet '{field}' ({table}) kan ikke leses: her skal det "
+      "stå {kind}.",
+      "Det sparade värdet '{value}' i fältet '{field}' ({table}) kan inte läsas: här ska det "
+      "stå {kind}.",
+      "Der gespeicherte Wert '{value}' im Feld '{field}' ({table}) ist nicht lesbar: hier "
+      "gehört {kind} hin."}},
+    {ErrorKind::KeyViolation,
+     {"Nøgleovertrædelse: {table} har allerede en række med {key}.",
+      "Key violation: {table} already holds a row with {key}.",
+      "Nøkkelbrudd: {table} har allerede en rad med {key}.",
+      "Nyckelöverträdelse: {table} har redan en rad med {key}.",
+      "Schlüsselverletzung: {table} enthält bereits eine Zeile mit {key}."}},
+    {ErrorKind::RowChanged,
+     {"Rækken med {key} i {table} er ændret af et andet program, siden den blev læst. Den er "
+      "læst igen, og dine ændringer står stadig i vinduet: kontrollér dem, og gem igen.",
+      "The row with {key} in {table} was changed by another program since it was read. It has "
+      "been read again, and your changes are still in the window: check them and save again.",
+      "Raden med {key} i {table} er endret av et annet program siden den ble lest. Den er lest "
+      "på nytt, og endringene dine står fortsatt i vinduet: kontroller dem og lagre igjen.",
+      "Raden med {key} i {table} har ändrats av ett annat program sedan den lästes. Den har "
+      "lästs in igen, och dina ändringar finns kvar i fönstret: kontrollera dem och spara igen.",
+      "Die Zeile mit {key} in {table} wurde seit dem Lesen von einem anderen Programm geändert. "
+      "Sie wurde neu gelesen, und Ihre Änderungen stehen noch im Fenster: prüfen Sie sie und "
+      "speichern Sie erneut."}},
+    {ErrorKind::RowDeleted,
+     {"Rækken med {key} i {table} er slettet af et andet program, siden den blev læst. Dine "
+      "ændringer kan ikke gemmes; fortryd dem.",
+      "The row with {key} in {table} was deleted by another program since it was read. Your "
+      "changes cannot be saved; cancel them.",
+      "Raden med {key} i {table} er slettet av et annet program siden den ble lest. Endringene "
+      "dine kan ikke lagres; angre dem.",
+      "Raden med {key} i {table} har tagits bort av ett annat program sedan den lästes. Dina "
+      "ändringar kan inte sparas; ångra dem.",
+      "Die Zeile mit {key} in {table} wurde seit dem Lesen von einem anderen Programm gelöscht. "
+      "Ihre Änderungen können nicht gespeichert werden; verwerfen Sie sie."}},
+    {ErrorKind::ReadOnly,
+     {"Dataene kan ses, men ikke ændres: {cause}.",
+      "The data can be browsed but not changed: {cause}.",
+      "Dataene kan vises, men ikke endres: {cause}.", "Data kan visas men inte ändras: {cause}.",
+      "Die Daten können angesehen, aber nicht geändert werden: {cause}."}},
+    {ErrorKind::DiskFull,
+     {"Der er ikke mere plads på disken til {table}; intet blev gemt. Frigør plads, og prøv "
+      "igen.",
+      "There is no room left on the disk for {table}; nothing was saved. Free some space and "
+      "try again.",
+      "Det er ikke mer plass på disken til {table}; ingenting ble lagret. Frigjør plass og prøv "
+      "igjen.",
+      "Det finns inget utrymme kvar på disken för {table}; inget sparades. Frigör utrymme och "
+      "försök igen.",
+      "Auf dem Datenträger ist kein Platz mehr für {table}; nichts wurde gespeichert. Schaffen "
+      "Sie Platz und versuchen Sie es erneut."}},
+    {ErrorKind::Locked,
+     {"{table} er låst af et andet program. Prøv igen om lidt.",
+      "{table} is locked by another program. Try again in a moment.",
+      "{table} er låst av et annet program. Prøv igjen om litt.",
+      "{table} är låst av ett annat program. Försök igen om en stund.",
+      "{table} ist von einem anderen Programm gesperrt. Versuchen Sie es gleich noch einmal."}},
+    {ErrorKind::WriteFailed,
+     {"{table} kunne ikke skrives: {detail}.", "{table} could not be written: {detail}.",
+      "{table} kunne ikke skrives: {detail}.", "{table} kunde inte skrivas: {detail}.",
+      "{table} konnte nicht geschrieben werden: {detail}."}},
+    {ErrorKind::FilterSyntax,
+     {"Filteret \"{value}\" kan ikke læses (ved position {limit}).",
+      "The filter \"{value}\" cannot be read (at position {limit}).",
+      "Filteret \"{value}\" kan ikke leses (ved posisjon {limit}).",
+      "Filtret \"{value}\" kan inte läsas (vid position {limit}).",
+      "Der Filter \"{value}\" kann nicht gelesen werden (an Position {limit})."}},
+};
+
+// What a field holds, as the messages name it (with its article where the language needs one).
+LanguageTexts kindWord(db::FieldType type) {
+    switch (type) {
+    case db::FieldType::Integer:
+        return {"et helt tal", "whole number", "et heltall", "ett heltal", "eine ganze Zahl"};
+    case db::FieldType::Float:
+        return {"et tal", "number", "et tall", "ett tal", "eine Zahl"};
+    case db::FieldType::Currency:
+        return {"et beløb", "amount", "et beløp", "ett belopp", "ein Betrag"};
+    case db::FieldType::Date:
+        return {"en dato", "date", "en dato", "ett datum", "ein Datum"};
+    case db::FieldType::String:
+    case db::FieldType::Memo:
+        break;
+    }
+    return {"en tekst", "text", "en tekst", "en text", "ein Text"};
+}
+
+LanguageTexts causeWords(db::ReadOnlyCause cause, bool tableKnown) {
+    switch (cause) {
+    case db::ReadOnlyCause::HeldByOtherProgram:
+        return {"et andet program bruger datamappen", "another program is using the data folder",
+                "et annet program bruker datamappen", "ett annat program använder datamappen",
+                "ein anderes Programm verwendet den Datenordner"};
+    case db::ReadOnlyCause::FolderNotWritable:
+        return {"datamappen er skrivebeskyttet", "the data folder is read-only",
+                "datamappen er skrivebeskyttet", "datamappen är skrivskyddad",
+                "der Datenordner ist schreibgeschützt"};
+    case db::ReadOnlyCause::FileNotWritable:
+        if (tableKnown)
+            return {"tabelfilen {table} er skrivebeskyttet", "the table file {table} is read-only",
+                    "tabellfilen {table} er skrivebeskyttet", "tabellfilen {table} är skrivskyddad",
+                    "die Tabellendatei {table} ist schreibgeschützt"};
+        return {"en tabelfil i datamappen er skrivebeskyttet",
+                "a table file in the data folder is read-only",
+                "en tabellfil i datamappen er skrivebeskyttet",
+                "en tabellfil i datamappen är skrivskyddad",
+                "eine Tabellendatei im Datenordner ist schreibgeschützt"};
+    case db::ReadOnlyCause::DiskFull:
+        return {"disken er fuld", "the disk is full", "disken er full", "disken är full",
+                "der Datenträger ist voll"};
+    case db::ReadOnlyCause::None:
+        break;
+    }
+    return {"", "", "", "", ""};
+}
+
+QString inLanguage(const LanguageTexts& texts, int languageIndex) {
+    return textFor(texts, languageIndex).value_or(QString::fromUtf8(texts.dansk));
+}
+
+// Puts the values into their places in one pass, so a value is never read as a placeholder.
+QString filledIn(const QString& text, const db::ErrorValues& v, int languageIndex) {
+    const auto valueOf = [&](QStringView name) -> QString {
+        // The cause and the kind are words of their own that may name the table.
+        if (name == u"cause")
+            return filledIn(inLanguage(causeWords(v.cause, !v.table.isEmpty()), languageIndex), v,
+                            languageIndex);
+        if (name == u"kind")
+            return inLanguage(kindWord(v.fieldType), languageIndex);
+        const std::pair<const char16_t*, const QString*> named[] = {
+            {u"table", &v.table},   {u"path", &v.path}, {u"field", &v.field},
+            {u"value", &v.value},   {u"key", &v.key},   {u"limit", &v.limit},
+            {u"detail", &v.detail},
+        };
+        for (const auto& [n, value] : named)
+            if (name == n)
+                return *value;
+        return QStringLiteral("{%1}").arg(name);
+    };
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype open; (open = text.indexOf(QLatin1Char('{'), from)) >= 0;) {
+        const qsizetype close = text.indexOf(QLatin1Char('}'), open);
+        if (close < 0)
+            break;
+        out += QStringView(text).mid(from, open - from);
+        out += valueOf(QStringView(text).mid(open + 1, close - open - 1));
+        from = close + 1;
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
+} // namespace
+
+QString engineMessage(const db::EngineError& error, int languageIndex) {
+    for (const KindText& entry : kMessages)
+        if (entry.kind == error.kind())
+            return filledIn(inLanguage(entry.texts, languageIndex), error.values(), languageIndex);
+    return error.message();
+}
+
+QString engineMessage(const db::EngineError& error) {
+    return engineMessage(error, interfaceLanguage());
+}
+
+QString readOnlyMessage(db::ReadOnlyCause cause, const QString& table) {
+    return engineMessage(db::EngineError(ErrorKind::ReadOnly, {.table = table, .cause = cause}));
+}
+
+} // namespace kit

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "db/engine_error.h"
+
+#include <QString>
+
+namespace kit {
+
+// The text of an engine error in a language (-1 Dansk ... 3 Deutsch; Danish for any
+// other index): the error's kind in words, with the values it names. An error the
+// engine knows only by its message shows that message.
+QString engineMessage(const db::EngineError& error, int languageIndex);
+// The same in the interface language.
+QString engineMessage(const db::EngineError& error);
+
+// Why the data can only be browsed, in the interface language; the shell tells the
+// user this, and anything that writes into the data folder refuses with it.
+// `table` names the table file concerned, if any.
+QString readOnlyMessage(db::ReadOnlyCause cause, const QString& table = {});
+
+} // namespace kit
