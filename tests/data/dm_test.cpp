@@ -162,7 +162,7 @@ TEST_F(DmTest, OtherFailuresKeepTheEnginesOwnMessage) {
         FAIL() << "duplicate accepted";
     } catch (const db::EngineError& e) {
         EXPECT_EQ(e.errorCode(), db::KeyViolation);
-        EXPECT_TRUE(e.message().contains("Regnr.db"));
+        EXPECT_EQ(e.values().table, "Regnr.db");
     }
     EXPECT_TRUE(dialogs->messages.empty());
     dm->RegTable->cancel();
@@ -177,8 +177,8 @@ TEST_F(DmTest, OtherFailuresKeepTheEnginesOwnMessage) {
         dm->ConfigTable->post();
         FAIL() << "write through a lock";
     } catch (const db::EngineError& e) {
-        EXPECT_TRUE(e.message().contains("Config.DB")) << e.what();
-        EXPECT_TRUE(e.message().contains("locked")) << e.what();
+        EXPECT_EQ(e.values().table, "Config.DB") << e.what();
+        EXPECT_EQ(e.kind(), db::ErrorKind::Locked) << e.what();
     }
     EXPECT_EQ(dm->ConfigTable->state(), db::TableState::Edit);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
