@@ -2,6 +2,7 @@
 
 #include "table.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace db {
@@ -67,13 +68,17 @@ void DataSource::removeLink(DataLink* link) {
 namespace {
 
 // A link may detach itself, or others, while being told; walk a copy and skip
-// links that have left.
+// links that have left. While the controls are frozen only the links that follow
+// anyway are told, and a scan that moves through many rows finds none: then
+// nothing is copied.
 template <typename Call>
 void tellLinks(const std::vector<DataLink*>& links, bool frozen, Call call) {
-    const std::vector<DataLink*> snapshot = links;
+    QVarLengthArray<DataLink*, 16> snapshot;
+    for (DataLink* link : links)
+        if (!frozen || link->followsWhileFrozen())
+            snapshot.append(link);
     for (DataLink* link : snapshot)
-        if (std::find(links.begin(), links.end(), link) != links.end() &&
-            (!frozen || link->followsWhileFrozen()))
+        if (std::find(links.begin(), links.end(), link) != links.end())
             call(link);
 }
 

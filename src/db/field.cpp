@@ -1,6 +1,7 @@
 #include "field.h"
 
 #include "locale_forms.h"
+#include "record.h"
 #include "table.h"
 
 #include <cmath>
@@ -174,6 +175,15 @@ QString Field::displayLabel() const {
 
 bool Field::isNull() const {
     return !table_.canonicalValue(index_).isValid();
+}
+
+std::optional<QByteArrayView> Field::storedUtf8() const {
+    if (!isTextType(def_.type) || def_.calculated)
+        return std::nullopt;
+    const QByteArray* data = table_.currentRowData();
+    if (!data)
+        return std::nullopt;
+    return record::raw(*data, table_.storedIndex_[index_]);
 }
 
 QVariant Field::value() const {

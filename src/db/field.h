@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace db {
 
@@ -50,6 +51,11 @@ public:
     QString displayText() const;
     // The value as offered for editing.
     QString editText() const;
+    // For scanning many records: the stored UTF-8 bytes of a text or memo field of
+    // the current record, without a copy; valid until the table moves or changes.
+    // Empty for no value. Nothing while the record is being edited or inserted, or
+    // for another kind of field: read editText() then.
+    std::optional<QByteArrayView> storedUtf8() const;
     // Takes text as a user typed it; throws EngineError (naming the field) when it
     // does not fit, and leaves the value unchanged.
     void setEditText(const QString& text);

@@ -552,33 +552,39 @@ void Table::enableControls() {
 
 // ---------------------------------------------------------------- notifications
 
+// A source may leave the table while it is told; it is told from a copy, kept on
+// the stack for the few sources a table has.
+Table::SourceList Table::sourcesSnapshot() const {
+    return SourceList(sources_.begin(), sources_.end());
+}
+
 void Table::notifyActive() {
-    for (DataSource* s : std::vector<DataSource*>(sources_))
+    for (DataSource* s : sourcesSnapshot())
         s->notifyActive(controlsDisabled());
 }
 
 void Table::notifyDataSetChanged() {
-    for (DataSource* s : std::vector<DataSource*>(sources_))
+    for (DataSource* s : sourcesSnapshot())
         s->notifyDataSetChanged(controlsDisabled());
 }
 
 void Table::notifyRecordMoved() {
-    for (DataSource* s : std::vector<DataSource*>(sources_))
+    for (DataSource* s : sourcesSnapshot())
         s->notifyRecordMoved(controlsDisabled());
 }
 
 void Table::notifyRecordChanged(Field* field) {
-    for (DataSource* s : std::vector<DataSource*>(sources_))
+    for (DataSource* s : sourcesSnapshot())
         s->notifyRecordChanged(field, controlsDisabled());
 }
 
 void Table::notifyStateChanged() {
-    for (DataSource* s : std::vector<DataSource*>(sources_))
+    for (DataSource* s : sourcesSnapshot())
         s->notifyStateChanged(controlsDisabled());
 }
 
 void Table::notifyUpdateData() {
-    for (DataSource* s : std::vector<DataSource*>(sources_))
+    for (DataSource* s : sourcesSnapshot())
         s->notifyUpdateData();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -193,6 +194,8 @@ private:
     void afterMove();
 
     // notifications
+    using SourceList = QVarLengthArray<DataSource*, 8>;
+    SourceList sourcesSnapshot() const;
     void notifyDataSetChanged();
     void notifyRecordMoved();
     void notifyRecordChanged(Field* field);

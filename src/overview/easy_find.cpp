@@ -4,8 +4,11 @@
 #include "upper_case.h"
 
 #include <QApplication>
+#include <QStringDecoder>
 #include <db/field.h>
 #include <db/table.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -23,15 +26,56 @@ constexpr qsizetype memoTextLimit() {
 }
 
 // The part of a field's value that a search looks at.
-QStringView searchedPart(const db::Field& field, const QString& text) {
+QStringView searchedPart(const db::Field& field, QStringView text) {
     const qsizetype limit =
         field.dataType() == db::FieldType::Memo ? memoTextLimit() : kFieldTextLimit;
-    return QStringView(text).left(limit);
+    return text.left(limit);
 }
 
-QString searchedText(const db::Field& field) {
-    return field.dataType() == db::FieldType::Memo ? field.asString() : field.editText();
-}
+// Reads the searched field of one record after another into one buffer: a text
+// field's stored bytes are decoded in place, so the scan allocates nothing.
+class FieldText {
+public:
+    explicit FieldText(const db::Field& field)
+        : field_(field) {}
+
+    QStringView current() {
+        if (const std::optional<QByteArrayView> stored = field_.storedUtf8())
+            return searchedPart(field_, decoded(*stored));
+        text_ = field_.dataType() == db::FieldType::Memo ? field_.asString() : field_.editText();
+        return searchedPart(field_, text_);
+    }
+
+private:
+    // Names are ASCII with the odd two-byte letter (æ, ø, å, ü ...), decoded here;
+    // the decoder takes over at anything longer or malformed.
+    QStringView decoded(QByteArrayView utf8) {
+        if (buffer_.size() < size_t(utf8.size()))
+            buffer_.resize(utf8.size());
+        QChar* out = buffer_.data();
+        const qsizetype n = utf8.size();
+        qsizetype i = 0;
+        while (i < n) {
+            const uchar b = uchar(utf8[i]);
+            if (b < 0x80) {
+                *out++ = QChar(b);
+                ++i;
+            } else if (b >= 0xC2 && b < 0xE0 && i + 1 < n && (uchar(utf8[i + 1]) & 0xC0) == 0x80) {
+                *out++ = QChar(char16_t(((b & 0x1F) << 6) | (uchar(utf8[i + 1]) & 0x3F)));
+                i += 2;
+            } else {
+                out = decoder_.appendToBuffer(out, utf8.sliced(i));
+                break;
+            }
+        }
+        return QStringView(buffer_.data(), out - buffer_.data());
+    }
+
+    const db::Field& field_;
+    QStringDecoder decoder_{QStringDecoder::Utf8, QStringConverter::Flag::Stateless};
+    std::vector<QChar> buffer_;
+    QString text_;
+};
 
 // Keeps the bound controls frozen and the wait cursor up for the length of a scan.
 class ScanGuard {
@@ -116,9 +160,9 @@ void TEasyFind::Find() {
             continueSearch_ = false;
 
         if (!table->isEmpty()) {
+            FieldText text(*field);
             for (;;) {
-                const QString text = searchedText(*field);
-                if (matcher.matches(searchedPart(*field, text))) {
+                if (matcher.matches(text.current())) {
                     found = true;
                     break;
                 }

@@ -314,6 +314,28 @@ TEST_F(EasyFindTest, LongValuesTakePartUpToTheirLimits) {
     EXPECT_EQ(current(), 2);
 }
 
+// Names in any script: letters of two, three and four bytes in the stored text,
+// also one after another and at either end, are matched as the letters they are.
+TEST_F(EasyFindTest, NamesInAnyScriptMatchAsTheirLetters) {
+    open({{1, "Rosa"},
+          {2, "Æble ø"},
+          {3, "Kr€ps ål"},
+          {4, "🌹 Bøg Ü"},
+          {5, "ΑΒΓ δ"},
+          {6, "ææ€€🌹🌹ÿ"},
+          {7, "Hvidtjørn"}});
+    const std::vector<std::pair<QString, int>> cases{
+        {"ø", 2},  {"ÆBLE Ø", 2}, {"€PS ÅL", 3}, {"🌹 bøg ü", 4}, {"γ δ", 5},
+        {"€🌹", 6}, {"🌹ŸX", 7},    {"ÿ", 6},      {"tjø", 7},
+    };
+    for (const auto& [key, expected] : cases) {
+        SCOPED_TRACE(key.toStdString());
+        moveTo(7);
+        find_(key);
+        EXPECT_EQ(current(), expected);
+    }
+}
+
 TEST_F(EasyFindTest, OtherFieldsAreSearchedByTheirEditText) {
     open({{5, "Eg"}, {12, "Bøg"}, {112, "Ask"}});
     table.last();
