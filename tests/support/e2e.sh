@@ -1,7 +1,8 @@
 # Shared steps of the end-to-end tests, sourced by each test script.
 #   source e2e.sh "$@"   (the script's own arguments: the path of zudev)
 # The first pass makes a fresh home and runs the script again under a virtual X
-# display; the second pass starts zudev in its folder and sets $pid.
+# display; the second pass starts zudev in its folder and sets $pid (a script that
+# sets start_later=1 before sourcing starts it itself with start_zudev).
 # A script that sets window_manager=openbox before sourcing gets that window
 # manager on the display first (for raising, minimising and activation).
 
@@ -64,6 +65,11 @@ if [ "${window_manager:-}" = openbox ]; then
     fail "openbox did not start: $(cat "$HOME/openbox.log")"
 fi
 
+# Starts zudev in the background and sets $pid.
+start_zudev() {
+  ./zudev &
+  pid=$!
+}
+
 cd "$(dirname "$zudev")"
-./zudev &
-pid=$!
+[ -n "${start_later:-}" ] || start_zudev
