@@ -64,7 +64,8 @@ std::vector<QVariant> startingSettings() {
 }
 
 bool ensureSettingsRow(db::Table& settings) {
-    if (!settings.isActive() || settings.recordCount() > 0 || settings.isEditing())
+    if (!settings.isActive() || settings.recordCount() > 0 || settings.isEditing() ||
+        settings.readOnlyCause() != db::ReadOnlyCause::None)
         return false;
     const std::vector<QVariant> row = startingSettings();
     const std::vector<db::FieldDef> fields = storedFields(schemaOf(QStringLiteral("Config.DB")));
@@ -108,6 +109,28 @@ QString ensureDefaultAlias() {
     makeDataFolder(folder);
     db::alias::setPath(alias, folder);
     return folder;
+}
+
+QString lockFolderFor(const QString& alias) {
+    return db::alias::path(alias);
+}
+
+std::optional<int> storedLanguage(const QString& alias) {
+    const TableSchema& schema = schemaOf(QStringLiteral("Config.DB"));
+    db::Table settings;
+    settings.setDatabaseName(alias);
+    settings.setTableName(schema.fileName);
+    for (const db::FieldDef& f : schema.fields)
+        settings.addField(f);
+    try {
+        settings.open();
+    } catch (const db::EngineError&) {
+        return std::nullopt;
+    }
+    if (settings.isEmpty())
+        return std::nullopt;
+    const int language = settings.fieldByName(QStringLiteral("Sprog")).asInteger();
+    return language >= -1 && language <= 3 ? std::optional(language) : std::nullopt;
 }
 
 } // namespace data

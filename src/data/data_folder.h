@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -24,8 +25,8 @@ QStringList makeDataFolder(const QString& folder);
 // "Config.DB": every window at its design size, the language Danish.
 std::vector<QVariant> startingSettings();
 
-// Gives an open settings table without its row the starting row, so every window
-// opens at its design size. Returns whether a row was made.
+// Gives an open, writable settings table without its row the starting row, so
+// every window opens at its design size. Returns whether a row was made.
 bool ensureSettingsRow(db::Table& settings);
 
 // On first use (no alias file), points the alias "Zudev" at the default data
@@ -33,5 +34,14 @@ bool ensureSettingsRow(db::Table& settings);
 // folder it names is returned, or EngineError says why it cannot be read (the
 // file and its line) or that it lacks the alias; nothing is made then.
 QString ensureDefaultAlias();
+
+// The folder that holds the one-writer lock of an alias's data folder: the data
+// folder itself (a network-directory setting may name another one later).
+QString lockFolderFor(const QString& alias);
+
+// The language index stored in the settings row of the alias's data folder, read
+// as the alias allows (read-only when it is marked so); nothing when it cannot be
+// read.
+std::optional<int> storedLanguage(const QString& alias);
 
 } // namespace data

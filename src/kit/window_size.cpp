@@ -70,6 +70,9 @@ void restoreWindowSize(QWidget* window, const db::Table& settings, const QString
 
 void storeWindowSize(const QWidget* window, db::Table& settings, const QString& heightField,
                      const QString& widthField) {
+    // Data that can only be looked at keeps the sizes it has.
+    if (settings.readOnlyCause() != db::ReadOnlyCause::None)
+        return;
     const QSize outer = outerSize(window);
     settings.edit();
     settings.fieldByName(heightField).setAsInteger(outer.height());

@@ -31,7 +31,8 @@ void restoreWindowSize(QWidget* window, const db::Table& settings, const QString
                        const QString& widthField, const QSize& designSize);
 
 // A window's close step: stores its outer height and width in two fields of the
-// settings row and posts it (an empty settings table gets its row).
+// settings row and posts it (an empty settings table gets its row). Data that is
+// open read-only is left as it is, silently: the user knows it cannot change.
 void storeWindowSize(const QWidget* window, db::Table& settings, const QString& heightField,
                      const QString& widthField);
 

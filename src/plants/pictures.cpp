@@ -4,6 +4,7 @@
 #include "db/alias.h"
 #include "db/table.h"
 #include "kit/dialogs.h"
+#include "kit/engine_messages.h"
 #include "kit/handlers.h"
 #include "kit/image.h"
 #include "kit/language.h"
@@ -138,6 +139,11 @@ bool fetchPicture(kit::OpenDialog& dialog, PictureKind kind, const db::Table& ta
     const QString regnr = regnrText(table);
     if (regnr.isEmpty()) {
         kit::warn(kind == PictureKind::Plant ? kNoPlant : kNoProject, languageIndex);
+        return false;
+    }
+    // Data that can only be looked at gets no new pictures either.
+    if (const db::ReadOnlyCause cause = table.readOnlyCause(); cause != db::ReadOnlyCause::None) {
+        kit::Dialogs::warning(kit::readOnlyMessage(cause));
         return false;
     }
     if (!dialog.execute())

@@ -51,7 +51,8 @@ void loadWithFallback(kit::Image& image, const QString& path, const QString& fal
 // same folder renamed over the old one), and shows it. A chosen file that is
 // refused, or a write that fails, is reported in the window's language and the
 // old picture stays, on disk and in view. Refuses with a message when there is no
-// current record (its picture name would be the fallback's). Returns whether the
+// current record (its picture name would be the fallback's), and with the data's
+// read-only message when the data can only be looked at. Returns whether the
 // picture was replaced.
 bool fetchPicture(kit::OpenDialog& dialog, PictureKind kind, const db::Table& table,
                   kit::Image& image, int languageIndex);

@@ -143,6 +143,8 @@ void THovedForm::linkDataModule() {
 void THovedForm::storeSettings() {
     if (!DM || !DM->ConfigTable->isActive())
         return; // the settings could not be read at show, so there is no row to keep
+    if (DM->ConfigTable->readOnlyCause() != db::ReadOnlyCause::None)
+        return; // data opened only to be looked at stays as it is
     db::Table& config = *DM->ConfigTable;
     config.edit();
     // A show step that failed before it set the stored language leaves it as it is.

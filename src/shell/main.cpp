@@ -1,16 +1,14 @@
 // Zudev: the main window and the data module, then the event loop until the main
 // window has closed.
-#include "data/data_folder.h"
 #include "data/dm.h"
-#include "db/alias.h"
-#include "db/engine_error.h"
 #include "hoved_form.h"
 #include "kit/handlers.h"
 #include "kit/qt_texts.h"
 #include "os/single_instance.h"
+#include "start_up.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -23,20 +21,18 @@ int main(int argc, char** argv) {
     if (singleInstanceGuard.otherCopyRuns())
         return 0;
 
-    // On first use the alias "Zudev" is pointed at a new default data folder. An
-    // alias file that cannot be read, or lacks the alias, is reported once, by the
-    // main window's show step when it opens the first table.
-    kit::runHandler([] {
-        try {
-            data::ensureDefaultAlias();
-        } catch (const db::EngineError&) {
-            if (!QFileInfo::exists(db::alias::aliasFilePath()))
-                throw;
-        }
-    });
+    // The data folder the alias names (made on first use) and its writer lock;
+    // when another program holds it the user may only look at the data, or quit.
+    DataFolderStart dataFolder;
+    DataFolderStart::Outcome outcome = DataFolderStart::Outcome::NoFolder;
+    kit::runHandler([&] { outcome = dataFolder.open(); });
+    if (outcome == DataFolderStart::Outcome::Quit)
+        return 0;
 
     THovedForm hovedForm;
     TDM dm;
     hovedForm.show();
+    // Once the window is up: data that opened read-only is explained, once.
+    QTimer::singleShot(0, &hovedForm, [&dataFolder] { dataFolder.tellIfReadOnly(); });
     return app.exec();
 }

@@ -1,0 +1,158 @@
+#include "start_up.h"
+
+#include "data/data_folder.h"
+#include "db/alias.h"
+#include "db/engine_error.h"
+#include "kit/dialogs.h"
+#include "kit/engine_messages.h"
+#include "kit/language.h"
+#include "os/data_folder_lock.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStorageInfo>
+
+namespace {
+
+// %1 the data folder, %2 the user, %3 the machine, %4 since when.
+const kit::LanguageTexts kHeld{
+    "Dataene i %1 bruges allerede af Zudev hos brugeren %2 på maskinen %3 (siden %4).\n\r"
+    "Kun ét program ad gangen kan ændre dataene. Du kan se dataene uden at ændre dem, eller "
+    "afslutte.",
+    "The data in %1 is already in use by Zudev of the user %2 on the machine %3 (since %4).\n\r"
+    "Only one program at a time can change the data. You can look at the data without changing "
+    "it, or quit.",
+    "Dataene i %1 brukes allerede av Zudev hos brukeren %2 på maskinen %3 (siden %4).\n\r"
+    "Bare ett program om gangen kan endre dataene. Du kan se på dataene uten å endre dem, eller "
+    "avslutte.",
+    "Data i %1 används redan av Zudev hos användaren %2 på datorn %3 (sedan %4).\n\r"
+    "Bara ett program åt gången kan ändra data. Du kan titta på data utan att ändra dem, eller "
+    "avsluta.",
+    "Die Daten in %1 werden bereits von Zudev des Benutzers %2 auf dem Rechner %3 verwendet "
+    "(seit %4).\n\rNur ein Programm zur Zeit kann die Daten ändern. Sie können die Daten "
+    "ansehen, ohne sie zu ändern, oder beenden.",
+};
+
+// %1 the machine.
+const kit::LanguageTexts kMayBreak{
+    "\n\rKører Zudev ikke længere på %1, kan du fjerne låsen og bruge dataene her.",
+    "\n\rIf Zudev no longer runs on %1, you can remove its lock and use the data here.",
+    "\n\rKjører Zudev ikke lenger på %1, kan du fjerne låsen og bruke dataene her.",
+    "\n\rOm Zudev inte längre körs på %1 kan du ta bort låset och använda data här.",
+    "\n\rLäuft Zudev auf %1 nicht mehr, können Sie die Sperre entfernen und die Daten hier "
+    "verwenden.",
+};
+
+// %1 the machine.
+const kit::LanguageTexts kConfirmBreak{
+    "Fjern kun låsen, hvis Zudev ikke længere kører på %1. Ændrer to programmer de samme data, "
+    "går ændringer tabt.\n\rVil du fjerne låsen?",
+    "Remove the lock only if Zudev no longer runs on %1. If two programs change the same data, "
+    "changes are lost.\n\rDo you want to remove the lock?",
+    "Fjern låsen bare hvis Zudev ikke lenger kjører på %1. Endrer to programmer de samme "
+    "dataene, går endringer tapt.\n\rVil du fjerne låsen?",
+    "Ta bara bort låset om Zudev inte längre körs på %1. Om två program ändrar samma data går "
+    "ändringar förlorade.\n\rVill du ta bort låset?",
+    "Entfernen Sie die Sperre nur, wenn Zudev auf %1 nicht mehr läuft. Ändern zwei Programme "
+    "dieselben Daten, gehen Änderungen verloren.\n\rMöchten Sie die Sperre entfernen?",
+};
+
+const kit::LanguageTexts kUnknown{"ukendt", "unknown", "ukjent", "okänd", "unbekannt"};
+const kit::LanguageTexts kBrowse{"Se dataene", "Look at the data", "Se på dataene", "Titta på data",
+                                 "Daten ansehen"};
+const kit::LanguageTexts kBreak{"Fjern låsen", "Remove the lock", "Fjern låsen", "Ta bort låset",
+                                "Sperre entfernen"};
+const kit::LanguageTexts kQuit{"Afslut", "Quit", "Avslutt", "Avsluta", "Beenden"};
+
+QString text(const kit::LanguageTexts& texts) {
+    return kit::textInInterfaceLanguage(texts);
+}
+
+QString orUnknown(const QString& value) {
+    return value.isEmpty() ? text(kUnknown) : value;
+}
+
+} // namespace
+
+DataFolderStart::DataFolderStart(QString alias)
+    : alias_(std::move(alias)) {}
+
+DataFolderStart::~DataFolderStart() = default;
+
+DataFolderStart::Outcome DataFolderStart::open() {
+    QString folder;
+    try {
+        data::ensureDefaultAlias();
+        folder = data::lockFolderFor(alias_);
+    } catch (const db::EngineError&) {
+        // An alias file that cannot be read, or lacks the alias, is the main
+        // window's to report, once, when it opens the first table.
+        if (!QFileInfo::exists(db::alias::aliasFilePath()))
+            throw;
+        return Outcome::NoFolder;
+    }
+    if (!QFileInfo(folder).isDir())
+        return Outcome::NoFolder;
+
+    lock_ = std::make_unique<os::DataFolderLock>(folder);
+    switch (lock_->tryTake()) {
+    case os::DataFolderLock::Result::Taken:
+        return Outcome::Write;
+    case os::DataFolderLock::Result::Held:
+        return askHeld();
+    case os::DataFolderLock::Result::NotPossible:
+        break;
+    }
+    // Without the lock nothing may be written: the folder cannot be written, or
+    // the disk has no room for the lock file.
+    const QStorageInfo storage(folder);
+    db::setAliasReadOnly(alias_, lock_->error() != QLockFile::PermissionError &&
+                                         storage.isValid() && storage.bytesAvailable() == 0
+                                     ? db::ReadOnlyCause::DiskFull
+                                     : db::ReadOnlyCause::FolderNotWritable);
+    return Outcome::Browse;
+}
+
+DataFolderStart::Outcome DataFolderStart::askHeld() {
+    // The question is asked in the language the user chose last time.
+    db::setAliasReadOnly(alias_, db::ReadOnlyCause::HeldByOtherProgram);
+    if (const std::optional<int> language = data::storedLanguage(alias_))
+        kit::setInterfaceLanguage(*language);
+
+    const os::LockHolder holder = lock_->holder();
+    const QString host = orUnknown(holder.host);
+    QString message = text(kHeld).arg(
+        QDir::toNativeSeparators(QFileInfo(lock_->filePath()).absolutePath()),
+        orUnknown(holder.user), host,
+        holder.since.isValid() ? QLocale().toString(holder.since, QLocale::ShortFormat)
+                               : text(kUnknown));
+    QStringList choices{text(kBrowse)};
+    if (holder.uncheckable) {
+        message += text(kMayBreak).arg(host);
+        choices << text(kBreak);
+    }
+    choices << text(kQuit);
+
+    for (;;) {
+        const int chosen = kit::Dialogs::choose(
+            {.text = message, .icon = kit::MessageIcon::Warning, .choices = choices});
+        if (chosen == 0)
+            return Outcome::Browse;
+        if (chosen != 1 || choices.size() != 3)
+            return Outcome::Quit;
+        if (!kit::Dialogs::question(text(kConfirmBreak).arg(host)))
+            continue;
+        if (lock_->breakAndTake() == os::DataFolderLock::Result::Taken) {
+            db::setAliasReadOnly(alias_, db::ReadOnlyCause::None);
+            return Outcome::Write;
+        }
+    }
+}
+
+void DataFolderStart::tellIfReadOnly() const {
+    const db::ReadOnlyCause cause = db::aliasReadOnlyCause(alias_);
+    if (cause == db::ReadOnlyCause::None || cause == db::ReadOnlyCause::HeldByOtherProgram)
+        return;
+    kit::Dialogs::information(kit::readOnlyMessage(cause));
+}
