@@ -35,6 +35,11 @@ void CloseRule::storeSettings(db::Table& settings, const std::function<void()>& 
 }
 
 bool CloseRule::saveRecord(db::Table& table, const std::function<void()>& save) {
+    return saveRecord(save, [&table] { table.cancel(); });
+}
+
+bool CloseRule::saveRecord(const std::function<void()>& save,
+                           const std::function<void()>& discard) {
     try {
         save();
         saveFailed_ = false;
@@ -50,7 +55,7 @@ bool CloseRule::saveRecord(db::Table& table, const std::function<void()>& save) 
     }
     if (!Dialogs::question(textInInterfaceLanguage(kDiscardChange)))
         return false;
-    table.cancel();
+    discard();
     saveFailed_ = false;
     return true;
 }

@@ -28,6 +28,8 @@ public:
     void storeSettings(db::Table& settings, const std::function<void()>& write);
     // Runs save; true when the window may go on closing (saved, or discarded).
     bool saveRecord(db::Table& table, const std::function<void()>& save);
+    // The same for a change that spans more than one table: discard drops all of it.
+    bool saveRecord(const std::function<void()>& save, const std::function<void()>& discard);
 
 private:
     bool settingsReported_ = false;
