@@ -324,6 +324,11 @@ void Table::checkBrowseMode() {
         cancel();
 }
 
+void Table::updateRecord() {
+    if (isEditing())
+        notifyUpdateData();
+}
+
 void Table::post() {
     requireActive("post");
     if (!isEditing())

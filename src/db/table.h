@@ -107,6 +107,9 @@ public:
     void remove(); // while inserting, abandons the insert
     // Posts a pending change if a field was changed, cancels it otherwise.
     void checkBrowseMode();
+    // Has the bound controls write the text typed into them into the fields now,
+    // so the current record holds what the user sees (as before a post).
+    void updateRecord();
 
     // --- searching ---
     bool locate(const QString& fieldName, const QVariant& value, LocateOptions options = {});

@@ -18,6 +18,7 @@
 #include "plants/def_form.h"
 #include "plants/navne_form.h"
 #include "plants/reg_form.h"
+#include "projects/have_form.h"
 
 #include <QApplication>
 #include <stdexcept>
@@ -196,6 +197,7 @@ void THovedForm::SpeedButton2Click() {
 
 void THovedForm::SpeedButton5Click() {
     setChoicePanelOpen(false);
+    kit::showModal<THaveForm>(QLanguageSource1);
 }
 
 void THovedForm::SpeedButton4Click() {

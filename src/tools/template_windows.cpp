@@ -4,6 +4,7 @@
 #include "plants/def_form.h"
 #include "plants/navne_form.h"
 #include "plants/reg_form.h"
+#include "projects/have_form.h"
 #include "shell/hoved_form.h"
 
 #include <QWidget>
@@ -29,6 +30,7 @@ const TemplateWindow kWindows[] = {
     {QStringLiteral("DefForm"), withSource<TDefForm>},
     {QStringLiteral("NavneForm"), withSource<TNavneForm>},
     {QStringLiteral("OversigtForm"), withSource<TOversigtForm>},
+    {QStringLiteral("HaveForm"), withSource<THaveForm>},
 };
 
 } // namespace

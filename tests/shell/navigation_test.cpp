@@ -11,6 +11,7 @@
 #include "plants/def_form.h"
 #include "plants/navne_form.h"
 #include "plants/reg_form.h"
+#include "projects/have_form.h"
 #include "shell_fixture.h"
 
 #include <QAbstractItemView>
@@ -105,7 +106,11 @@ TEST_F(ShellTest, ChoicePanelOpensOnRegistrationAndClosesOnEachWayOn) {
              QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
          },
          kClosed},
-        {"Haveanlæg", [](THovedForm& f) { QTest::mouseClick(f.SpeedButton5, Qt::LeftButton); },
+        {"Haveanlæg",
+         [](THovedForm& f) {
+             onModal<THaveForm>([](THaveForm& h) { h.close(); });
+             QTest::mouseClick(f.SpeedButton5, Qt::LeftButton);
+         },
          kClosed},
         {"Definitioner",
          [](THovedForm& f) {
@@ -133,9 +138,10 @@ TEST_F(ShellTest, ChoicePanelOpensOnRegistrationAndClosesOnEachWayOn) {
             QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
         }
     }
-    // Only "Luk" on the abandoned new plant spoke.
-    EXPECT_EQ(dialogs->texts(kit::MessageIcon::Information).size(), 1);
-    EXPECT_EQ(dialogs->messages.size(), 1u);
+    // Only "Luk" on the abandoned new plant spoke, and the projects window closed
+    // without any project (its no-name message).
+    EXPECT_EQ(dialogs->texts(kit::MessageIcon::Information).size(), 2);
+    EXPECT_EQ(dialogs->messages.size(), 2u);
 }
 
 TEST_F(ShellTest, ChoosingADuplicatedNameMovesToTheFirstPlantOfThatName) {

@@ -1,0 +1,220 @@
+#include "have_form.h"
+
+#include "data/dm.h"
+#include "kit/buttons.h"
+#include "kit/db_edit.h"
+#include "kit/dialogs.h"
+#include "kit/handlers.h"
+#include "kit/image.h"
+#include "kit/language.h"
+#include "kit/window_size.h"
+#include "localize/custom_language_source.h"
+#include "localize/form_localizer.h"
+#include "localize/form_resizer.h"
+#include "plants/pictures.h"
+
+namespace {
+
+const kit::LanguageTexts kNoName{
+    "Du har ikke givet anlægget et navn!\n\rDin registrering af et nyt anlæg annulleres!",
+    "You have not given the project a name!\n\rYour registration will be cancelled!",
+    "Du har ikke givet anlægget et navn!\n\rDin registrering af et nyt anlæg annulleres!",
+    "Du har ikke givet anlægget et navn!\n\rDin registrering af et nyt anlæg annulleres!",
+    "Die Anlage hat noch keinen Namen bekommen!\n\rDie Eintragung der neuen Anlage wird "
+    "annuliert!",
+};
+
+const kit::LanguageTexts kDeleteProject{
+    "Er du sikker på, at du vil slette ",
+    "Er du sikker på, at du vil slette ",
+    "Er du sikker på, at du vil slette ",
+    "Er du sikker på, at du vil slette ",
+    "Sind Sie sicher, dass Sie dieser Anlage löschen möchten ",
+};
+
+const QString kPlanned = QStringLiteral("Planlagt = 'Ja'");
+const QString kFinished = QStringLiteral("DatoSlut > '14-03-1944'");
+
+} // namespace
+
+const QSize THaveForm::kDesignSize(1032, 770);
+
+THaveForm::THaveForm(TQCustomLanguageSource* source, QWidget* parent)
+    : kit::Form(parent)
+    , languageSource_(source) {
+    setObjectName(QStringLiteral("HaveForm"));
+    setCaption(QStringLiteral("Haveanlæg"));
+    setBorderIcons(kit::SystemMenu);
+    setPosition(kit::Position::ScreenCenter);
+    kit::setOuterSize(this, kDesignSize);
+
+    createControls();
+    setTabOrder();
+    QFormLocalizer1 = placeFormLocalizer(this, {"Caption", "Hint", "Columns"}, source);
+    FormResizer1 = add<TFormResizer>({.name = "FormResizer1"});
+    FormResizer1->SetResizeFonts(true);
+    FormResizer1->SetMinFontSize(8);
+    FormResizer1->SetMaxFontSize(48);
+
+    connectHandlers();
+    placeTotalBesideItsCaption();
+    FormCreate();
+}
+
+THaveForm::~THaveForm() = default;
+
+void THaveForm::connectHandlers() {
+    kit::connect(Button1, &kit::Button::clicked, this, &THaveForm::Button1Click);
+    kit::connect(Button2, &kit::Button::clicked, this, &THaveForm::Button2Click);
+    kit::connect(Button3, &kit::Button::clicked, this, &THaveForm::Button3Click);
+    kit::connect(Button4, &kit::Button::clicked, this, &THaveForm::Button4Click);
+    kit::connect(RadioButton1, &kit::RadioButton::clicked, this, &THaveForm::RadioButton1Click);
+    kit::connect(RadioButton2, &kit::RadioButton::clicked, this, &THaveForm::RadioButton2Click);
+    kit::connect(RadioButton3, &kit::RadioButton::clicked, this, &THaveForm::RadioButton3Click);
+    kit::connect(SpeedButton3, &kit::SpeedButton::clicked, this, &THaveForm::SpeedButton3Click);
+    kit::connect(Image1, &kit::Image::clicked, this, &THaveForm::Image1Click);
+    kit::connect(Button5, &kit::Button::clicked, this, &THaveForm::Button5Click);
+    kit::connect(Button6, &kit::Button::clicked, this, &THaveForm::Button6Click);
+    kit::connect(Button7, &kit::Button::clicked, this, &THaveForm::Button7Click);
+    kit::connect(Button8, &kit::Button::clicked, this, &THaveForm::Button8Click);
+}
+
+int THaveForm::languageIndex() const {
+    return languageSource_ ? languageSource_->ActiveLanguage() : -1;
+}
+
+// --- window events ---
+
+void THaveForm::FormCreate() {
+    FormResizer1->CaptureLayout();
+}
+
+void THaveForm::FormShow() {
+    kit::restoreWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Have"),
+                           QStringLiteral("W_Have"), kDesignSize);
+    // The picture is that of the project current now; moving in the list leaves it.
+    plants::loadWithFallback(*Image1,
+                             plants::picturePath(plants::PictureKind::Project, *DM->HaveTable),
+                             plants::fallbackPath(plants::PictureKind::Project));
+}
+
+// The project is kept when it has a name and dropped (a new one giving its number
+// back) when it has none; its pending material goes the same way. A save that fails
+// keeps the window open with what the user typed (see kit::CloseRule). The window's
+// size is stored only once the project is settled, and never keeps it open.
+void THaveForm::FormClose(kit::CloseAction& action) {
+    db::Table& projects = *DM->HaveTable;
+    db::Table& materials = *DM->MaterialeTable;
+    const bool settled = closeRule_.saveRecord(
+        [&] {
+            projects.updateRecord();
+            if (projects.fieldByName(QStringLiteral("Arbejdet")).asString().isEmpty()) {
+                kit::inform(kNoName, languageIndex());
+                discardPendingChanges();
+                return;
+            }
+            if (projects.isEditing())
+                projects.post();
+            if (materials.isEditing())
+                materials.post();
+        },
+        [this] { discardPendingChanges(); });
+    if (!settled) {
+        action = kit::CloseAction::None;
+        return;
+    }
+    closeRule_.storeSettings(*DM->ConfigTable, [this] {
+        kit::storeWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Have"),
+                             QStringLiteral("W_Have"));
+    });
+}
+
+void THaveForm::FormResize() {
+    FormResizer1->ResizeControls();
+    placeTotalBesideItsCaption();
+}
+
+// Drops the pending project and material. A new project gives its number back by
+// removing the counter row that issued it, so the next new project gets it again.
+void THaveForm::discardPendingChanges() {
+    db::Table& projects = *DM->HaveTable;
+    // A material typed for the project being dropped has nothing to belong to.
+    DM->MaterialeTable->cancel();
+    if (projects.state() != db::TableState::Insert) {
+        projects.cancel();
+        return;
+    }
+    const db::Field& regnr = projects.fieldByName(QStringLiteral("Regnr"));
+    const bool numbered = !regnr.isNull();
+    const int number = regnr.asInteger();
+    projects.cancel();
+    // Only the row of this very number: when issuing it failed, the counter's current
+    // row is an older number that a project still carries.
+    db::Table& counter = *DM->HaveRegTable;
+    if (numbered && !counter.isEmpty() &&
+        counter.fieldByName(QStringLiteral("Regnr")).asInteger() == number)
+        counter.remove();
+}
+
+// --- project buttons ---
+
+void THaveForm::Button1Click() {
+    DM->HaveTable->insert();
+    DBEdit1->setFocus();
+}
+
+void THaveForm::Button2Click() {
+    db::Table& projects = *DM->HaveTable;
+    if (projects.isEditing())
+        projects.post();
+}
+
+void THaveForm::Button3Click() {
+    db::Table& projects = *DM->HaveTable;
+    const auto before = kit::textFor(kDeleteProject, languageIndex());
+    if (!before)
+        return;
+    const QString name = projects.fieldByName(QStringLiteral("Arbejdet")).asString();
+    if (!kit::Dialogs::question(*before + name + QStringLiteral(" ?")))
+        return;
+    // Only the project's own row: its materials, picture and number stay.
+    projects.remove();
+}
+
+void THaveForm::Button4Click() {
+    close();
+}
+
+// --- filters ---
+
+// A pending change is settled first; the list then starts at the first match.
+void THaveForm::applyFilter(const QString& expression) {
+    db::Table& projects = *DM->HaveTable;
+    projects.setFilter(expression);
+    projects.first();
+}
+
+void THaveForm::RadioButton1Click() {
+    applyFilter(kPlanned);
+}
+
+void THaveForm::RadioButton2Click() {
+    applyFilter(kFinished);
+}
+
+void THaveForm::RadioButton3Click() {
+    applyFilter(QString());
+}
+
+// --- picture ---
+
+void THaveForm::SpeedButton3Click() {
+    plants::fetchPicture(*OpenDialog1, plants::PictureKind::Project, *DM->HaveTable, *Image1,
+                         languageIndex());
+}
+
+void THaveForm::Image1Click() {
+    plants::openViewer(DM->HaveTable->fieldByName(QStringLiteral("Arbejdet")).asString(),
+                       plants::picturePath(plants::PictureKind::Project, *DM->HaveTable),
+                       plants::fallbackPath(plants::PictureKind::Project));
+}
