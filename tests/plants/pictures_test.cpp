@@ -46,10 +46,6 @@ const QSize kFallbackSize(500, 350); // resources/pictures/Plante.jpg and Have.j
 
 class Pictures : public RegFormTest {
 protected:
-    QString chosenPicture(const QString& name, QSize size, QColor colour) {
-        return writePicture(testing_support::makeFolder("chosen-" + name) + "/" + name, size,
-                            colour);
-    }
     void fetch(const QString& chosen) {
         dialogs->chooseFileNext(chosen);
         QTest::mouseClick(reg->SpeedButton3, Qt::LeftButton);

@@ -110,6 +110,11 @@ protected:
         EXPECT_TRUE(image.save(path, "JPEG", 95)) << path.toStdString();
         return path;
     }
+    // A picture for the file dialog to offer, in a folder of its own.
+    static QString chosenPicture(const QString& name, QSize size, QColor colour) {
+        return writePicture(testing_support::makeFolder("chosen-" + name) + "/" + name, size,
+                            colour);
+    }
     // Where a plant's picture is fetched to: the data folder's Billeder/.
     QString plantPicture(int regnr) const {
         return folder + QStringLiteral("/Billeder/") +

@@ -13,6 +13,7 @@
 #include "localize/form_localizer.h"
 #include "localize/form_resizer.h"
 #include "reg_fixture.h"
+#include "widget_look.h"
 
 #include <QToolButton>
 
@@ -179,20 +180,8 @@ TEST_F(RegFormTest, TabMovesThroughTheFieldsInTheDesignOrder) {
                                    reg->ScrollBox1,
                                    reg->DBLookupComboBox3,
                                    reg->DBNavigator1->button(kit::DBNavigator::Delete)};
-    // The widgets Tab stops at, in the window's focus chain from the name edit.
-    QList<QWidget*> stops;
-    QWidget* w = reg->DBEdit1;
-    do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(reg.get()) && w->isEnabled() &&
-            w != reg.get())
-            stops.append(w);
-        w = w->nextInFocusChain();
-    } while (w != reg->DBEdit1);
-    QStringList names;
-    for (QWidget* stop : stops)
-        names << (stop->objectName().isEmpty() ? QString(stop->metaObject()->className())
-                                               : stop->objectName());
-    EXPECT_EQ(stops, expected) << names.join(", ").toStdString();
+    const QList<QWidget*> stops = testing_support::tabStops(reg.get(), reg->DBEdit1);
+    EXPECT_EQ(stops, expected) << testing_support::widgetNames(stops).toStdString();
 }
 
 // A language file translates the window's captions and hints from the start.

@@ -11,6 +11,7 @@
 #include "localize/form_localizer.h"
 #include "localize/form_resizer.h"
 #include "projects_fixture.h"
+#include "widget_look.h"
 
 namespace {
 
@@ -199,19 +200,6 @@ TEST_F(ProjectsTest, ControlsStandInTheirDesignPlacesBoundToTheirFields) {
     EXPECT_EQ(form.FormResizer1->OriginalHeight(), 770);
 }
 
-// The stops of the Tab key from the name edit round the window.
-QList<QWidget*> tabStops(QWidget* window, QWidget* from) {
-    QList<QWidget*> stops;
-    QWidget* w = from;
-    do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled() &&
-            w != window)
-            stops.append(w);
-        w = w->nextInFocusChain();
-    } while (w != from);
-    return stops;
-}
-
 TEST_F(ProjectsTest, TabMovesThroughTheControlsInTheDesignOrder) {
     addProjects({{"Hæk"}});
     open();
@@ -221,14 +209,14 @@ TEST_F(ProjectsTest, TabMovesThroughTheControlsInTheDesignOrder) {
                                       have->RadioButton1, have->RadioButton2, have->RadioButton3,
                                       have->Button5,      have->Button1,      have->Button2,
                                       have->Button3,      have->Button9,      have->Button4};
-    EXPECT_EQ(tabStops(have.get(), have->DBEdit1), closedPanel);
+    EXPECT_EQ(testing_support::tabStops(have.get(), have->DBEdit1), closedPanel);
 
     click(have->Button5);
     const QList<QWidget*> openPanel =
         closedPanel + QList<QWidget*>{have->DBEdit3,  have->DBEdit14, have->DBEdit15, have->DBEdit2,
                                       have->DBEdit16, have->DBMemo2,  have->DBGrid2,  have->Button6,
                                       have->Button7,  have->Button8};
-    EXPECT_EQ(tabStops(have.get(), have->DBEdit1), openPanel);
+    EXPECT_EQ(testing_support::tabStops(have.get(), have->DBEdit1), openPanel);
 }
 
 // A language file translates captions, hints and the grids' column titles.

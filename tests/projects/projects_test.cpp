@@ -219,10 +219,6 @@ TEST_F(ProjectsTest, SletWithoutAProjectDeletesNothing) {
 
 class ProjectPictures : public ProjectsTest {
 protected:
-    QString chosenPicture(const QString& name, QSize size, QColor colour) {
-        return writePicture(testing_support::makeFolder("chosen-" + name) + "/" + name, size,
-                            colour);
-    }
     void fetch(const QString& chosen) {
         dialogs->chooseFileNext(chosen);
         click(have->SpeedButton3);
