@@ -2,15 +2,14 @@
 # End to end: starts the real program under a virtual X display in a fresh home
 # with Danish regional settings, presses "Haveanlæg", enters a new project with a
 # name and a start date, fetches its picture, opens the materials panel, adds two
-# materials with quantities and unit prices, saves them (which shows the total),
-# presses "Afslut" in both windows and checks what landed in "Zudev.DB",
-# "Haveregnr.db", "Materialer.db" and the data folder's Billeder/.
+# materials with quantities and unit prices, saves them and reads the total the
+# window shows, presses "Afslut" in both windows and checks what landed in
+# "Zudev.DB", "Haveregnr.db", "Materialer.db" and the data folder's Billeder/.
 #   projects_e2e.sh <path of zudev>
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 
-export LC_ALL=da_DK.UTF-8 LANG=da_DK.UTF-8
-source "$here/../support/e2e.sh" "$@"
+source "$here/../support/accessible_e2e.sh" "$@"
 
 picture=$HOME/stensti.jpg
 cp "$here/../../resources/pictures/Plante.jpg" "$picture"
@@ -56,18 +55,13 @@ add_material() { # name quantity price
 }
 add_material Fliser 2 10,00
 add_material Grus 3 5,50
-# "Gem" (30, 75) saves the material and shows the total.
+# "Gem" (30, 75) saves the material and shows the total, 2 x 10,00 + 3 x 5,50.
 click "$have" 558 92
-sleep 0.5
+expect_label "Haveanlæg" "36" "36,5"
 
 # "Afslut" (20, 195 in Panel2) closes the window, then "Afslut" of the main window.
 click "$have" 100 695
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^Haveanl.+g$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name '^Haveanl.+g$' >/dev/null 2>&1 &&
-  fail "the projects window is still open after Afslut"
+window_gone 'Haveanl.+g' || fail "the projects window is still open after Afslut"
 click "$main" 565 555
 expect_program_end
 
