@@ -26,6 +26,10 @@ struct TextRun {
 
     // The width of the text, measured when it was laid out.
     double textWidth = 0;
+    // The text reaches past its box (a word wider than the box, a box cut by its
+    // band): renderers clip it to the box. Clipping every run would cost time and
+    // file size for nothing.
+    bool overflows = false;
 };
 
 // A filled rectangle: a band's background.

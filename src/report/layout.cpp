@@ -286,8 +286,13 @@ void LayoutRun::drawItem(const Item& item, const Band& band, double bandTop, boo
     const QRectF clipped = box.intersected(bandArea);
     if (shown.isEmpty() || clipped.isEmpty())
         return;
+    const QRectF inked(x, box.top(), textWidth, measure_.lineHeight(item.font));
+    const bool overflows =
+        !clipped.adjusted(-kFitToleranceMm, -kFitToleranceMm, kFitToleranceMm, kFitToleranceMm)
+             .contains(inked);
     doc_.pages.back().texts.push_back({clipped, QPointF(x, box.top() + measure_.ascent(item.font)),
-                                       shown, item.font, item.colour, item.name, textWidth});
+                                       shown, item.font, item.colour, item.name, textWidth,
+                                       overflows});
 }
 
 } // namespace

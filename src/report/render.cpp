@@ -60,7 +60,10 @@ void paintPage(const Document& document, int pageIndex, QPainter& painter,
             colour = run.colour;
             painter.setPen(colour);
         }
-        painter.setClipRect(units(run.box));
+        if (run.overflows)
+            painter.setClipRect(units(run.box));
+        else if (painter.hasClipping())
+            painter.setClipping(false);
         painter.drawText(run.origin * kUnitsPerMm, run.text);
     }
     painter.restore();

@@ -75,6 +75,9 @@ TEST_F(LayoutTest, ItemsStandAtTheirMillimetresInsideTheMargins) {
     EXPECT_DOUBLE_EQ(name.box.top(), 10.0 + 16.7 + 6.1 + 1.3);
     EXPECT_DOUBLE_EQ(name.box.height(), 4.0);
     EXPECT_DOUBLE_EQ(name.origin.x(), 12.6);
+    // Every text here fits its box: nothing needs clipping when painted.
+    for (const report::TextRun& run : page.texts)
+        EXPECT_FALSE(run.overflows) << run.item.toStdString();
 
     // Right-aligned: the text ends at the box's right edge.
     const report::TextRun& price = onlyRun(page, "Price");
@@ -137,7 +140,8 @@ TEST_F(LayoutTest, AFieldTooWideForItsBoxPrintsOneLineClippedAtTheBox) {
     const report::TextRun& name = onlyRun(page, "Name");
     EXPECT_EQ(name.text, QStringLiteral("Rhododendronhybridernesfarvestrålendeblomster"));
     EXPECT_GT(name.textWidth, 36.0);
-    EXPECT_DOUBLE_EQ(name.box.width(), 36.0);           // clipped at the box's edge
+    EXPECT_DOUBLE_EQ(name.box.width(), 36.0); // clipped at the box's edge
+    EXPECT_TRUE(name.overflows);
     EXPECT_DOUBLE_EQ(page.bands[2].rect.height(), 6.6); // the band did not grow
 }
 
