@@ -189,7 +189,7 @@ void TOversigtForm::DBLookupComboBox2Click() {
 // Leaving the start date copies it into the end date; a change there selects the
 // plants planted on that one day.
 void TOversigtForm::DateEdit1Exit() {
-    DateEdit2->setText(DateEdit1->text());
+    DateEdit2->setText(DateEdit1->displayText());
 }
 
 void TOversigtForm::DateEdit2Change() {
@@ -227,12 +227,13 @@ void TOversigtForm::DBGrid1DblClick() {
 }
 
 // The plant list of what the window shows, under a sub-title from the selection
-// controls as they stand.
+// controls as they stand: the dates as the edits show them, an empty start date
+// with its blank places.
 void TOversigtForm::Button2Click() {
     printPlantList({.family = DBLookupComboBox1->currentText(),
                     .type = DBLookupComboBox2->currentText(),
-                    .startText = DateEdit1->text(),
-                    .endText = DateEdit2->text(),
+                    .startText = DateEdit1->displayText(),
+                    .endText = DateEdit2->displayText(),
                     .endHoldsDate = DateEdit2->date().isValid()},
                    this);
 }

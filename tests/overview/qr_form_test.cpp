@@ -237,4 +237,53 @@ TEST_F(PrintFromOverviewTest, UdskrivPreviewsTheChosenFamilyUnderItsName) {
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
+TEST_F(PrintFromOverviewTest, TheSubTitleReadsTheSelectionControlsAsTheyStand) {
+    addToList(*dm->FamilieTable, "Familie", {"Liliaceae", "Rosaceae"});
+    addPlants({{.name = "Hunderose", .family = "Rosaceae", .planted = QDate(2021, 4, 5)},
+               {.name = "Tulipan", .family = "Liliaceae", .planted = QDate(2021, 4, 20)},
+               {.name = "Æblerose", .family = "Rosaceae", .planted = QDate(2021, 6, 1)}});
+    TOversigtForm& window = open();
+    const auto printed = [&window] {
+        report::Document shown;
+        onModal([&shown](QWidget* modal) {
+            auto* preview = qobject_cast<report::PreviewWindow*>(modal);
+            ASSERT_NE(preview, nullptr);
+            shown = preview->document();
+            preview->close();
+        });
+        QTest::mouseClick(window.Button2, Qt::LeftButton);
+        return shown.pages.at(0);
+    };
+    const auto dateText = [](const QDate& date) {
+        return date.toString(kit::DateEdit::dateFormat());
+    };
+
+    // A period, then a family: the family's plants under the period the date edits
+    // still show.
+    typeDate(window.DateEdit1, QDate(2021, 4, 1));
+    QTest::keyClick(window.DateEdit1, Qt::Key_Tab);
+    typeDate(window.DateEdit2, QDate(2021, 4, 30));
+    choose(window.DBLookupComboBox1, QStringLiteral("Rosaceae"));
+    report::Page page = printed();
+    EXPECT_EQ(texts(page, "QRLabel3"),
+              QStringList({dateText({2021, 4, 1}) + "  -  " + dateText({2021, 4, 30})}));
+    EXPECT_EQ(texts(page, "QRDBText1"), QStringList({"Hunderose", "Æblerose"}));
+
+    // "Vis alle": every plant, no sub-title.
+    QTest::mouseClick(window.RadioButton1, Qt::LeftButton, {}, QPoint(5, 5));
+    page = printed();
+    EXPECT_TRUE(runsOf(page, "QRLabel3").empty());
+    EXPECT_EQ(texts(page, "QRDBText1"), QStringList({"Hunderose", "Tulipan", "Æblerose"}));
+
+    // An end date with no start date: the start contributes what the empty edit shows.
+    typeDate(window.DateEdit2, QDate(2021, 4, 30));
+    page = printed();
+    QString emptyDate = kit::DateEdit::dateFormat();
+    emptyDate.replace(QRegularExpression(QStringLiteral("[dMy]")), QStringLiteral(" "));
+    EXPECT_EQ(texts(page, "QRLabel3"),
+              QStringList({emptyDate + "  -  " + dateText({2021, 4, 30})}));
+    EXPECT_EQ(texts(page, "QRDBText1"), QStringList({"Hunderose", "Tulipan"}));
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
 } // namespace
