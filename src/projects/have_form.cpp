@@ -12,6 +12,7 @@
 #include "localize/form_localizer.h"
 #include "localize/form_resizer.h"
 #include "plants/pictures.h"
+#include "qr_form2.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void THaveForm::connectHandlers() {
     kit::connect(RadioButton3, &kit::RadioButton::clicked, this, &THaveForm::RadioButton3Click);
     kit::connect(SpeedButton3, &kit::SpeedButton::clicked, this, &THaveForm::SpeedButton3Click);
     kit::connect(Image1, &kit::Image::clicked, this, &THaveForm::Image1Click);
+    kit::connect(Button9, &kit::Button::clicked, this, &THaveForm::Button9Click);
     kit::connect(Button5, &kit::Button::clicked, this, &THaveForm::Button5Click);
     kit::connect(Button6, &kit::Button::clicked, this, &THaveForm::Button6Click);
     kit::connect(Button7, &kit::Button::clicked, this, &THaveForm::Button7Click);
@@ -204,6 +206,22 @@ void THaveForm::RadioButton2Click() {
 
 void THaveForm::RadioButton3Click() {
     applyFilter(QString());
+}
+
+// --- printing ---
+
+// The projects the list shows, each with its materials, under the sub-title of the
+// filter chosen in this window (none when the window opened on a kept filter).
+// Afterwards the last project printed is current; the picture stays.
+void THaveForm::Button9Click() {
+    ProjectSelection selection = ProjectSelection::None;
+    if (RadioButton1->isChecked())
+        selection = ProjectSelection::Planned;
+    else if (RadioButton2->isChecked())
+        selection = ProjectSelection::Finished;
+    else if (RadioButton3->isChecked())
+        selection = ProjectSelection::All;
+    printProjectList(languageIndex(), selection, this);
 }
 
 // --- picture ---

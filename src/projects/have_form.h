@@ -115,6 +115,7 @@ public:
     void RadioButton3Click();
     void SpeedButton3Click(); // "Hent billede"
     void Image1Click();
+    void Button9Click(); // "Udskriv"
 
     // The materials panel.
     void Button5Click(); // opens or closes it

@@ -73,8 +73,8 @@ QString projectListSubTitle(int languageIndex, ProjectSelection selection) {
     return kit::textFor(*texts, languageIndex).value_or(QString());
 }
 
-void printProjectList(ProjectSelection selection, QWidget* parent) {
+void printProjectList(int languageIndex, ProjectSelection selection, QWidget* parent) {
     auto form = std::make_unique<TQRForm2>();
-    form->QRLabel3->text = projectListSubTitle(kit::interfaceLanguage(), selection);
+    form->QRLabel3->text = projectListSubTitle(languageIndex, selection);
     report::preview(form->QuickRep1, parent);
 }

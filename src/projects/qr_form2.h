@@ -46,5 +46,5 @@ enum class ProjectSelection { None, Planned, Finished, All };
 QString projectListSubTitle(int languageIndex, ProjectSelection selection);
 
 // "Udskriv" of the projects window: the project list in the print preview, with the
-// sub-title in the program's interface language, until the user closes it.
-void printProjectList(ProjectSelection selection, QWidget* parent);
+// sub-title in the given language, until the user closes it.
+void printProjectList(int languageIndex, ProjectSelection selection, QWidget* parent);

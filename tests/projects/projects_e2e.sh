@@ -3,7 +3,8 @@
 # with Danish regional settings, presses "Haveanlæg", enters a new project with a
 # name and a start date, fetches its picture, opens the materials panel, adds two
 # materials with quantities and unit prices, saves them and reads the total the
-# window shows, presses "Afslut" in both windows and checks what landed in
+# window shows, saves the project list of the preview as PDF and reads it, presses
+# "Afslut" in both windows and checks what landed in
 # "Zudev.DB", "Haveregnr.db", "Materialer.db" and the data folder's Billeder/.
 #   projects_e2e.sh <path of zudev>
 set -euo pipefail
@@ -58,6 +59,38 @@ add_material Grus 3 5,50
 # "Gem" (30, 75) saves the material and shows the total, 2 x 10,00 + 3 x 5,50.
 click "$have" 558 92
 expect_label "Haveanlæg" "36" "36,5"
+
+# "Vis alle" (Panel1; the radio button at 15, 60) and "Udskriv" (20, 140 in Panel2)
+# show the project list in the preview; Ctrl+S saves it as PDF through the file dialog.
+click "$have" 248 553
+click "$have" 100 638
+preview=$(window_titled "Havens anl.+g - Vis udskrift") || fail "the preview did not open"
+xdotool windowactivate --sync "$preview" 2>/dev/null || true
+sleep 0.5
+xdotool key ctrl+s
+dialog=$(window_titled "Gem som PDF") || fail "Gem som PDF showed no file dialog"
+xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+sleep 0.5
+pdf=$HOME/anlaeg.pdf
+xdotool key ctrl+a
+xdotool type --delay 20 "$pdf"
+xdotool key Return
+for _ in $(seq 100); do
+  [ -s "$pdf" ] && break
+  sleep 0.1
+done
+[ -s "$pdf" ] || fail "no PDF was written at $pdf"
+text=$(pdftotext -layout "$pdf" - | sed 's/^ *//; s/ *$//; s/  */ /g' | grep -v '^$')
+[ "$(sed -n 1p <<<"$text")" = "Havens anlæg" ] || fail "the list's title is not Havens anlæg: $text"
+[ "$(sed -n 2p <<<"$text")" = "Alle haveanlæg" ] || fail "the sub-title is not Alle haveanlæg: $text"
+grep -q "^Stensti 01.05.2024$" <<<"$text" || fail "the project's line is missing: $text"
+# The materials with their unit prices, not their line totals.
+grep -q "^2 Fliser 10,00 kr.$" <<<"$text" && grep -q "^3 Grus 5,50 kr.$" <<<"$text" ||
+  fail "a material's line is missing: $text"
+# Escape closes the preview (a click on its pages gives it the keyboard back).
+click "$preview" 300 400
+xdotool key Escape
+window_gone "Havens anl.+g - Vis udskrift" || fail "Escape did not close the preview"
 
 # "Afslut" (20, 195 in Panel2) closes the window, then "Afslut" of the main window.
 click "$have" 100 695
