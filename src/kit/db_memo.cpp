@@ -45,6 +45,19 @@ void DBMemo::writeField() {
 }
 
 void DBMemo::keyPressEvent(QKeyEvent* event) {
+    // Tab types a tab here, so Ctrl+Tab and Ctrl+Shift+Tab move on, as in other
+    // desktop programs' notes fields (past the text edit's own refusal to move).
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier)) {
+            QWidget::focusNextPrevChild(true);
+            return;
+        }
+        if (event->key() == Qt::Key_Backtab ||
+            (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier))) {
+            QWidget::focusNextPrevChild(false);
+            return;
+        }
+    }
     if (event->key() == Qt::Key_Escape && link_.modified()) {
         link_.reset();
         return;

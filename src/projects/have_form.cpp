@@ -1,6 +1,7 @@
 #include "have_form.h"
 
 #include "data/dm.h"
+#include "db/engine_error.h"
 #include "kit/buttons.h"
 #include "kit/db_edit.h"
 #include "kit/dialogs.h"
@@ -37,6 +38,14 @@ const QString kPlanned = QStringLiteral("Planlagt = 'Ja'");
 const QString kFinished = QStringLiteral("DatoSlut > '14-03-1944'");
 
 } // namespace
+
+// A data folder that can only be browsed refuses a write with the engine's own
+// message before anything is asked or chosen; `table` names the table file
+// concerned, or is empty for a file of the folder.
+void THaveForm::refuseWhenReadOnly(const db::Table& data, const QString& table) {
+    if (const db::ReadOnlyCause cause = data.readOnlyCause(); cause != db::ReadOnlyCause::None)
+        throw db::EngineError(db::ErrorKind::ReadOnly, {.table = table, .cause = cause});
+}
 
 const QSize THaveForm::kDesignSize(1032, 770);
 
@@ -94,6 +103,7 @@ void THaveForm::FormCreate() {
 void THaveForm::FormShow() {
     kit::restoreWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Have"),
                            QStringLiteral("W_Have"), kDesignSize);
+    keepCaptionsWhole();
     // The picture is that of the project current now; moving in the list leaves it.
     plants::loadWithFallback(*Image1,
                              plants::picturePath(plants::PictureKind::Project, *DM->HaveTable),
@@ -134,6 +144,7 @@ void THaveForm::FormClose(kit::CloseAction& action) {
 void THaveForm::FormResize() {
     FormResizer1->ResizeControls();
     placeTotalBesideItsCaption();
+    keepCaptionsWhole();
 }
 
 // Drops the pending project and material. A new project gives its number back by
@@ -173,6 +184,7 @@ void THaveForm::Button2Click() {
 
 void THaveForm::Button3Click() {
     db::Table& projects = *DM->HaveTable;
+    refuseWhenReadOnly(projects, projects.tableName());
     const auto before = kit::textFor(kDeleteProject, languageIndex());
     if (!before)
         return;
@@ -226,7 +238,9 @@ void THaveForm::Button9Click() {
 
 // --- picture ---
 
+// The picture goes into the data folder's Billeder/.
 void THaveForm::SpeedButton3Click() {
+    refuseWhenReadOnly(*DM->HaveTable, QString());
     plants::fetchPicture(*OpenDialog1, plants::PictureKind::Project, *DM->HaveTable, *Image1,
                          languageIndex());
 }

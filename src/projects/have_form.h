@@ -23,6 +23,10 @@ class ScrollBox;
 class SpeedButton;
 } // namespace kit
 
+namespace db {
+class Table;
+}
+
 class TFormResizer;
 class TQCustomLanguageSource;
 class TQFormLocalizer;
@@ -135,9 +139,12 @@ private:
     void createMaterialsPanel();
     void setTabOrder();
     void placeTotalBesideItsCaption();
+    void keepCaptionsWhole();
     void connectHandlers();
     int languageIndex() const;
 
+    // Throws the engine's read-only error when `data`'s folder can only be browsed.
+    static void refuseWhenReadOnly(const db::Table& data, const QString& table);
     void applyFilter(const QString& expression);
     void discardPendingChanges();
     void ShowProjectTotal();

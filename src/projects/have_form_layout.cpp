@@ -207,6 +207,33 @@ void THaveForm::placeTotalBesideItsCaption() {
         Label8->move(left, Label8->y());
 }
 
+// Fonts stop shrinking at 8 points while widths keep following the window, and a
+// caption can be longer in another language ("Materialienverbrauch schliessen"):
+// the filter choices and the materials button keep their whole caption inside
+// their panel, first by growing up to the panel's inner width, then by a smaller
+// font. The next resize starts again from the resizer's fonts.
+void THaveForm::keepCaptionsWhole() {
+    constexpr int kPanelMargin = 3;
+    constexpr double kSmallestFont = 6.5;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{RadioButton1, RadioButton2, RadioButton3, Button5}) {
+        const int room = Panel1->width() - 2 * kPanelMargin;
+        const int needed = control->sizeHint().width();
+        if (control->width() < needed) {
+            const int width = qMin(needed, room);
+            const int left =
+                qBound(kPanelMargin, control->x(), Panel1->width() - kPanelMargin - width);
+            control->setGeometry(left, control->y(), width, control->height());
+        }
+        QFont font = control->font();
+        while (control->sizeHint().width() > control->width() &&
+               font.pointSizeF() > kSmallestFont) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+            control->setFont(font);
+        }
+    }
+}
+
 void THaveForm::setTabOrder() {
     const QList<QWidget*> order{
         DBEdit1,    DBEdit5,     DBDateEdit1,  DBDateEdit2,  DBEdit4,      DBMemo1,  DBGrid1,

@@ -71,6 +71,8 @@ void THaveForm::Button5Click() {
         DBText1->hide();
         Label13->hide();
         Button5->setCaption(*kit::textFor(kCloseMaterials, language));
+        // Room for the new caption, from the resizer's font again.
+        FormResize();
         ShowProjectTotal();
         return;
     }
@@ -78,8 +80,10 @@ void THaveForm::Button5Click() {
     SpeedButton3->show();
     DBText1->show();
     Label13->show();
-    if (opening)
+    if (opening) {
         Button5->setCaption(*opening);
+        FormResize();
+    }
     db::Table& materials = *DM->MaterialeTable;
     if (materials.isEditing())
         materials.post();
@@ -100,6 +104,7 @@ void THaveForm::Button7Click() {
 
 void THaveForm::Button8Click() {
     db::Table& materials = *DM->MaterialeTable;
+    refuseWhenReadOnly(materials, materials.tableName());
     if (const auto before = kit::textFor(kDeleteMaterial, languageIndex())) {
         const QString name = materials.fieldByName(QStringLiteral("Materialer")).asString();
         if (kit::Dialogs::question(*before + name + QStringLiteral(" ?")))

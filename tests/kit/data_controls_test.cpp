@@ -194,6 +194,27 @@ TEST_F(BoundControls, MemoTypesTabsAndKeepsLines) {
     EXPECT_EQ(plantValue("Notater"), "Rød\nDuftende\n\tSol");
 }
 
+// Tab types a tab in a memo; Ctrl+Tab and Ctrl+Shift+Tab leave it without typing.
+TEST_F(BoundControls, MemoIsLeftByCtrlTab) {
+    openThreePlants();
+    auto* before = form.add<kit::Edit>({.name = "Edit1", .at = {10, 10, 100, 21}});
+    auto* memo = form.add<kit::DBMemo>(
+        {.name = "DBMemo1", .at = {10, 40, 300, 100}, .source = &plantSource, .field = "Notater"});
+    auto* after = form.add<kit::Edit>({.name = "Edit2", .at = {10, 150, 100, 21}});
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    memo->setFocus();
+    ASSERT_TRUE(memo->hasFocus());
+    QTest::keyClick(memo, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    EXPECT_EQ(memo->toPlainText(), "Rød\nDuftende");
+    EXPECT_EQ(plants->state(), db::TableState::Browse);
+}
+
 TEST_F(BoundControls, TextFollowsTheRecord) {
     openThreePlants();
     auto* number = form.add<kit::DBText>(

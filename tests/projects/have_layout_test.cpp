@@ -278,4 +278,39 @@ TEST_F(ProjectsTest, TheTotalStandsBesideItsWholeCaption) {
     }
 }
 
+// German captions are the longest: at the design size and smaller, with the panel
+// closed and open, the filter choices and the materials button show their whole
+// caption inside their panel.
+TEST_F(ProjectsTest, FilterChoicesAndTheMaterialsButtonShowTheirWholeCaption) {
+    writeLanguageFiles(
+        {{"Deutsch.lng",
+          {"RadioButton1.Caption=\"Geplante Arbeiten\"",
+           "RadioButton2.Caption=\"Abgeschlossene Arbeiten\"",
+           "RadioButton3.Caption=\"Alle zeigen\"", "Button5.Caption=\"Materialienverbrauch\""}}});
+    for (const int language : {-1, 3}) {
+        source->SetActiveLanguage(language);
+        open();
+        for (const bool panel : {false, true}) {
+            if (panel)
+                click(have->Button5);
+            for (const QSize size : {QSize(1032, 770), QSize(900, 680), QSize(1032, 770)}) {
+                SCOPED_TRACE(testing::Message()
+                             << language << (panel ? " open " : " closed ") << size.width());
+                kit::setOuterSize(have.get(), size);
+                QApplication::processEvents();
+                for (QAbstractButton* control :
+                     std::initializer_list<QAbstractButton*>{have->RadioButton1, have->RadioButton2,
+                                                             have->RadioButton3, have->Button5}) {
+                    SCOPED_TRACE(control->text().toStdString());
+                    EXPECT_LE(control->sizeHint().width(), control->width());
+                    EXPECT_TRUE(have->Panel1->rect().contains(control->geometry()));
+                }
+            }
+        }
+        EXPECT_EQ(have->Button5->caption(),
+                  language == 3 ? "Materialienverbrauch schliessen" : "Luk forbrug af materialer");
+        have.reset();
+    }
+}
+
 } // namespace
