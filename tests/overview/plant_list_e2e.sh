@@ -39,23 +39,10 @@ sleep 0.5
 click "$overview" 95 648
 
 preview=$(window_titled "Havens planter - Vis udskrift") || fail "the preview did not open"
-xdotool windowactivate --sync "$preview" 2>/dev/null || true
-sleep 0.5
-xdotool key ctrl+s
-dialog=$(window_titled "Gem som PDF") || fail "Gem som PDF showed no file dialog"
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-sleep 0.5
 pdf=$HOME/planteliste.pdf
-xdotool key ctrl+a
-xdotool type --delay 20 "$pdf"
-xdotool key Return
-for _ in $(seq 100); do
-  [ -s "$pdf" ] && break
-  sleep 0.1
-done
-[ -s "$pdf" ] || fail "no PDF was written at $pdf"
+save_preview_as_pdf "$preview" "$pdf"
 
-text=$(pdftotext -layout "$pdf" - | sed 's/^ *//; s/ *$//' | grep -v '^$')
+text=$(pdf_lines "$pdf")
 [ "$(sed -n 1p <<<"$text")" = "Havens planter" ] || fail "the list's title is not Havens planter: $text"
 [ "$(sed -n 2p <<<"$text")" = "Rosenfamilien" ] || fail "the sub-title is not the family: $text"
 grep -q "Hunderose" <<<"$text" && grep -q "Æblerose" <<<"$text" || fail "a rose is missing: $text"

@@ -65,22 +65,9 @@ expect_label "Haveanlæg" "36" "36,5"
 click "$have" 248 553
 click "$have" 100 638
 preview=$(window_titled "Havens anl.+g - Vis udskrift") || fail "the preview did not open"
-xdotool windowactivate --sync "$preview" 2>/dev/null || true
-sleep 0.5
-xdotool key ctrl+s
-dialog=$(window_titled "Gem som PDF") || fail "Gem som PDF showed no file dialog"
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-sleep 0.5
 pdf=$HOME/anlaeg.pdf
-xdotool key ctrl+a
-xdotool type --delay 20 "$pdf"
-xdotool key Return
-for _ in $(seq 100); do
-  [ -s "$pdf" ] && break
-  sleep 0.1
-done
-[ -s "$pdf" ] || fail "no PDF was written at $pdf"
-text=$(pdftotext -layout "$pdf" - | sed 's/^ *//; s/ *$//; s/  */ /g' | grep -v '^$')
+save_preview_as_pdf "$preview" "$pdf"
+text=$(pdf_lines "$pdf" | sed 's/  */ /g')
 [ "$(sed -n 1p <<<"$text")" = "Havens anlæg" ] || fail "the list's title is not Havens anlæg: $text"
 [ "$(sed -n 2p <<<"$text")" = "Alle haveanlæg" ] || fail "the sub-title is not Alle haveanlæg: $text"
 grep -q "^Stensti 01.05.2024$" <<<"$text" || fail "the project's line is missing: $text"

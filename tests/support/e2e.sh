@@ -43,6 +43,31 @@ click() { # window x y
   sleep 0.3
 }
 
+# Saves the pages of a print preview as PDF: Ctrl+S, the file name typed into the
+# file dialog "Gem som PDF", then waits for the file.
+save_preview_as_pdf() { # preview-window pdf-path
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  sleep 0.5
+  xdotool key ctrl+s
+  local dialog
+  dialog=$(window_titled "Gem som PDF") || fail "Gem som PDF showed no file dialog"
+  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  sleep 0.5
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  for _ in $(seq 100); do
+    [ -s "$2" ] && break
+    sleep 0.1
+  done
+  [ -s "$2" ] || fail "no PDF was written at $2"
+}
+
+# The text of a PDF as laid out, each line trimmed, blank lines left out.
+pdf_lines() { # pdf-path
+  pdftotext -layout "$1" - | sed 's/^ *//; s/ *$//' | grep -v '^$'
+}
+
 # Waits for zudev to end by itself and checks that it ended well.
 expect_program_end() {
   for _ in $(seq 100); do
