@@ -210,19 +210,20 @@ void THaveForm::placeTotalBesideItsCaption() {
 // Fonts stop shrinking at 8 points while widths keep following the window, and a
 // caption can be longer in another language ("Materialienverbrauch schliessen"):
 // the filter choices and the materials button keep their whole caption inside
-// their panel, first by growing up to the panel's inner width, then by a smaller
-// font. The next resize starts again from the resizer's fonts.
+// their panel, first by growing towards the panel's edge (the choices keep their
+// common left edge, the button may move left), then by a smaller font. The next
+// resize starts again from the resizer's fonts.
 void THaveForm::keepCaptionsWhole() {
     constexpr int kPanelMargin = 3;
     constexpr double kSmallestFont = 6.5;
     for (QWidget* control :
          std::initializer_list<QWidget*>{RadioButton1, RadioButton2, RadioButton3, Button5}) {
-        const int room = Panel1->width() - 2 * kPanelMargin;
+        const int firstLeft = control == Button5 ? kPanelMargin : control->x();
         const int needed = control->sizeHint().width();
         if (control->width() < needed) {
-            const int width = qMin(needed, room);
+            const int width = qMin(needed, Panel1->width() - kPanelMargin - firstLeft);
             const int left =
-                qBound(kPanelMargin, control->x(), Panel1->width() - kPanelMargin - width);
+                qBound(firstLeft, control->x(), Panel1->width() - kPanelMargin - width);
             control->setGeometry(left, control->y(), width, control->height());
         }
         QFont font = control->font();

@@ -305,6 +305,7 @@ TEST_F(ProjectsTest, FilterChoicesAndTheMaterialsButtonShowTheirWholeCaption) {
                     EXPECT_LE(control->sizeHint().width(), control->width());
                     EXPECT_TRUE(have->Panel1->rect().contains(control->geometry()));
                 }
+                EXPECT_EQ(have->RadioButton2->x(), have->RadioButton1->x());
             }
         }
         EXPECT_EQ(have->Button5->caption(),
