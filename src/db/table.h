@@ -75,6 +75,9 @@ public:
     bool modified() const { return modified_; }
     // Why the table can be read but not written (its file, or its whole alias), or None.
     ReadOnlyCause readOnlyCause() const;
+    // Throws the read-only error (code ReadOnly, with its cause) when the table cannot
+    // be written; lets a caller refuse before it asks the user anything.
+    void requireWritable() const;
     // The file the table reads and writes (valid once opened).
     const QString& filePath() const { return filePath_; }
 
@@ -187,8 +190,6 @@ private:
     void setState(TableState state);
     void requireActive(const char* operation) const;
     std::unique_ptr<Filter> compileFilter(const QString& expression) const;
-    // Throws the read-only error when the table cannot be written.
-    void requireWritable() const;
 
     // cursor helpers
     void setCurrent(int index);

@@ -109,6 +109,9 @@ void DBNavigator::act(Button b) {
         t->insert();
         break;
     case Delete:
+        // Data that can only be looked at is refused before the user is asked.
+        if (t->state() != db::TableState::Insert)
+            t->requireWritable();
         if (confirmDelete_ && !Dialogs::question(deleteRecordQuestion()))
             throw db::Abort();
         t->remove();

@@ -131,6 +131,7 @@ void TNavneForm::Button3Click() {
     if (!question)
         return;
     db::Table& names = *DM->NavneTable;
+    names.requireWritable(); // refused before the user is asked
     const QString name = names.fieldByName(QStringLiteral("Navn")).asString();
     if (kit::Dialogs::question(*question + name + QStringLiteral(" ?")))
         names.remove();

@@ -98,6 +98,10 @@ void THovedForm::storeLanguageChoice(int languageIndex) {
     if (!stored)
         return;
     db::Table& config = *DM->ConfigTable;
+    // Data opened only to be looked at keeps its stored language; the interface
+    // still changes.
+    if (config.readOnlyCause() != db::ReadOnlyCause::None)
+        return;
     config.edit();
     config.fieldByName(QStringLiteral("Sprog")).setAsString(*stored);
     config.post();

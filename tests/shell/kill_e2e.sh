@@ -14,7 +14,7 @@ acknowledged=$HOME/acknowledged
 : >"$acknowledged"
 
 window_of() { # pid title
-  timeout 60 xdotool search --sync --onlyvisible --pid "$1" --name "^$2\$" | head -n 1
+  timeout 60 xdotool search --all --sync --onlyvisible --pid "$1" --name "^$2\$" | head -n 1
 }
 
 # Whether the window is still there; a killed program's windows go with it.
@@ -80,6 +80,8 @@ window_of "$pid" Verdalo >/dev/null || fail "no main window after the last kill"
 stored=$(sqlite3 "$data/Planter.db" "SELECT Plantenavn FROM Planter")
 missing=$(grep -vxFf <(echo "$stored") "$acknowledged" || true)
 [ -z "$missing" ] || fail "acknowledged plants are missing: $missing"
+# A run in which no plant was ever acknowledged has shown nothing.
+[ -s "$acknowledged" ] || fail "no plant was acknowledged in $rounds rounds"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=

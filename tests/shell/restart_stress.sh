@@ -16,7 +16,7 @@ projects=$((plants / 10))
 materials=$((plants / 2))
 
 window_of() { # pid title
-  timeout 90 xdotool search --sync --onlyvisible --pid "$1" --name "^$2\$" | head -n 1
+  timeout 90 xdotool search --all --sync --onlyvisible --pid "$1" --name "^$2\$" | head -n 1
 }
 
 check_tables() {

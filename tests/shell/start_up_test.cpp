@@ -1,7 +1,10 @@
 // The start-up path before the tables open: the data folder's writer lock, what the
 // user is told and asked when another program holds it, and read-only browsing.
 #include "db/access.h"
+#include "kit/buttons.h"
+#include "kit/engine_messages.h"
 #include "kit/language.h"
+#include "kit/menu.h"
 #include "os/data_folder_lock.h"
 #include "plain_user.h"
 #include "shell/start_up.h"
@@ -10,6 +13,8 @@
 #include <QDir>
 #include <QLocale>
 #include <QSysInfo>
+#include <QTest>
+#include <QTimer>
 #include <sys/stat.h>
 
 namespace {
@@ -165,6 +170,29 @@ TEST_F(StartUpTest, BrowsingLeavesTheDataFolderUntouched) {
     EXPECT_TRUE(dialogs->messages.empty());
     start.tellIfReadOnly();
     EXPECT_TRUE(dialogs->messages.empty()); // the user knows already
+
+    // "Ny plante" is refused with the read-only message; no registration window opens.
+    bool windowOpened = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            windowOpened = true;
+            modal->close();
+        }
+    });
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(windowOpened);
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{kit::readOnlyMessage(db::ReadOnlyCause::HeldByOtherProgram)});
+    dialogs->clear();
+
+    // A language chosen from the menu changes the interface, and is not stored.
+    form->Sprog1->item(1)->trigger(); // English
+    EXPECT_EQ(form->Help->caption(), "Help");
+    EXPECT_TRUE(form->Help->hint().endsWith("Help/Engelsk/index.html"));
+    EXPECT_TRUE(dialogs->messages.empty());
+
     kit::setOuterSize(form.get(), QSize(900, 700));
     form->close();
     EXPECT_TRUE(dialogs->messages.empty());
