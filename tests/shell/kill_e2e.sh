@@ -13,10 +13,6 @@ source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh" "$@"
 acknowledged=$HOME/acknowledged
 : >"$acknowledged"
 
-window_of() { # pid title
-  timeout 60 xdotool search --all --sync --onlyvisible --pid "$1" --name "^$2\$" | head -n 1
-}
-
 # Whether the window is still there; a killed program's windows go with it.
 exists() { # window
   xdotool getwindowname "$1" >/dev/null 2>&1
@@ -44,15 +40,6 @@ enter_plants() { # round main-window
     exists "$reg" && return 0
     exists "$main" || return 0
     echo "$name" >>"$acknowledged"
-  done
-}
-
-check_tables() {
-  local table result
-  for table in "$data"/*.db "$data"/*.DB; do
-    result=$(sqlite3 "$table" "PRAGMA integrity_check") ||
-      fail "$(basename "$table") cannot be read"
-    [ "$result" = ok ] || fail "$(basename "$table"): $result"
   done
 }
 

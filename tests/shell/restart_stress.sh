@@ -9,24 +9,12 @@
 # many projects and half as many materials.
 set -euo pipefail
 start_later=1
+window_wait=90 # a large garden on a busy machine
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh" "$@"
 starts=${STRESS_STARTS:-200}
 plants=${STRESS_PLANTS:-100000}
 projects=$((plants / 10))
 materials=$((plants / 2))
-
-window_of() { # pid title
-  timeout 90 xdotool search --all --sync --onlyvisible --pid "$1" --name "^$2\$" | head -n 1
-}
-
-check_tables() {
-  local table result
-  for table in "$data"/*.db "$data"/*.DB; do
-    result=$(sqlite3 "$table" "PRAGMA integrity_check") ||
-      fail "$(basename "$table") cannot be read"
-    [ "$result" = ok ] || fail "$(basename "$table"): $result"
-  done
-}
 
 random_seconds() { # most
   awk -v r="$RANDOM" -v most="$1" 'BEGIN { printf "%.2f", most * (r % 1000) / 1000 }'

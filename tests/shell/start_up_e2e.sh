@@ -14,11 +14,6 @@ window_manager=openbox
 start_later=1
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh" "$@"
 
-# Waits for a new visible window with this title of the process $1 and prints its id.
-window_of() { # pid title
-  timeout 60 xdotool search --all --sync --onlyvisible --pid "$1" --name "^$2\$" | head -n 1
-}
-
 # A message box of zudev ("Zudev") is up; the key (Return: its default button) is
 # typed into it as a user would, and the box goes.
 answer_message() { # pid key

@@ -29,6 +29,24 @@ window_titled() {
   timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 
+# Waits up to $window_wait seconds (60 when unset) for a visible window of the
+# process with exactly this title and prints its id. (xdotool matches any one of
+# its criteria unless told --all.)
+window_of() { # pid title
+  timeout "${window_wait:-60}" xdotool search --all --sync --onlyvisible --pid "$1" --name "^$2\$" |
+    head -n 1
+}
+
+# Every table file of the data folder passes SQLite's integrity check.
+check_tables() {
+  local table result
+  for table in "$data"/*.db "$data"/*.DB; do
+    result=$(sqlite3 "$table" "PRAGMA integrity_check") ||
+      fail "$(basename "$table") cannot be read"
+    [ "$result" = ok ] || fail "$(basename "$table"): $result"
+  done
+}
+
 # Waits up to five seconds for the visible window with exactly this title to go.
 expect_window_closed() { # title, what to say when it stays
   for _ in $(seq 50); do
