@@ -13,6 +13,7 @@ namespace db::alias {
 namespace {
 
 const QString kPathKey = QStringLiteral("PATH");
+const QString kNetworkDirectoryKey = QStringLiteral("NETDIR");
 
 QString configHome() {
     const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -111,7 +112,11 @@ QString path(const QString& alias) {
     return folder;
 }
 
-void setPath(const QString& alias, const QString& folder) {
+namespace {
+
+// Sets one parameter of an alias (removes it for an empty value), making the alias
+// when it is missing.
+void setParameter(const QString& alias, const QString& key, const QString& value) {
     const QString file = aliasFilePath();
     QDir().mkpath(QFileInfo(file).absolutePath());
     // An alias file that exists is changed only when it can be read, and only into
@@ -130,7 +135,10 @@ void setPath(const QString& alias, const QString& folder) {
         QSettings settings(file, QSettings::IniFormat);
         const QString group = groupOf(settings, alias);
         settings.beginGroup(group.isEmpty() ? alias : group);
-        settings.setValue(kPathKey, QDir::cleanPath(folder));
+        if (value.isEmpty())
+            settings.remove(key);
+        else
+            settings.setValue(key, value);
         settings.endGroup();
         settings.sync();
         if (settings.status() != QSettings::NoError)
@@ -152,6 +160,27 @@ void setPath(const QString& alias, const QString& folder) {
                                          "would no longer read back.")
                               .arg(QDir::toNativeSeparators(file)));
     }
+}
+
+} // namespace
+
+void setPath(const QString& alias, const QString& folder) {
+    setParameter(alias, kPathKey, QDir::cleanPath(folder));
+}
+
+QString networkDirectory(const QString& alias) {
+    if (!exists(alias))
+        return {};
+    checkReadable(aliasFilePath());
+    QSettings settings(aliasFilePath(), QSettings::IniFormat);
+    settings.beginGroup(groupOf(settings, alias));
+    return settings.value(kNetworkDirectoryKey).toString();
+}
+
+void setNetworkDirectory(const QString& alias, const QString& folder) {
+    path(alias); // the alias must exist, with its data folder
+    setParameter(alias, kNetworkDirectoryKey,
+                 folder.isEmpty() ? QString() : QDir::cleanPath(folder));
 }
 
 } // namespace db::alias

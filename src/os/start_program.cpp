@@ -1,5 +1,6 @@
 #include "start_program.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -12,6 +13,10 @@ QString startFirstProgram(const QStringList& programNames) {
             return program;
     }
     return {};
+}
+
+bool startProgram(const QString& programPath) {
+    return QProcess::startDetached(programPath, {}, QFileInfo(programPath).absolutePath());
 }
 
 } // namespace os

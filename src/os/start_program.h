@@ -10,4 +10,9 @@ namespace os {
 // arguments. Returns the program started, or an empty text when none started.
 QString startFirstProgram(const QStringList& programNames);
 
+// Starts a program file on its own (it goes on when this program ends), without a
+// shell and without arguments, in the program file's folder. Returns whether it
+// started.
+bool startProgram(const QString& programPath);
+
 } // namespace os

@@ -42,6 +42,22 @@ int main(int argc, char** argv) {
         save(paintIcon(icon.icon, 64), out.filePath(name + "@2x.png"));
     }
 
+    save(paintCheckMark(24), at("flueben.png"));
+    save(paintCheckMark(48), at("flueben@2x.png"));
+    const struct {
+        ProgramIcon icon;
+        const char* name;
+    } programIcons[] = {
+        {ProgramIcon::Zudev, "ikon-zudev"},
+        {ProgramIcon::Setup, "ikon-tindrel-opsaetning"},
+    };
+    for (const auto& icon : programIcons) {
+        for (const int size : {48, 128, 256}) {
+            save(paintProgramIcon(icon.icon, size),
+                 out.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(icon.name)).arg(size)));
+        }
+    }
+
     // The mock-up reads the pictures just written, as the program would.
     save(paintMainMockup(out.path()), at("mockup-main.png"));
     return 0;

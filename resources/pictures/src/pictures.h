@@ -26,6 +26,13 @@ QImage paintGardenFallback(int width, int height);
 // The product picture of the about window.
 QImage paintAboutPicture(int width, int height);
 
+// The setup program's check mark, drawn on a 24 x 24 grid, scaled to size.
+QImage paintCheckMark(int size);
+
+enum class ProgramIcon { Zudev, Setup };
+// A program's icon for its desktop entry and windows, drawn on a 64 x 64 grid.
+QImage paintProgramIcon(ProgramIcon icon, int size);
+
 // The main window as designed, composed from the finished pictures in folder.
 QImage paintMainMockup(const QString& folder);
 
