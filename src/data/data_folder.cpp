@@ -112,7 +112,9 @@ QString ensureDefaultAlias() {
 }
 
 QString lockFolderFor(const QString& alias) {
-    return db::alias::path(alias);
+    const QString dataFolder = db::alias::path(alias);
+    const QString networkDirectory = db::alias::networkDirectory(alias);
+    return networkDirectory.isEmpty() ? dataFolder : networkDirectory;
 }
 
 std::optional<int> storedLanguage(const QString& alias) {

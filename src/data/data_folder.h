@@ -35,8 +35,10 @@ bool ensureSettingsRow(db::Table& settings);
 // file and its line) or that it lacks the alias; nothing is made then.
 QString ensureDefaultAlias();
 
-// The folder that holds the one-writer lock of an alias's data folder: the data
-// folder itself (a network-directory setting may name another one later).
+// The folder that holds the one-writer lock of an alias's data folder: the
+// network directory recorded with the alias (the setup program's Sarnop sets it,
+// so machines sharing a data folder meet at one lock), else the data folder
+// itself. Throws EngineError when the alias cannot be read.
 QString lockFolderFor(const QString& alias);
 
 // The language index stored in the settings row of the alias's data folder, read

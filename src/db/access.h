@@ -11,6 +11,7 @@ enum class ReadOnlyCause {
     FolderNotWritable,  // the data folder itself cannot be written
     FileNotWritable,    // a table file (or its journal) cannot be written
     DiskFull,           // the disk has no room for the table's journal
+    LockFolderUnusable, // the network directory named for the lock cannot be used
 };
 
 // Marks every table of `alias` as read-only from now on; set it before the tables open

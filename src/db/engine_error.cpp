@@ -71,6 +71,8 @@ const char* causeName(ReadOnlyCause cause) {
         return "file not writable";
     case ReadOnlyCause::DiskFull:
         return "disk full";
+    case ReadOnlyCause::LockFolderUnusable:
+        return "network directory of the lock unusable";
     }
     return "";
 }

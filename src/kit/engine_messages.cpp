@@ -212,6 +212,12 @@ LanguageTexts causeWords(db::ReadOnlyCause cause, bool tableKnown) {
     case db::ReadOnlyCause::DiskFull:
         return {"disken er fuld", "the disk is full", "disken er full", "disken är full",
                 "der Datenträger ist voll"};
+    case db::ReadOnlyCause::LockFolderUnusable:
+        return {"netværksmappen til låsen kan ikke bruges",
+                "the network directory for the lock cannot be used",
+                "nettverksmappen for låsen kan ikke brukes",
+                "nätverksmappen för låset kan inte användas",
+                "das Netzwerkverzeichnis für die Sperre kann nicht verwendet werden"};
     case db::ReadOnlyCause::None:
         break;
     }

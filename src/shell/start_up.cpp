@@ -82,9 +82,13 @@ DataFolderStart::~DataFolderStart() = default;
 
 DataFolderStart::Outcome DataFolderStart::open() {
     QString folder;
+    bool networkDirectory = false;
     try {
-        data::ensureDefaultAlias();
+        const QString dataFolder = data::ensureDefaultAlias();
+        if (!QFileInfo(dataFolder).isDir())
+            return Outcome::NoFolder;
         folder = data::lockFolderFor(alias_);
+        networkDirectory = QDir::cleanPath(folder) != QDir::cleanPath(dataFolder);
     } catch (const db::EngineError&) {
         // An alias file that cannot be read, or lacks the alias, is the main
         // window's to report, once, when it opens the first table.
@@ -92,8 +96,6 @@ DataFolderStart::Outcome DataFolderStart::open() {
             throw;
         return Outcome::NoFolder;
     }
-    if (!QFileInfo(folder).isDir())
-        return Outcome::NoFolder;
 
     lock_ = std::make_unique<os::DataFolderLock>(folder);
     switch (lock_->tryTake()) {
@@ -105,12 +107,17 @@ DataFolderStart::Outcome DataFolderStart::open() {
         break;
     }
     // Without the lock nothing may be written: the folder cannot be written, or
-    // the disk has no room for the lock file.
+    // the disk has no room for the lock file. A network directory that cannot be
+    // used (a shared folder not mounted) is not replaced by another folder, where
+    // the other machines would not see the lock.
     const QStorageInfo storage(folder);
-    db::setAliasReadOnly(alias_, lock_->error() != QLockFile::PermissionError &&
-                                         storage.isValid() && storage.bytesAvailable() == 0
-                                     ? db::ReadOnlyCause::DiskFull
-                                     : db::ReadOnlyCause::FolderNotWritable);
+    if (networkDirectory)
+        db::setAliasReadOnly(alias_, db::ReadOnlyCause::LockFolderUnusable);
+    else
+        db::setAliasReadOnly(alias_, lock_->error() != QLockFile::PermissionError &&
+                                             storage.isValid() && storage.bytesAvailable() == 0
+                                         ? db::ReadOnlyCause::DiskFull
+                                         : db::ReadOnlyCause::FolderNotWritable);
     return Outcome::Browse;
 }
 

@@ -1,5 +1,6 @@
 #include "sarnop_window.h"
 
+#include "data/data_folder.h"
 #include "db/alias.h"
 #include "db/engine_error.h"
 #include "kit/handlers.h"
@@ -15,12 +16,6 @@ namespace tools {
 namespace {
 
 const QString kAlias = QStringLiteral("Zudev");
-
-// Where the lock of the alias's data folder lies now.
-QString currentLockFolder(const QString& dataFolder) {
-    const QString network = db::alias::networkDirectory(kAlias);
-    return network.isEmpty() ? dataFolder : network;
-}
 
 // Refuses while a program holds the lock where it lies now.
 void checkNoWriterRuns(const QString& lockFolder) {
@@ -57,7 +52,7 @@ SarnopWindow::SarnopWindow()
         dataFolder_ = db::alias::path(kAlias);
         dataFolderLabel->setText(
             QStringLiteral("Datamappe (aliaset \"Zudev\"): %1").arg(dataFolder_));
-        folderEdit->setText(currentLockFolder(dataFolder_));
+        folderEdit->setText(data::lockFolderFor(kAlias));
     } catch (const db::EngineError& unreadable) {
         refuse(QString::fromStdString(unreadable.what()));
     }
@@ -71,7 +66,7 @@ QString SarnopWindow::apply(const QString& folder) {
             QStringLiteral("Der kan ikke skrives i mappen %1, så Zudev kan ikke holde sin "
                            "låsefil der.")
                 .arg(folder));
-    checkNoWriterRuns(currentLockFolder(dataFolder_));
+    checkNoWriterRuns(data::lockFolderFor(kAlias));
     if (sameFolder(folder, dataFolder_)) {
         db::alias::setNetworkDirectory(kAlias, QString());
         return QStringLiteral("Netværksmappen er nu datamappen selv (%1).").arg(dataFolder_);

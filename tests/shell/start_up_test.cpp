@@ -27,6 +27,7 @@ protected:
     void TearDown() override {
         ShellTest::TearDown();
         db::setAliasReadOnly(QStringLiteral("Zudev"), db::ReadOnlyCause::None);
+        db::alias::setNetworkDirectory(QStringLiteral("Zudev"), QString());
         kit::setInterfaceLanguage(-1);
     }
 
@@ -58,6 +59,42 @@ TEST_F(StartUpTest, AFreeFolderIsLockedWhileTheProgramRuns) {
         EXPECT_TRUE(dialogs->messages.empty());
     }
     EXPECT_FALSE(QFile::exists(folder + "/Zudev.lock"));
+}
+
+// The network directory recorded with the alias (by the setup program's Sarnop)
+// holds the lock, so machines sharing the data folder meet there. One that cannot
+// be used leaves the data read-only, with its reason: the lock is never taken in
+// another folder, where the other machines would not see it.
+TEST_F(StartUpTest, TheAliasesNetworkDirectoryHoldsTheLock) {
+    const QString network = testing_support::makeFolder(QStringLiteral("faelles"));
+    db::alias::setNetworkDirectory(QStringLiteral("Zudev"), network);
+    {
+        DataFolderStart start;
+        EXPECT_EQ(start.open(), Outcome::Write);
+        EXPECT_TRUE(QFile::exists(network + "/Zudev.lock"));
+        EXPECT_FALSE(QFile::exists(folder + "/Zudev.lock"));
+
+        dialogs->chooseNext(0);
+        DataFolderStart second;
+        EXPECT_EQ(second.open(), Outcome::Browse);
+        EXPECT_EQ(readOnly(), db::ReadOnlyCause::HeldByOtherProgram);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_TRUE(dialogs->messages.front().text.contains(network));
+    }
+    db::setAliasReadOnly(QStringLiteral("Zudev"), db::ReadOnlyCause::None);
+    dialogs->clear();
+
+    const QString unmounted = network + "/ikke-monteret";
+    db::alias::setNetworkDirectory(QStringLiteral("Zudev"), unmounted);
+    DataFolderStart start;
+    EXPECT_EQ(start.open(), Outcome::Browse);
+    EXPECT_EQ(readOnly(), db::ReadOnlyCause::LockFolderUnusable);
+    EXPECT_FALSE(QFileInfo::exists(unmounted));
+    EXPECT_FALSE(QFile::exists(folder + "/Zudev.lock"));
+    start.tellIfReadOnly();
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{"Dataene kan ses, men ikke ændres: netværksmappen til låsen kan ikke "
+                          "bruges."});
 }
 
 // Another program of this machine holds the lock: the user is told who holds it
