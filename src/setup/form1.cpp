@@ -6,6 +6,7 @@
 #include "kit/label.h"
 #include "kit/panel.h"
 #include "kit/status_bar.h"
+#include "os/title_bar.h"
 
 #include <QIcon>
 
@@ -32,6 +33,7 @@ TForm1::TForm1(QWidget* parent)
     setClientSize(kClientWidth, kClientHeight);
     createControls();
     setFixedSize(size());
+    os::withoutTitleBarButtons(this);
 
     kit::connect(Trin1, &kit::Button::clicked, this, &TForm1::Trin1Click);
     kit::connect(Trin2, &kit::Button::clicked, this, &TForm1::Trin2Click);
