@@ -156,6 +156,32 @@ TEST_F(Pictures, HentBilledeReplacesThePictureAndShowsItAtOnce) {
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
+// A garden project's fetched picture goes the same way: into the data folder's
+// Billeder/ (an installed program folder belongs to root), where it is found before
+// a picture of the same name kept beside the program.
+TEST_F(Pictures, AProjectsFetchedPictureLivesInTheDataFolder) {
+    using plants::PictureKind;
+    db::Table& projects = *dm->HaveTable;
+    projects.insert();
+    projects.fieldByName("Arbejdet").setAsString("Stenbed");
+    projects.post();
+    const QString name = plants::pictureFileName(PictureKind::Project, plants::regnrText(projects));
+    ASSERT_EQ(name, "Have1.jpg");
+    const QString kept = os::programFolder() + "Billeder/" + name;
+    writePicture(kept, QSize(10, 10), Qt::red);
+    const QString chosen = chosenPicture("stenbed.jpg", QSize(64, 48), Qt::blue);
+
+    dialogs->chooseFileNext(chosen);
+    kit::Image image;
+    kit::OpenDialog dialog;
+    EXPECT_TRUE(plants::fetchPicture(dialog, PictureKind::Project, projects, image, -1));
+    const QString fetched = folder + "/Billeder/" + name;
+    EXPECT_EQ(contentsOf(fetched), contentsOf(chosen));
+    EXPECT_EQ(plants::picturePath(PictureKind::Project, projects), fetched);
+    EXPECT_TRUE(near(shownIn(&image).colour, Qt::blue));
+    QFile::remove(kept);
+}
+
 // Nothing deletes a picture: a deleted plant's file stays, and a number handed out
 // again after a new plant was abandoned finds the picture fetched for it. After the
 // deletion the window shows the plant now current with that plant's picture (its
