@@ -85,6 +85,12 @@ QString Dialogs::saveFile(FileRequest request) {
     return instance().chooseFile(request);
 }
 
+QString Dialogs::chooseFolder(FileRequest request) {
+    request.folder = true;
+    request.save = false;
+    return instance().chooseFile(request);
+}
+
 QString deleteRecordQuestion() {
     static const LanguageTexts question{"Slet denne post?", "Delete this record?",
                                         "Slette denne posten?", "Ta bort denna post?",
@@ -157,6 +163,10 @@ QString QtDialogs::chooseFile(const FileRequest& request) {
     if (!request.fileName.isEmpty())
         start = start.isEmpty() ? request.fileName : start + u'/' + request.fileName;
     // Qt's own dialog, not the desktop's: it speaks the program's interface language.
+    if (request.folder)
+        return QFileDialog::getExistingDirectory(
+            QApplication::activeWindow(), request.title, request.directory,
+            QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
     if (!request.save) {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, start,
                                             request.filter, nullptr,

@@ -30,6 +30,8 @@ struct FileRequest {
     bool save = false;
     // Added to a name typed without one when saving ("pdf").
     QString defaultSuffix = {};
+    // A folder is chosen instead of a file (see Dialogs::chooseFolder).
+    bool folder = false;
 };
 
 // The program's message boxes and file dialogs, one service for the whole process.
@@ -53,6 +55,8 @@ public:
     static QString openFile(const FileRequest& request);
     // The file to save to (the dialog asks before replacing one), or an empty text.
     static QString saveFile(FileRequest request);
+    // An existing folder (the dialog starts in request.directory), or an empty text.
+    static QString chooseFolder(FileRequest request);
 
     static Dialogs& instance();
     // Installs a service and returns the one it replaces (nullptr for the default).

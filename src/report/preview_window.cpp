@@ -1,5 +1,6 @@
 #include "preview_window.h"
 
+#include "kit/busy_cursor.h"
 #include "kit/dialogs.h"
 #include "kit/language.h"
 #include "layout.h"
@@ -93,14 +94,6 @@ QString fileNameFor(const QString& title) {
     }
     return (name.isEmpty() ? QStringLiteral("Udskrift") : name) + QStringLiteral(".pdf");
 }
-
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 } // namespace
 
@@ -276,7 +269,7 @@ void PreviewWindow::printReport() {
     dialog.setMinMax(1, std::max(1, int(document_.pages.size())));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    BusyCursor busy;
+    kit::BusyCursor busy;
     if (!printDocument(document_, printer_))
         kit::Dialogs::error(text(kPrintNotStarted).arg(printer_.printerName()));
 }
@@ -296,7 +289,7 @@ void PreviewWindow::saveAsPdf() {
         return;
     lastPdfFolder() = QFileInfo(path).absolutePath();
     QString reason;
-    BusyCursor busy;
+    kit::BusyCursor busy;
     if (!writePdf(document_, path, &reason))
         kit::Dialogs::error(text(kPdfNotSaved).arg(QDir::toNativeSeparators(path), reason));
 }
@@ -304,7 +297,7 @@ void PreviewWindow::saveAsPdf() {
 void preview(const Report& report, QWidget* parent) {
     Document document;
     {
-        BusyCursor busy;
+        kit::BusyCursor busy;
         document = layout(report);
     }
     PreviewWindow window(std::move(document), parent ? parent : QApplication::activeWindow());

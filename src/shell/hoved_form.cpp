@@ -93,6 +93,9 @@ void THovedForm::connectHandlers() {
     kit::connect(Omskrmstrrelser1, &kit::MenuItem::clicked, this,
                  &THovedForm::Omskrmstrrelser1Click);
     kit::connect(Info, &kit::MenuItem::clicked, this, &THovedForm::InfoClick);
+    kit::connect(Sikkerhedskopi1, &kit::MenuItem::clicked, this, &THovedForm::Sikkerhedskopi1Click);
+    kit::connect(Gendansikkerhedskopi1, &kit::MenuItem::clicked, this,
+                 &THovedForm::Gendansikkerhedskopi1Click);
     connectLanguageHandlers();
 }
 
@@ -127,6 +130,7 @@ void THovedForm::FormClose(kit::CloseAction&) {
     kit::runHandler([this] { storeSettings(); });
     if (DM)
         DM->closeTables();
+    backupAtExit();
 }
 
 void THovedForm::FormResize() {

@@ -49,6 +49,8 @@ public:
     kit::MenuItem* Definitioner1;
     kit::MenuItem* Navne1;
     kit::MenuItem* Dataplacering1;
+    kit::MenuItem* Sikkerhedskopi1;
+    kit::MenuItem* Gendansikkerhedskopi1;
     kit::MenuItem* N1;
     kit::MenuItem* Afslut1;
     kit::MenuItem* Sprog1;
@@ -100,6 +102,10 @@ public:
     void Omskrmstrrelser1Click();
     void InfoClick();
 
+    // Backups (hoved_form_backup.cpp).
+    void Sikkerhedskopi1Click();
+    void Gendansikkerhedskopi1Click();
+
 protected:
     void formShow() override { FormShow(); }
     void formClose(kit::CloseAction& action) override { FormClose(action); }
@@ -129,6 +135,7 @@ private:
     void plantChosen();
     void linkDataModule();
     void storeSettings();
+    void backupAtExit();
     int activeLanguageIndex() const;
 
     // Whether the show step came as far as setting the stored language; until

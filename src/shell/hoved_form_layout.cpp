@@ -100,6 +100,10 @@ void THovedForm::createMenu() {
     Navne1 = add<kit::MenuItem>({.name = "Navne1", .in = Funktioner, .text = "Navne"});
     Dataplacering1 =
         add<kit::MenuItem>({.name = "Dataplacering1", .in = Funktioner, .text = "Dataplacering"});
+    Sikkerhedskopi1 =
+        add<kit::MenuItem>({.name = "Sikkerhedskopi1", .in = Funktioner, .text = "Sikkerhedskopi"});
+    Gendansikkerhedskopi1 = add<kit::MenuItem>(
+        {.name = "Gendansikkerhedskopi1", .in = Funktioner, .text = "Gendan sikkerhedskopi"});
     N1 = add<kit::MenuItem>({.name = "N1", .in = Funktioner, .text = "-"});
     Afslut1 = add<kit::MenuItem>({.name = "Afslut1", .in = Funktioner, .text = "Afslut"});
 

@@ -1,5 +1,6 @@
 // Zudev: the main window and the data module, then the event loop until the main
 // window has closed.
+#include "backup/restart.h"
 #include "data/dm.h"
 #include "hoved_form.h"
 #include "kit/handlers.h"
@@ -11,6 +12,9 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    // Made first, so it goes last: after a restore it starts the program again once
+    // this copy has let go of its window, its data folder and its guard.
+    backup::RestartWhenDone restartAfterRestore;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zudev"));
     kit::installQtTexts();

@@ -1,0 +1,84 @@
+#include "backup_maker.h"
+
+#include "archives.h"
+#include "contents.h"
+#include "failure.h"
+#include "table_copy.h"
+#include "texts.h"
+#include "zip_writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+
+namespace backup {
+namespace {
+
+struct Item {
+    QString name;   // in the archive
+    QString source; // on disk
+    qint64 size;
+    bool compress;
+};
+
+// A name for the archive that no file has yet.
+QString freeArchivePath(const QDir& folder, const QDateTime& made) {
+    for (int sequence = 1;; ++sequence) {
+        const QString path = folder.filePath(archiveName(made, sequence));
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+}
+
+// The pictures a backup carries: plain files with plain names, no links.
+std::vector<Item> pictures(const QString& dataFolder) {
+    std::vector<Item> items;
+    const QDir folder(QDir(dataFolder).filePath(QLatin1String(kPicturesFolder)));
+    const QFileInfoList files =
+        folder.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& file : files)
+        if (isPlainFileName(file.fileName()))
+            items.push_back({QLatin1String(kPicturesFolder) + u'/' + file.fileName(),
+                             file.absoluteFilePath(), file.size(), false});
+    return items;
+}
+
+} // namespace
+
+QString makeBackup(const QString& dataFolder, const QString& backupFolder, const QDateTime& made) {
+    if (dataFolder.isEmpty())
+        throw Failure(texts::kNoDataFolder);
+    if (!QFileInfo(dataFolder).isDir())
+        throw Failure(texts::kDataFolderMissing, {QDir::toNativeSeparators(dataFolder)});
+    if (!QDir().mkpath(backupFolder))
+        failWrite(backupFolder, QString::fromLocal8Bit(strerror(errno)));
+
+    // The table copies wait beside the archive, on the disk it goes to.
+    QTemporaryDir copies(QDir(backupFolder).filePath(QStringLiteral(".Verdalo-XXXXXX")));
+    if (!copies.isValid())
+        failWrite(backupFolder, copies.errorString());
+    std::vector<Item> items;
+    for (const QString& table : tableFileNames()) {
+        const QString copy = copies.filePath(table);
+        copyTableFile(QDir(dataFolder).filePath(table), copy);
+        items.push_back({table, copy, QFileInfo(copy).size(), true});
+    }
+    for (Item& picture : pictures(dataFolder))
+        items.push_back(std::move(picture));
+
+    Manifest manifest{made.toUTC(), {}};
+    for (const Item& item : items)
+        manifest.files.push_back({item.name, item.size});
+
+    const QString path = freeArchivePath(QDir(backupFolder), made);
+    ZipWriter zip(path);
+    zip.addBytes(QLatin1String(kManifestName), manifestText(manifest), true);
+    for (const Item& item : items)
+        zip.addFile(item.name, item.source, item.size, item.compress);
+    zip.commit();
+    return path;
+}
+
+} // namespace backup

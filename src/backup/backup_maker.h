@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace backup {
+
+// Writes one dated archive of the data folder into `backupFolder` (made when
+// missing): a consistent copy of every table file as posted so far, and the
+// pictures in "Billeder/". The program may keep its tables open meanwhile. Returns
+// the archive's path; Failure says why when it cannot be made, and then no
+// archive is left behind.
+QString makeBackup(const QString& dataFolder, const QString& backupFolder,
+                   const QDateTime& made = QDateTime::currentDateTime());
+
+} // namespace backup

@@ -1,0 +1,130 @@
+#include "commands.h"
+
+#include "archives.h"
+#include "backup_maker.h"
+#include "backup_settings.h"
+#include "data/dm.h"
+#include "db/access.h"
+#include "db/alias.h"
+#include "failure.h"
+#include "kit/busy_cursor.h"
+#include "kit/dialogs.h"
+#include "kit/engine_messages.h"
+#include "restart.h"
+#include "texts.h"
+#include "unpacked_backup.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace backup {
+namespace {
+
+QString text(const kit::LanguageTexts& texts) {
+    return kit::textInInterfaceLanguage(texts);
+}
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// A backup into the chosen folder, then only the newest are kept.
+QString backupAndTidy(const QString& alias) {
+    const QString folder = settings::folder();
+    const QString archive = makeBackup(db::alias::path(alias), folder);
+    keepNewest(folder, settings::keepCount());
+    return archive;
+}
+
+void reopen(TDM& dm) {
+    for (db::Table* table : dm.tablesInOpeningOrder())
+        kit::runHandler([table] {
+            if (!table->isActive())
+                table->open();
+        });
+}
+
+} // namespace
+
+void backupNow(const QString& alias) {
+    if (!settings::folderChosen()) {
+        // The dialog opens in the offered folder, ready to be taken as it is.
+        QDir().mkpath(settings::defaultFolder());
+        const QString folder = kit::Dialogs::chooseFolder(
+            {.title = text(texts::kChooseFolderTitle), .directory = settings::defaultFolder()});
+        if (folder.isEmpty())
+            return;
+        settings::setFolder(folder);
+        settings::setKeepCount(settings::keepCount());
+    }
+    QString archive;
+    try {
+        kit::BusyCursor busy;
+        archive = backupAndTidy(alias);
+    } catch (const std::exception& e) {
+        kit::Dialogs::error(text(texts::kBackupFailed).arg(kit::errorMessage(e)));
+        return;
+    }
+    kit::Dialogs::information(text(texts::kBackupSaved).arg(shown(archive)));
+}
+
+void backupAtExit(const QString& alias) {
+    // Data this program could not change needs no new backup from it.
+    if (db::aliasReadOnlyCause(alias) != db::ReadOnlyCause::None || restartRequested())
+        return;
+    try {
+        const QDateTime newest = newestBackupTime(settings::folder());
+        if (newest.isValid() && newest.secsTo(QDateTime::currentDateTime()) < 24 * 60 * 60)
+            return;
+        kit::BusyCursor busy;
+        backupAndTidy(alias);
+    } catch (const std::exception& e) {
+        kit::Dialogs::warning(text(texts::kAutoBackupFailed).arg(kit::errorMessage(e)));
+    }
+}
+
+bool restoreBackup(TDM& dm, const QString& alias) {
+    if (const db::ReadOnlyCause cause = db::aliasReadOnlyCause(alias);
+        cause != db::ReadOnlyCause::None) {
+        kit::Dialogs::warning(kit::readOnlyMessage(cause));
+        return false;
+    }
+    const QString dataFolder = db::alias::path(alias);
+    const QString archive = kit::Dialogs::openFile({.title = text(texts::kChooseArchiveTitle),
+                                                    .filter = text(texts::kArchiveFilter),
+                                                    .directory = settings::folder()});
+    if (archive.isEmpty())
+        return false;
+
+    std::unique_ptr<UnpackedBackup> unpacked;
+    try {
+        kit::BusyCursor busy;
+        unpacked = std::make_unique<UnpackedBackup>(archive, dataFolder);
+    } catch (const std::exception& e) {
+        kit::Dialogs::warning(
+            text(texts::kArchiveRefused).arg(shown(archive), kit::errorMessage(e)));
+        return false;
+    }
+    if (!kit::Dialogs::question(
+            text(texts::kConfirmRestore).arg(shown(dataFolder), shown(archive))))
+        return false;
+
+    // The tables close (a pending change settled as at exit), so the current data
+    // is saved whole and nothing holds the files that are replaced.
+    QString saved;
+    try {
+        kit::BusyCursor busy;
+        dm.closeTables();
+        saved = makeBackup(dataFolder, settings::folder());
+        unpacked->swapInto(dataFolder);
+    } catch (const std::exception& e) {
+        reopen(dm);
+        kit::Dialogs::error(text(texts::kRestoreFailed).arg(kit::errorMessage(e)));
+        return false;
+    }
+    requestRestart();
+    kit::Dialogs::information(text(texts::kRestored).arg(shown(saved)));
+    return true;
+}
+
+} // namespace backup

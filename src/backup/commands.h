@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class TDM;
+
+// What the main window's backup entries and its exit do, with the user's dialogs.
+namespace backup {
+
+// "Sikkerhedskopi": the first time, asks for the backup folder (the default
+// offered); writes a backup there, keeps the newest, and says where it went.
+void backupNow(const QString& alias);
+
+// At exit: a backup when the newest is older than a day (or there is none),
+// without asking; a failure is told, and the program still ends.
+void backupAtExit(const QString& alias);
+
+// "Gendan sikkerhedskopi": refused while the data can only be read (another
+// program holds it). The chosen archive is checked in full first; after the user
+// confirms, the tables close, the current data is saved as a backup of its own and
+// the archive's files take its place. Returns true when the program must now start
+// again on the restored data (the restart is already requested); false when
+// nothing changed and the program goes on, its tables open as before.
+bool restoreBackup(TDM& dm, const QString& alias);
+
+} // namespace backup

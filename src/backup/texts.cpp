@@ -1,0 +1,130 @@
+#include "texts.h"
+
+namespace backup::texts {
+
+const kit::LanguageTexts kChooseFolderTitle{
+    "Vælg mappen til sikkerhedskopier", "Choose the folder for backups",
+    "Velg mappen for sikkerhetskopier", "Välj mappen för säkerhetskopior",
+    "Ordner für Sicherungskopien wählen"};
+const kit::LanguageTexts kChooseArchiveTitle{
+    "Vælg den sikkerhedskopi, der skal gendannes", "Choose the backup to restore",
+    "Velg sikkerhetskopien som skal gjenopprettes", "Välj säkerhetskopian som ska återställas",
+    "Wiederherzustellende Sicherungskopie wählen"};
+const kit::LanguageTexts kArchiveFilter{"Sikkerhedskopier (*.zip)", "Backups (*.zip)",
+                                        "Sikkerhetskopier (*.zip)", "Säkerhetskopior (*.zip)",
+                                        "Sicherungskopien (*.zip)"};
+
+const kit::LanguageTexts kBackupSaved{
+    "Sikkerhedskopien er gemt i:\n\r%1", "The backup has been saved in:\n\r%1",
+    "Sikkerhetskopien er lagret i:\n\r%1", "Säkerhetskopian har sparats i:\n\r%1",
+    "Die Sicherungskopie wurde gespeichert in:\n\r%1"};
+const kit::LanguageTexts kBackupFailed{
+    "Sikkerhedskopien kunne ikke laves: %1", "The backup could not be made: %1",
+    "Sikkerhetskopien kunne ikke lages: %1", "Säkerhetskopian kunde inte göras: %1",
+    "Die Sicherungskopie konnte nicht erstellt werden: %1"};
+const kit::LanguageTexts kAutoBackupFailed{
+    "Den automatiske sikkerhedskopi kunne ikke laves: %1",
+    "The automatic backup could not be made: %1",
+    "Den automatiske sikkerhetskopien kunne ikke lages: %1",
+    "Den automatiska säkerhetskopian kunde inte göras: %1",
+    "Die automatische Sicherungskopie konnte nicht erstellt werden: %1"};
+const kit::LanguageTexts kConfirmRestore{
+    "Alle data i %1 erstattes af dataene i sikkerhedskopien %2.\n\rDe nuværende data gemmes "
+    "først som en sikkerhedskopi, og Zudev starter derefter forfra.\n\r\n\rVil du gendanne "
+    "sikkerhedskopien?",
+    "All data in %1 will be replaced by the data in the backup %2.\n\rThe current data is first "
+    "saved as a backup, and Zudev then starts again.\n\r\n\rDo you want to restore the backup?",
+    "Alle data i %1 erstattes av dataene i sikkerhetskopien %2.\n\rDe nåværende dataene lagres "
+    "først som en sikkerhetskopi, og Zudev starter deretter på nytt.\n\r\n\rVil du gjenopprette "
+    "sikkerhetskopien?",
+    "All data i %1 ersätts av data i säkerhetskopian %2.\n\rNuvarande data sparas först som en "
+    "säkerhetskopia, och Zudev startar sedan om.\n\r\n\rVill du återställa säkerhetskopian?",
+    "Alle Daten in %1 werden durch die Daten der Sicherungskopie %2 ersetzt.\n\rDie aktuellen "
+    "Daten werden zuerst als Sicherungskopie gespeichert, danach startet Zudev neu.\n\r\n\rMöchten "
+    "Sie die Sicherungskopie wiederherstellen?"};
+const kit::LanguageTexts kArchiveRefused{
+    "Filen %1 kan ikke gendannes: %2\n\rIntet er ændret.",
+    "The file %1 cannot be restored: %2\n\rNothing has been changed.",
+    "Filen %1 kan ikke gjenopprettes: %2\n\rIngenting er endret.",
+    "Filen %1 kan inte återställas: %2\n\rIngenting har ändrats.",
+    "Die Datei %1 kann nicht wiederhergestellt werden: %2\n\rEs wurde nichts geändert."};
+const kit::LanguageTexts kRestoreFailed{
+    "Sikkerhedskopien kunne ikke gendannes: %1\n\rDine data er uændrede.",
+    "The backup could not be restored: %1\n\rYour data is unchanged.",
+    "Sikkerhetskopien kunne ikke gjenopprettes: %1\n\rDataene dine er uendret.",
+    "Säkerhetskopian kunde inte återställas: %1\n\rDina data är oförändrade.",
+    "Die Sicherungskopie konnte nicht wiederhergestellt werden: %1\n\rIhre Daten sind "
+    "unverändert."};
+const kit::LanguageTexts kRestoreFailedSafe{
+    "Sikkerhedskopien kunne ikke gendannes: %1\n\rDine data er uændrede; de er også gemt i "
+    "%2.\n\rZudev starter nu forfra.",
+    "The backup could not be restored: %1\n\rYour data is unchanged; it is also saved in "
+    "%2.\n\rZudev now starts again.",
+    "Sikkerhetskopien kunne ikke gjenopprettes: %1\n\rDataene dine er uendret; de er også lagret "
+    "i %2.\n\rZudev starter nå på nytt.",
+    "Säkerhetskopian kunde inte återställas: %1\n\rDina data är oförändrade; de har också sparats "
+    "i %2.\n\rZudev startar nu om.",
+    "Die Sicherungskopie konnte nicht wiederhergestellt werden: %1\n\rIhre Daten sind "
+    "unverändert; sie sind auch in %2 gespeichert.\n\rZudev startet jetzt neu."};
+const kit::LanguageTexts kRestored{
+    "Sikkerhedskopien er gendannet. De data, den erstattede, er gemt i:\n\r%1\n\rZudev starter "
+    "nu forfra.",
+    "The backup has been restored. The data it replaced is saved in:\n\r%1\n\rZudev now starts "
+    "again.",
+    "Sikkerhetskopien er gjenopprettet. Dataene den erstattet, er lagret i:\n\r%1\n\rZudev "
+    "starter nå på nytt.",
+    "Säkerhetskopian har återställts. De data den ersatte har sparats i:\n\r%1\n\rZudev startar "
+    "nu om.",
+    "Die Sicherungskopie wurde wiederhergestellt. Die ersetzten Daten sind gespeichert in:\n\r%1"
+    "\n\rZudev startet jetzt neu."};
+
+const kit::LanguageTexts kNotAnArchive{
+    "filen er beskadiget, ufuldstændig eller ikke en zip-fil.",
+    "the file is damaged, incomplete or not a zip file.",
+    "filen er skadet, ufullstendig eller ikke en zip-fil.",
+    "filen är skadad, ofullständig eller inte en zip-fil.",
+    "die Datei ist beschädigt, unvollständig oder keine ZIP-Datei."};
+const kit::LanguageTexts kForeign{
+    "filen er ikke en sikkerhedskopi fra Verdalo.", "the file is not a Verdalo backup.",
+    "filen er ikke en sikkerhetskopi fra Verdalo.", "filen är inte en säkerhetskopia från Verdalo.",
+    "die Datei ist keine Sicherungskopie von Verdalo."};
+const kit::LanguageTexts kUnsafeEntry{
+    "den indeholder »%1«, som ikke hører hjemme i en sikkerhedskopi fra Verdalo.",
+    "it holds \"%1\", which does not belong in a Verdalo backup.",
+    "den inneholder «%1», som ikke hører hjemme i en sikkerhetskopi fra Verdalo.",
+    "den innehåller ”%1”, som inte hör hemma i en säkerhetskopia från Verdalo.",
+    "sie enthält „%1“, das nicht in eine Sicherungskopie von Verdalo gehört."};
+const kit::LanguageTexts kEntryMismatch{
+    "»%1« i den er ikke, som sikkerhedskopiens indholdsliste siger.",
+    "\"%1\" in it is not as the backup's list of contents says.",
+    "«%1» i den er ikke slik sikkerhetskopiens innholdsliste sier.",
+    "”%1” i den är inte som säkerhetskopians innehållslista säger.",
+    "„%1“ darin entspricht nicht dem Inhaltsverzeichnis der Sicherungskopie."};
+const kit::LanguageTexts kTableMissing{
+    "tabellen %1 mangler i den.", "the table %1 is missing in it.", "tabellen %1 mangler i den.",
+    "tabellen %1 saknas i den.", "die Tabelle %1 fehlt darin."};
+const kit::LanguageTexts kTableDamaged{
+    "tabellen %1 i den er beskadiget.", "the table %1 in it is damaged.",
+    "tabellen %1 i den er skadet.", "tabellen %1 i den är skadad.",
+    "die Tabelle %1 darin ist beschädigt."};
+const kit::LanguageTexts kNoRoom{"der er ikke plads nok på disken til %1.",
+                                 "there is not enough room on the disk for %1.",
+                                 "det er ikke nok plass på disken til %1.",
+                                 "det finns inte tillräckligt med plats på disken "
+                                 "för %1.",
+                                 "auf dem Datenträger ist nicht genug Platz für %1."};
+const kit::LanguageTexts kCannotWrite{"%1 kan ikke skrives (%2).", "%1 cannot be written (%2).",
+                                      "%1 kan ikke skrives (%2).", "%1 kan inte skrivas (%2).",
+                                      "%1 kann nicht geschrieben werden (%2)."};
+const kit::LanguageTexts kCannotRead{"%1 kan ikke læses (%2).", "%1 cannot be read (%2).",
+                                     "%1 kan ikke leses (%2).", "%1 kan inte läsas (%2).",
+                                     "%1 kann nicht gelesen werden (%2)."};
+const kit::LanguageTexts kDataFolderMissing{
+    "datamappen %1 findes ikke.", "the data folder %1 does not exist.",
+    "datamappen %1 finnes ikke.", "datamappen %1 finns inte.",
+    "der Datenordner %1 existiert nicht."};
+const kit::LanguageTexts kNoDataFolder{"der er ingen datamappe.", "there is no data folder.",
+                                       "det finnes ingen datamappe.", "det finns ingen datamapp.",
+                                       "es gibt keinen Datenordner."};
+
+} // namespace backup::texts

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "kit/language.h"
+
+// The backup feature's messages in the five languages; %1, %2 are filled in.
+namespace backup::texts {
+
+// Dialog titles and the file filter.
+extern const kit::LanguageTexts kChooseFolderTitle;
+extern const kit::LanguageTexts kChooseArchiveTitle;
+extern const kit::LanguageTexts kArchiveFilter;
+
+// Outcomes shown to the user.
+extern const kit::LanguageTexts kBackupSaved;       // %1 archive
+extern const kit::LanguageTexts kBackupFailed;      // %1 reason
+extern const kit::LanguageTexts kAutoBackupFailed;  // %1 reason
+extern const kit::LanguageTexts kConfirmRestore;    // %1 data folder, %2 archive
+extern const kit::LanguageTexts kArchiveRefused;    // %1 archive, %2 reason
+extern const kit::LanguageTexts kRestoreFailed;     // %1 reason
+extern const kit::LanguageTexts kRestoreFailedSafe; // %1 reason, %2 backup of the current data
+extern const kit::LanguageTexts kRestored;          // %1 backup of the data replaced
+
+// Reasons.
+extern const kit::LanguageTexts kNotAnArchive;      // damaged, truncated or not a zip file
+extern const kit::LanguageTexts kForeign;           // a zip file, but not one of our backups
+extern const kit::LanguageTexts kUnsafeEntry;       // %1 entry name
+extern const kit::LanguageTexts kEntryMismatch;     // %1 entry name
+extern const kit::LanguageTexts kTableMissing;      // %1 table
+extern const kit::LanguageTexts kTableDamaged;      // %1 table
+extern const kit::LanguageTexts kNoRoom;            // %1 folder
+extern const kit::LanguageTexts kCannotWrite;       // %1 file or folder, %2 the system's words
+extern const kit::LanguageTexts kCannotRead;        // %1 file, %2 the system's words
+extern const kit::LanguageTexts kDataFolderMissing; // %1 folder
+extern const kit::LanguageTexts kNoDataFolder;      // the alias names no folder
+
+} // namespace backup::texts

@@ -1,0 +1,116 @@
+#include "zip_writer.h"
+
+#include "failure.h"
+#include "texts.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <archive.h>
+#include <archive_entry.h>
+#include <memory>
+
+namespace backup {
+namespace {
+
+constexpr qint64 kChunk = 1 << 20;
+
+} // namespace
+
+ZipWriter::ZipWriter(const QString& path)
+    : file_(path) {
+    if (!file_.open(QIODevice::WriteOnly))
+        failWrite(path, file_.errorString());
+    archive_ = archive_write_new();
+    archive_write_set_format_zip(archive_);
+    // Tables compress well and quickly at the fastest level; the backup must not
+    // keep the user waiting.
+    archive_write_set_options(archive_, "zip:compression-level=1");
+    archive_write_set_bytes_per_block(archive_, int(kChunk));
+    archive_write_set_bytes_in_last_block(archive_, 1);
+    if (archive_write_open2(archive_, this, nullptr, &ZipWriter::writeBlock, nullptr, nullptr) !=
+        ARCHIVE_OK)
+        failArchive();
+}
+
+ZipWriter::~ZipWriter() {
+    if (archive_)
+        archive_write_free(archive_);
+    // An uncommitted save file is discarded: the final name is never touched.
+}
+
+la_ssize_t ZipWriter::writeBlock(archive*, void* self, const void* buffer, size_t length) {
+    auto* writer = static_cast<ZipWriter*>(self);
+    return writer->file_.write(static_cast<const char*>(buffer), qint64(length));
+}
+
+void ZipWriter::failArchive() {
+    const QString words = file_.error() != QFileDevice::NoError
+                              ? file_.errorString()
+                              : QString::fromUtf8(archive_error_string(archive_));
+    failWrite(file_.fileName(), words);
+}
+
+void ZipWriter::beginEntry(const QString& name, qint64 size, bool compress) {
+    if (compress)
+        archive_write_zip_set_compression_deflate(archive_);
+    else
+        archive_write_zip_set_compression_store(archive_);
+    std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
+                                                                        &archive_entry_free);
+    archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
+    archive_entry_set_filetype(entry.get(), AE_IFREG);
+    archive_entry_set_perm(entry.get(), 0644);
+    archive_entry_set_size(entry.get(), size);
+    archive_entry_set_mtime(entry.get(), QDateTime::currentSecsSinceEpoch(), 0);
+    if (archive_write_header(archive_, entry.get()) != ARCHIVE_OK)
+        failArchive();
+}
+
+void ZipWriter::writeData(const char* data, qint64 length) {
+    while (length > 0) {
+        const la_ssize_t written = archive_write_data(archive_, data, size_t(length));
+        if (written <= 0)
+            failArchive();
+        data += written;
+        length -= written;
+    }
+}
+
+void ZipWriter::addBytes(const QString& name, const QByteArray& bytes, bool compress) {
+    beginEntry(name, bytes.size(), compress);
+    writeData(bytes.constData(), bytes.size());
+}
+
+void ZipWriter::addFile(const QString& name, const QString& path, qint64 size, bool compress) {
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        failRead(path, in.errorString());
+    beginEntry(name, size, compress);
+    QByteArray chunk(int(qMin(kChunk, qMax<qint64>(size, 1))), Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 got = in.read(chunk.data(), chunk.size());
+        if (got < 0)
+            failRead(path, in.errorString());
+        if (got == 0)
+            break;
+        total += got;
+        // A file that grew since the list of contents was written.
+        if (total > size)
+            throw Failure(texts::kEntryMismatch, {name});
+        writeData(chunk.constData(), got);
+    }
+    if (total != size)
+        throw Failure(texts::kEntryMismatch, {name});
+}
+
+void ZipWriter::commit() {
+    if (archive_write_close(archive_) != ARCHIVE_OK)
+        failArchive();
+    archive_write_free(archive_);
+    archive_ = nullptr;
+    if (!file_.commit())
+        failWrite(file_.fileName(), file_.errorString());
+}
+
+} // namespace backup

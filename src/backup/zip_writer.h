@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+#include <archive.h>
+
+namespace backup {
+
+// Writes a zip archive beside its final name and puts it in place only when
+// commit() has written all of it, so no half-written archive ever carries the name.
+class ZipWriter {
+public:
+    explicit ZipWriter(const QString& path);
+    ~ZipWriter();
+    ZipWriter(const ZipWriter&) = delete;
+    ZipWriter& operator=(const ZipWriter&) = delete;
+
+    void addBytes(const QString& name, const QByteArray& bytes, bool compress);
+    // Adds a file that must hold exactly `size` bytes (as the manifest says); pictures
+    // are stored as they are, tables compressed.
+    void addFile(const QString& name, const QString& path, qint64 size, bool compress);
+    void commit();
+
+private:
+    static la_ssize_t writeBlock(archive*, void* self, const void* buffer, size_t length);
+    void beginEntry(const QString& name, qint64 size, bool compress);
+    void writeData(const char* data, qint64 length);
+    [[noreturn]] void failArchive();
+
+    QSaveFile file_;
+    archive* archive_ = nullptr;
+};
+
+} // namespace backup

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# End to end: the real program under a virtual X display in a fresh home. A first
+# run makes a backup through Funktioner > Sikkerhedskopi (taking the offered
+# folder) and ends; a plant is then added to the data behind the program's back.
+# A second run restores the backup through Funktioner > Gendan sikkerhedskopi,
+# confirms, and starts again by itself on the restored data: the added plant is
+# gone, and the data it replaced is the newest backup.
+#   backup_e2e.sh <path of zudev>
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh" "$@"
+backups=$XDG_DATA_HOME/Verdalo/Sikkerhedskopier
+
+# window_titled, tried again should the search meet a window that just went.
+window_of() { # title
+  local found
+  for _ in 1 2 3; do
+    found=$(window_titled "$1" 2>/dev/null) && [ -n "$found" ] && echo "$found" && return 0
+    sleep 0.3
+  done
+  return 1
+}
+
+# The "Funktioner" menu, then the entry so many rows down.
+menu_entry() { # window rows
+  click "$1" 30 10
+  for _ in $(seq "$2"); do xdotool key Down; sleep 0.1; done
+  xdotool key Return
+}
+
+# Waits for a message box of the program and answers it with Return.
+answer_box() { # what it should be
+  box=$(window_of Zudev) || fail "no message box for $1"
+  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  sleep 0.3
+  xdotool key Return
+  # The next box may carry the same title: this one must go.
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^Zudev\$" 2>/dev/null | grep -qx "$box" || return 0
+    sleep 0.1
+  done
+  fail "the box for $1 stayed open"
+}
+
+plants() { # data folder
+  sqlite3 "$1/Planter.db" "SELECT group_concat(Plantenavn, ',') FROM Planter"
+}
+
+# --- first run: a backup into the offered folder ---
+window=$(window_of Verdalo) || fail "no window titled Verdalo appeared"
+sleep 0.5
+menu_entry "$window" 4
+dialog=$(window_of "Vælg mappen til sikkerhedskopier") || fail "no folder dialog"
+sleep 0.5
+xdotool key Return
+expect_window_closed "Vælg mappen til sikkerhedskopier" "the folder dialog stayed open"
+answer_box "the saved backup"
+archive=$(ls "$backups"/Verdalo-*.zip) || fail "no backup in $backups"
+[ "$(echo "$archive" | wc -l)" = 1 ] || fail "more than one backup: $archive"
+menu_entry "$window" 6 # Afslut
+expect_program_end
+[ "$(ls "$backups" | wc -l)" = 1 ] || fail "the exit made another backup within the day"
+
+# --- between the runs: a plant the backup does not hold ---
+sqlite3 "$data/Planter.db" "INSERT INTO Planter(Regnr, Plantenavn, Antal) VALUES (1, 'Tulipan', 1)"
+[ "$(plants "$data")" = Tulipan ] || fail "the plant was not added"
+
+# --- second run: restore, confirm, and the program starts again ---
+./zudev &
+pid=$!
+window=$(window_of Verdalo) || fail "no window on the second start"
+sleep 0.5
+menu_entry "$window" 5
+dialog=$(window_of "Vælg den sikkerhedskopi, der skal gendannes") || fail "no file dialog"
+sleep 0.5
+xdotool type "$archive"
+xdotool key Return
+answer_box "the confirmation"
+answer_box "the restored backup"
+expect_program_end
+
+restarted=$(window_of Verdalo) || fail "the program did not start again"
+new_pid=$(xdotool getwindowpid "$restarted")
+[ -n "$new_pid" ] && [ "$new_pid" != "$pid" ] || fail "no new copy of the program"
+[ -z "$(plants "$data")" ] || fail "the data holds $(plants "$data") after the restore"
+
+newest=$(ls -t "$backups"/Verdalo-*.zip | head -n 1)
+[ "$newest" != "$archive" ] || fail "the current data was not saved first"
+python3 - "$newest" "$HOME/saved" <<'PY' || fail "the saved backup does not hold the plant"
+import sqlite3, sys, zipfile
+zipfile.ZipFile(sys.argv[1]).extract("Planter.db", sys.argv[2])
+names = [r[0] for r in sqlite3.connect(sys.argv[2] + "/Planter.db").execute("SELECT Plantenavn FROM Planter")]
+sys.exit(0 if names == ["Tulipan"] else 1)
+PY
+
+menu_entry "$restarted" 6 # Afslut
+for _ in $(seq 100); do
+  kill -0 "$new_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$new_pid" 2>/dev/null && { kill "$new_pid"; fail "the restarted copy did not end"; }
+echo "backup and restore through the menu: $(ls "$backups" | wc -l) backups"

@@ -1,0 +1,155 @@
+// The backup entries and the exit backup as the user meets them, with scripted
+// dialogs. Restoring asks for a restart, which stays asked for the whole test
+// program: these tests run in a program of their own.
+#include "backup/archives.h"
+#include "backup/backup_maker.h"
+#include "backup/backup_settings.h"
+#include "backup/commands.h"
+#include "backup/restart.h"
+#include "backup/unpacked_backup.h"
+#include "backup_fixture.h"
+#include "data/program_settings.h"
+#include "db/access.h"
+#include "kit/engine_messages.h"
+#include "kit/testing/scripted_dialogs.h"
+
+using namespace backup_testing;
+
+namespace {
+
+class CommandsTest : public BackupTest {
+protected:
+    void SetUp() override {
+        BackupTest::SetUp();
+        backup::settings::setFolder(backups);
+    }
+    void TearDown() override {
+        db::setAliasReadOnly("Zudev", db::ReadOnlyCause::None);
+        BackupTest::TearDown();
+    }
+    kit::testing::ScriptedDialogsScope dialogs;
+};
+
+} // namespace
+
+// The first backup asks for the folder, offering the default; later ones do not ask.
+TEST_F(CommandsTest, TheFirstBackupAsksForTheFolderOnce) {
+    data::programSettings()->remove("Sikkerhedskopi");
+    const QString chosen = testing_support::makeFolder("valgt");
+    dialogs->chooseFileNext(chosen);
+    backup::backupNow("Zudev");
+    ASSERT_EQ(dialogs->fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs->fileRequests[0].directory, backup::settings::defaultFolder());
+    EXPECT_TRUE(dialogs->fileRequests[0].folder);
+    ASSERT_EQ(backup::ourArchives(chosen).size(), 1);
+    EXPECT_TRUE(dialogs->texts(kit::MessageIcon::Information)
+                    .front()
+                    .contains(QDir::toNativeSeparators(backup::ourArchives(chosen).front())));
+
+    backup::backupNow("Zudev");
+    EXPECT_EQ(dialogs->fileRequests.size(), 1u);
+    EXPECT_EQ(backup::settings::keepCount(), 10);
+    EXPECT_EQ(data::programSettings()->value("Sikkerhedskopi/Antal").toInt(), 10)
+        << "written, so the user finds it";
+
+    // Cancelling the folder dialog makes no backup.
+    data::programSettings()->remove("Sikkerhedskopi");
+    backup::backupNow("Zudev");
+    EXPECT_EQ(dialogs->fileRequests.size(), 2u);
+    EXPECT_EQ(backup::ourArchives(backup::settings::defaultFolder()).size(), 0);
+}
+
+// At exit a backup is made when the newest is a day old or there is none, never
+// for data this program could only read; only the newest N stay.
+TEST_F(CommandsTest, ExitBackupWhenTheNewestIsADayOld) {
+    const QDateTime now = QDateTime::currentDateTime();
+    struct Case {
+        const char* what;
+        std::optional<qint64> newestAgeSeconds;
+        db::ReadOnlyCause cause;
+        int archivesAfter;
+    };
+    const Case cases[] = {
+        {"no backup yet", std::nullopt, db::ReadOnlyCause::None, 1},
+        {"one from an hour ago", 3600, db::ReadOnlyCause::None, 1},
+        {"one from 25 hours ago", 25 * 3600, db::ReadOnlyCause::None, 2},
+        {"held by another program", std::nullopt, db::ReadOnlyCause::HeldByOtherProgram, 0},
+    };
+    for (const Case& c : cases) {
+        QDir(backups).removeRecursively();
+        if (c.newestAgeSeconds)
+            backup::makeBackup(folder, backups, now.addSecs(-*c.newestAgeSeconds));
+        db::setAliasReadOnly("Zudev", c.cause);
+        backup::backupAtExit("Zudev");
+        db::setAliasReadOnly("Zudev", db::ReadOnlyCause::None);
+        EXPECT_EQ(backup::ourArchives(backups).size(), c.archivesAfter) << c.what;
+    }
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    backup::settings::setKeepCount(2);
+    for (int day = 3; day < 6; ++day)
+        backup::makeBackup(folder, backups, now.addDays(-day));
+    backup::backupAtExit("Zudev");
+    EXPECT_EQ(backup::ourArchives(backups).size(), 2);
+}
+
+// A damaged archive is refused with the reason, nothing is asked and the data and
+// its open tables stay as they are.
+TEST_F(CommandsTest, ADamagedArchiveIsRefusedAndTheProgramGoesOn) {
+    const QByteArray whole = readFile(backup::makeBackup(folder, backups));
+    const QString cut = backups + "/halv.zip";
+    writeFile(cut, whole.left(whole.size() - 100));
+    dialogs->chooseFileNext(cut);
+    EXPECT_FALSE(backup::restoreBackup(*dm, "Zudev"));
+    ASSERT_EQ(dialogs->texts(kit::MessageIcon::Warning).size(), 1);
+    EXPECT_TRUE(dialogs->texts(kit::MessageIcon::Warning)[0].contains("halv.zip"));
+    EXPECT_TRUE(dialogs->texts(kit::MessageIcon::Question).isEmpty());
+    EXPECT_TRUE(dm->PlanteTable->isActive());
+    EXPECT_EQ(postPlant("Lilje"), 3);
+    EXPECT_FALSE(backup::restartRequested());
+}
+
+// While another program holds the data folder, restoring is refused with the
+// read-only message before anything is chosen.
+TEST_F(CommandsTest, RestoreIsRefusedWhileAnotherProgramHoldsTheData) {
+    db::setAliasReadOnly("Zudev", db::ReadOnlyCause::HeldByOtherProgram);
+    EXPECT_FALSE(backup::restoreBackup(*dm, "Zudev"));
+    EXPECT_EQ(dialogs->texts(kit::MessageIcon::Warning),
+              QStringList{kit::readOnlyMessage(db::ReadOnlyCause::HeldByOtherProgram)});
+    EXPECT_TRUE(dialogs->fileRequests.empty());
+}
+
+// Answering No changes nothing; Yes saves the current data as a backup, puts the
+// archive's data in place and asks for the restart. Runs last: the restart stays
+// asked for.
+TEST_F(CommandsTest, ZRestoreAfterConfirmationSavesTheCurrentDataFirst) {
+    const QString archive =
+        backup::makeBackup(folder, backups, QDateTime::currentDateTime().addDays(-3));
+    postPlant("Lilje");
+
+    dialogs->chooseFileNext(archive);
+    dialogs->answer(kit::Answer::No);
+    EXPECT_FALSE(backup::restoreBackup(*dm, "Zudev"));
+    EXPECT_EQ(plantNames(folder).size(), 3);
+    EXPECT_TRUE(dm->PlanteTable->isActive());
+
+    dm->PlanteTable->edit();
+    dm->PlanteTable->fieldByName("Plantenavn").setAsString("Lilje, rettet");
+    dialogs->chooseFileNext(archive);
+    dialogs->answer(kit::Answer::Yes);
+    EXPECT_TRUE(backup::restoreBackup(*dm, "Zudev"));
+    EXPECT_TRUE(backup::restartRequested());
+    EXPECT_FALSE(dm->PlanteTable->isActive());
+    EXPECT_EQ(plantNames(folder), QStringList({"Rose", "Tulipan"}));
+
+    // The data it replaced, with the change that was being made, is the newest backup.
+    const QString saved = backup::ourArchives(backups).front();
+    EXPECT_NE(saved, archive);
+    EXPECT_TRUE(dialogs->texts(kit::MessageIcon::Information)
+                    .back()
+                    .contains(QDir::toNativeSeparators(saved)));
+    const QString check = folder + "-kontrol";
+    QDir().mkpath(check);
+    backup::UnpackedBackup(saved, check).swapInto(check);
+    EXPECT_EQ(plantNames(check), QStringList({"Rose", "Tulipan", "Lilje, rettet"}));
+}
