@@ -6,6 +6,7 @@
 #include "data/dm.h"
 #include "db/access.h"
 #include "db/alias.h"
+#include "db/engine_error.h"
 #include "failure.h"
 #include "kit/busy_cursor.h"
 #include "kit/dialogs.h"
@@ -29,11 +30,22 @@ QString shown(const QString& path) {
 }
 
 // A backup into the chosen folder, then only the newest are kept.
-QString backupAndTidy(const QString& alias) {
+QString backupAndTidy(const QString& dataFolder) {
     const QString folder = settings::folder();
-    const QString archive = makeBackup(db::alias::path(alias), folder);
+    const QString archive = makeBackup(dataFolder, folder);
     keepNewest(folder, settings::keepCount());
     return archive;
+}
+
+// The data folder the alias names, or an empty text when it names none that
+// exists (the start has told the user why).
+QString existingDataFolder(const QString& alias) {
+    try {
+        const QString folder = db::alias::path(alias);
+        return QFileInfo(folder).isDir() ? folder : QString();
+    } catch (const db::EngineError&) {
+        return {};
+    }
 }
 
 void reopen(TDM& dm) {
@@ -60,7 +72,7 @@ void backupNow(const QString& alias) {
     QString archive;
     try {
         kit::BusyCursor busy;
-        archive = backupAndTidy(alias);
+        archive = backupAndTidy(db::alias::path(alias));
     } catch (const std::exception& e) {
         kit::Dialogs::error(text(texts::kBackupFailed).arg(kit::errorMessage(e)));
         return;
@@ -72,12 +84,15 @@ void backupAtExit(const QString& alias) {
     // Data this program could not change needs no new backup from it.
     if (db::aliasReadOnlyCause(alias) != db::ReadOnlyCause::None || restartRequested())
         return;
+    const QString dataFolder = existingDataFolder(alias);
+    if (dataFolder.isEmpty())
+        return;
     try {
         const QDateTime newest = newestBackupTime(settings::folder());
         if (newest.isValid() && newest.secsTo(QDateTime::currentDateTime()) < 24 * 60 * 60)
             return;
         kit::BusyCursor busy;
-        backupAndTidy(alias);
+        backupAndTidy(dataFolder);
     } catch (const std::exception& e) {
         kit::Dialogs::warning(text(texts::kAutoBackupFailed).arg(kit::errorMessage(e)));
     }

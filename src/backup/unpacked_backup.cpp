@@ -68,7 +68,7 @@ void UnpackedBackup::unpack(const QString& archive) {
     for (const QString& table : tableFileNames())
         if (!expected.contains(table))
             throw Failure(texts::kTableMissing, {table});
-    // Room for the unpacked files, and as much again for the backup of the current data.
+    // Room for the unpacked files, so a full disk is told before anything is written.
     const QStorageInfo disk(folder_->path());
     if (disk.isValid() && disk.bytesAvailable() < total + (1 << 20))
         throw Failure(texts::kNoRoom, {QDir::toNativeSeparators(archive)});

@@ -86,6 +86,14 @@ TEST_F(CommandsTest, ExitBackupWhenTheNewestIsADayOld) {
     }
     EXPECT_TRUE(dialogs->messages.empty());
 
+    // Without a data folder there is nothing to keep, and nothing more to tell.
+    QDir(backups).removeRecursively();
+    db::alias::setPath("Zudev", folder + "-findes-ikke");
+    backup::backupAtExit("Zudev");
+    db::alias::setPath("Zudev", folder);
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(backup::ourArchives(backups).size(), 0);
+
     backup::settings::setKeepCount(2);
     for (int day = 3; day < 6; ++day)
         backup::makeBackup(folder, backups, now.addDays(-day));
