@@ -13,7 +13,33 @@ if [ "${1:-}" != "--on-display" ]; then
   export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
   export XDG_RUNTIME_DIR=$home
   unset QT_QPA_PLATFORM
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$zudev"
+  # Xvfb picks a free display itself (-displayfd), so tests running side by side never
+  # share one (xvfb-run -a can hand two of them the same number).
+  # The server takes every cookie of its file whatever display it is listed under; the
+  # clients look theirs up by the display number, added once it is known.
+  export XAUTHORITY=$home/.Xauthority
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  touch "$XAUTHORITY"
+  xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
+  Xvfb -displayfd 3 -auth "$XAUTHORITY" -noreset -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$home/display" 2>"$home/xvfb.log" &
+  xvfb=$!
+  trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$home"' EXIT
+  for _ in $(seq 600); do
+    [ -s "$home/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  display=$(head -n 1 "$home/display")
+  if [ -z "$display" ]; then
+    echo "FAIL: Xvfb did not start" >&2
+    cat "$home/xvfb.log" >&2
+    exit 1
+  fi
+  xauth -q -f "$XAUTHORITY" add ":$display" MIT-MAGIC-COOKIE-1 "$cookie"
+  status=0
+  DISPLAY=:$display "$0" --on-display "$zudev" || status=$?
+  exit $status
 fi
 zudev=$2
 data=$XDG_DATA_HOME/Verdalo/Data
