@@ -1,10 +1,15 @@
 // Every window in every language with the shipped language files: each caption
 // fits its control and no label runs into another control. The grabs are left in
 // the build folder for a person to look at.
+#include "data/data_folder.h"
 #include "data/dm.h"
+#include "db/alias.h"
 #include "kit/component_owner.h"
 #include "kit/label.h"
+#include "kit/panel.h"
 #include "localize/language_source.h"
+#include "projects/have_form.h"
+#include "report/preview_window.h"
 #include "shell/about_box.h"
 #include "shell/about_wnd.h"
 #include "test_home.h"
@@ -25,14 +30,20 @@ namespace {
 
 const char* const kLanguages[] = {"Dansk", "English", "Norsk", "Svensk", "Deutsch"};
 
-// The program's start with the shipped language files in its working folder.
+// The program's start with the shipped language files in its working folder and a
+// new data folder with its starting contents, its tables open.
 class LanguageLook : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = QDir::currentPath();
         QDir::setCurrent(QDir(testing_support::sourceDir()).filePath("resources/lang"));
+        const QString folder = testing_support::makeFolder(QStringLiteral("look-data"));
+        data::makeDataFolder(folder);
+        db::alias::setPath(QStringLiteral("Zudev"), folder);
         main_ = lngtemplate::templateWindows().front().create(nullptr);
         dm_ = std::make_unique<TDM>();
+        for (db::Table* table : dm_->tablesInOpeningOrder())
+            table->open();
     }
     void TearDown() override {
         dm_.reset();
@@ -114,6 +125,29 @@ QStringList captionProblems(QWidget& window) {
     return problems;
 }
 
+// Where a button of a window laid out by Qt (the print preview) cuts its text off.
+QStringList buttonProblems(QWidget& window) {
+    QStringList problems;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        const int needed =
+            QFontMetrics(button->font()).horizontalAdvance(button->text()) + chrome(button);
+        if (button->isVisibleTo(&window) && needed > button->width())
+            problems << button->objectName() + " \"" + button->text() + "\" needs " +
+                            QString::number(needed) + " of " + QString::number(button->width());
+    }
+    return problems;
+}
+
+// A one-page plant list, enough for the preview to show its controls.
+report::Document onePageDocument() {
+    report::Document document;
+    document.title = QStringLiteral("Havens planter");
+    document.paper = QSizeF(210, 297);
+    document.margins = QMarginsF(10, 10, 10, 10);
+    document.pages.emplace_back();
+    return document;
+}
+
 } // namespace
 
 TEST_F(LanguageLook, EveryCaptionFitsInEveryLanguage) {
@@ -133,7 +167,21 @@ TEST_F(LanguageLook, EveryCaptionFitsInEveryLanguage) {
             window->grab().save(QDir(shots).filePath(language + u'-' + entry.section + ".png"));
             const QStringList problems = captionProblems(*window);
             EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+            // The projects window once more with its materials panel open.
+            if (auto* projects = qobject_cast<THaveForm*>(window)) {
+                projects->Button5Click();
+                ASSERT_TRUE(projects->Panel3->isVisibleTo(projects));
+                projects->grab().save(QDir(shots).filePath(language + "-HaveForm-materials.png"));
+                const QStringList open = captionProblems(*projects);
+                EXPECT_TRUE(open.isEmpty()) << open.join(u'\n').toStdString();
+            }
         }
+        // The print preview, laid out by Qt at its opening size.
+        report::PreviewWindow preview(onePageDocument());
+        preview.show();
+        preview.grab().save(QDir(shots).filePath(language + "-Preview.png"));
+        const QStringList previewProblems = buttonProblems(preview);
+        EXPECT_TRUE(previewProblems.isEmpty()) << previewProblems.join(u'\n').toStdString();
         // The about window shows the main window's warning in the language.
         TAboutWnd about(*main_->findChild<TAboutBox*>());
         about.grab().save(QDir(shots).filePath(language + "-AboutWnd.png"));
