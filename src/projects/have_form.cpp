@@ -169,6 +169,25 @@ void THaveForm::discardPendingChanges() {
         counter.remove();
 }
 
+// A new project the user has not touched (it holds nothing but its number and the
+// planned default) is no project: a filter or the project list would store it, as
+// the table saves a pending row before it moves. It is dropped instead and gives
+// its number back, as when the window closes.
+void THaveForm::dropUntouchedNewProject() {
+    db::Table& projects = *DM->HaveTable;
+    if (projects.state() != db::TableState::Insert || DM->MaterialeTable->isEditing())
+        return;
+    projects.updateRecord();
+    for (const char* name :
+         {"Arbejdet", "Placering", "Kategori", "Datostart", "Datoslut", "Notater", "Pris"}) {
+        if (!projects.fieldByName(QLatin1String(name)).asString().isEmpty())
+            return;
+    }
+    if (projects.fieldByName(QStringLiteral("Planlagt")).asString() != QLatin1String("Nej"))
+        return;
+    discardPendingChanges();
+}
+
 // --- project buttons ---
 
 void THaveForm::Button1Click() {
@@ -204,6 +223,7 @@ void THaveForm::Button4Click() {
 // A pending change is settled first; the list then starts at the first match.
 void THaveForm::applyFilter(const QString& expression) {
     db::Table& projects = *DM->HaveTable;
+    dropUntouchedNewProject();
     projects.setFilter(expression);
     projects.first();
 }
@@ -233,6 +253,7 @@ void THaveForm::Button9Click() {
         selection = ProjectSelection::Finished;
     else if (RadioButton3->isChecked())
         selection = ProjectSelection::All;
+    dropUntouchedNewProject();
     printProjectList(languageIndex(), selection, this);
 }
 

@@ -147,6 +147,7 @@ private:
     static void refuseWhenReadOnly(const db::Table& data, const QString& table);
     void applyFilter(const QString& expression);
     void discardPendingChanges();
+    void dropUntouchedNewProject();
     void ShowProjectTotal();
 
     QPointer<TQCustomLanguageSource> languageSource_;

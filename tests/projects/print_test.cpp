@@ -8,6 +8,7 @@
 
 namespace {
 
+using testing_support::bandNames;
 using testing_support::runsOf;
 using testing_support::texts;
 
@@ -100,6 +101,43 @@ TEST_F(PrintProjects, AKeptFilterPrintsWithoutSubTitleAndEndsOnTheLastProject) {
     EXPECT_EQ(have->DBEdit3->text(), "Grus");
     EXPECT_EQ(have->Image1->picture().size(), QSize(40, 30));
     EXPECT_EQ(have->Label8->caption(), "500");
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// "Ny registrering" followed by a filter or "Udskriv" stores no empty project: the
+// untouched new project is dropped and gives its number back. Once typed into, it
+// is a pending change that a filter saves like any other.
+TEST_F(PrintProjects, AnUntouchedNewProjectIsDroppedBeforeAFilterOrThePrint) {
+    addProjects({{"Hæk"}});
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Case> cases{
+        {"Planlagte arbejder", [&] { click(have->RadioButton1); }},
+        {"Vis alle", [&] { click(have->RadioButton3); }},
+        {"Udskriv",
+         [&] {
+             const report::Document shown = print();
+             ASSERT_EQ(shown.pages.size(), 1u);
+             EXPECT_EQ(bandNames(shown.pages[0]).count("QRBand3"), 1);
+         }},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(have->Button1);
+        ASSERT_EQ(projects().fieldByName("Regnr").asInteger(), 2);
+        c.act();
+        EXPECT_EQ(projects().state(), db::TableState::Browse);
+        EXPECT_EQ(storedRows(&TDM::HaveTable, {"Regnr"}), QStringList{"1"});
+        EXPECT_EQ(lastProjectNumber(), 1);
+    }
+    click(have->Button1);
+    type(have->DBEdit5, "Forhaven");
+    click(have->RadioButton3);
+    EXPECT_EQ(storedRows(&TDM::HaveTable, {"Regnr", "Placering"}),
+              (QStringList{"1|", "2|Forhaven"}));
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
