@@ -6,47 +6,22 @@
 # installed zudev on that alias, enters a plant and fetches its picture. The
 # installed program folder must come out unchanged: what the user makes lives in
 # the home folder.
-#   install_e2e.sh <build folder> <source folder>
+#   install_e2e.sh <build folder> <prefix to install into (made afresh)>
 set -euo pipefail
-
+here=$(dirname "$(readlink -f "$0")")
 if [ "${1:-}" != "--on-display" ]; then
-  build=$(readlink -f "$1")
-  source_dir=$(readlink -f "$2")
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  prefix=$work/prefix
-  cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
-    { cat "$work/install.log"; echo "FAIL: cmake --install failed" >&2; exit 1; }
-  home=$work/home
-  mkdir -m 700 "$home"
-  export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
-  export XDG_RUNTIME_DIR=$home
-  unset QT_QPA_PLATFORM
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$prefix" "$source_dir"
-  exit $?
+  rm -rf "$2"
+  cmake --install "$1" --prefix "$2" >/dev/null || { echo "FAIL: cmake --install failed" >&2; exit 1; }
+  set -- "$(readlink -f "$2")/lib/verdalo/zudev"
 fi
-prefix=$2
-source_dir=$3
-program_folder=$prefix/lib/verdalo
+window_manager=openbox
+start_later=1
+source "$here/../support/e2e.sh" "$@"
+prefix=$(readlink -f "$(dirname "$zudev")/../..")
 data=$HOME/Havedata
 lock_folder=$HOME/Faelles
 aliases=$XDG_CONFIG_HOME/Verdalo/aliases.ini
-pids=()
 
-fail() {
-  echo "FAIL: $*" >&2
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  exit 1
-}
-
-# Waits up to 60 s for a condition (a busy machine is slow to draw and to start).
-eventually() {
-  for _ in $(seq 600); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 gone() { ! visible "$1"; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
@@ -57,16 +32,10 @@ alias_has() { grep -q "^$1=$2\$" "$aliases" 2>/dev/null; }
 running() { pgrep -u "$(id -u)" -f "$1" >/dev/null; }
 not_running() { ! running "$1"; }
 
-# Prints the id of the visible window with exactly this title once it is there.
-window_titled() {
-  eventually visible "$1" || fail "no window titled '$1' appeared"
-  xdotool search --onlyvisible --name "^$1\$" | head -n 1
-}
 # Brings the window to the front (a tool's window may cover it), then clicks in it.
-click() { # window x y
+click_on() { # window x y
   xdotool windowactivate --sync "$1" 2>/dev/null || true
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
+  click "$@"
 }
 # Replaces the text of the focused line of a tool's window and applies it.
 type_folder() { # window folder
@@ -79,19 +48,12 @@ type_folder() { # window folder
 # The installed files with their sizes and times, to see that nothing changes them.
 installed_files() { find "$prefix" -printf '%p %s %T@\n' | sort; }
 
-openbox --sm-disable >"$HOME/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 600); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
 before=$(installed_files)
 
 # The setup program from the command the package puts on the PATH.
 "$prefix/bin/tindrel-setup" &
-setup=$!
-pids+=("$setup")
-form=$(window_titled "Tindrel opsætning")
+pid=$!
+form=$(window_titled "Tindrel opsætning") || fail "the setup program showed no window"
 sleep 0.5
 # The window manager is asked for a title bar without buttons (a window menu,
 # minimise, maximise, close): moving is all it offers.
@@ -99,8 +61,8 @@ xprop -id "$form" _MOTIF_WM_HINTS | grep -q "= 0x3, 0x4, 0xa," ||
   fail "the setup window asks for buttons in its title bar: $(xprop -id "$form" _MOTIF_WM_HINTS)"
 
 # Trin 1 (145, 175, 96 x 41): Trelvik offers the default data folder; we choose another.
-click "$form" 193 195
-trelvik=$(window_titled "Trelvik - databasealias")
+click_on "$form" 193 195
+trelvik=$(window_titled "Trelvik - databasealias") || fail "Trin 1 started no Trelvik"
 type_folder "$trelvik" "$data"
 eventually exists "$data/Config.DB" || fail "Trelvik made no data folder at $data"
 eventually alias_has PATH "$data" || fail "Trelvik did not point the alias at $data"
@@ -108,33 +70,33 @@ for table in Regnr.db Planter.db Zudev.DB Haveregnr.db Familie.db Plantetype.db 
   Materialer.db Navne.db Config.DB; do
   [ -f "$data/$table" ] || fail "the data folder lacks $table"
 done
+check_tables
 
 # Trin 2 (145, 232): the tool is ended.
-click "$form" 193 252
+click_on "$form" 193 252
 eventually gone "Trelvik - databasealias" || fail "Trin 2 left Trelvik's window open"
 eventually not_running "Trelvik.exe" || fail "Trin 2 left Trelvik running"
 
 # Trin 3 (145, 290): Sarnop; the lock goes to a folder of its own.
-click "$form" 193 310
-sarnop=$(window_titled "Sarnop - netværksmappe")
+click_on "$form" 193 310
+sarnop=$(window_titled "Sarnop - netværksmappe") || fail "Trin 3 started no Sarnop"
 type_folder "$sarnop" "$lock_folder"
 eventually alias_has NETDIR "$lock_folder" || fail "Sarnop did not record $lock_folder"
 
 # Trin 4 (145, 347) ends Sarnop; "Afslut" (145, 405) thanks the user and ends.
-click "$form" 193 367
+click_on "$form" 193 367
 eventually gone "Sarnop - netværksmappe" || fail "Trin 4 left Sarnop's window open"
 eventually not_running "Sarnop.exe" || fail "Trin 4 left Sarnop running"
-click "$form" 193 425
+click_on "$form" 193 425
 sleep 1
 xdotool key Return
-eventually ended "$setup" || fail "the setup program did not end after Afslut"
-wait "$setup" || fail "the setup program ended with an error"
+eventually ended "$pid" || fail "the setup program did not end after Afslut"
+wait "$pid" || fail "the setup program ended with an error"
 
 # zudev from the installed command, on the alias the tool made.
 "$prefix/bin/zudev" &
-zudev=$!
-pids+=("$zudev")
-main=$(window_titled Verdalo)
+pid=$!
+main=$(window_titled Verdalo) || fail "zudev showed no main window"
 sleep 0.5
 eventually exists "$lock_folder/Zudev.lock" || fail "zudev keeps no lock in $lock_folder"
 [ -e "$data/Zudev.lock" ] && fail "zudev keeps its lock in the data folder, not in $lock_folder"
@@ -142,7 +104,7 @@ eventually exists "$lock_folder/Zudev.lock" || fail "zudev keeps no lock in $loc
 # "Registrering af planter", "Ny plante"; a name and a quantity; "Hent billede".
 click "$main" 565 375
 click "$main" 457 377
-reg=$(window_titled "Registrering af planter")
+reg=$(window_titled "Registrering af planter") || fail "the registration window did not open"
 xdotool windowactivate --sync "$reg" 2>/dev/null || true
 sleep 0.5
 click "$reg" 180 90
@@ -150,7 +112,7 @@ xdotool type --delay 30 "Kamelia"
 click "$reg" 385 90
 xdotool type --delay 30 "3"
 picture=$HOME/kamelia.jpg
-cp "$source_dir/resources/pictures/Have.jpg" "$picture"
+cp "$here/../../resources/pictures/Have.jpg" "$picture"
 click "$reg" 490 26
 eventually active_is_not "Registrering af planter" || fail "Hent billede opened no file dialog"
 sleep 0.5
@@ -161,16 +123,15 @@ cmp -s "$picture" "$data/Billeder/Plante1.jpg" || fail "the fetched picture diff
 
 # "Luk" (930, 692) keeps the plant; "Afslut" ends zudev.
 xdotool windowactivate --sync "$reg" 2>/dev/null || true
-click "$reg" 968 705
+click_on "$reg" 968 705
 eventually gone "Registrering af planter" || fail "the registration window is still open after Luk"
 click "$main" 565 555
-eventually ended "$zudev" || fail "zudev did not end after Afslut"
-wait "$zudev" || fail "zudev ended with an error"
+expect_program_end
+check_tables
 
 plant=$(sqlite3 "$data/Planter.db" "SELECT Regnr, Plantenavn, Antal FROM Planter")
 [ "$plant" = "1|Kamelia|3.0" ] || fail "Planter.db holds '$plant', not 1|Kamelia|3.0"
 [ -e "$lock_folder/Zudev.lock" ] && fail "zudev left its lock behind"
 [ "$(installed_files)" = "$before" ] || fail "the installed program folder was changed:
 $(diff <(echo "$before") <(installed_files))"
-kill "${pids[0]}" 2>/dev/null || true
 echo "installed setup made the alias on $data, zudev kept the plant $plant and its picture"

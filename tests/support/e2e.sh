@@ -50,6 +50,16 @@ fail() {
   exit 1
 }
 
+# Waits up to 60 s for a condition, a command with its arguments (a busy machine is
+# slow to draw and to start programs).
+eventually() {
+  for _ in $(seq 600); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits for a visible window with exactly this title and prints its id.
 window_titled() {
   timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
