@@ -30,14 +30,6 @@ active_title() {
   xdotool getactivewindow getwindowname 2>/dev/null
 }
 
-# Waits up to 30 s (the window manager works on its own time) for a condition.
-eventually() {
-  for _ in $(seq 300); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 active_is() { [ "$(active_title)" = "$1" ]; }
 active_is_not() { [ "$(active_title)" != "$1" ]; }
 not_minimised() { ! minimised "$1"; }
