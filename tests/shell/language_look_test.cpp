@@ -1,5 +1,6 @@
 // Every window in every language with the shipped language files: each caption
-// fits its control and no label runs into another control. The grabs are left in
+// fits its control and no label runs into another control, at the design size and,
+// for the windows that scale, a little smaller and larger. The grabs are left in
 // the build folder for a person to look at.
 #include "data/data_folder.h"
 #include "data/dm.h"
@@ -7,6 +8,7 @@
 #include "kit/component_owner.h"
 #include "kit/label.h"
 #include "kit/panel.h"
+#include "localize/form_resizer.h"
 #include "localize/language_source.h"
 #include "projects/have_form.h"
 #include "report/preview_window.h"
@@ -17,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -44,6 +47,9 @@ protected:
         dm_ = std::make_unique<TDM>();
         for (db::Table* table : dm_->tablesInOpeningOrder())
             table->open();
+        // Shown once, as the program does: its show step starts the stored language.
+        main_->show();
+        QCoreApplication::processEvents();
     }
     void TearDown() override {
         dm_.reset();
@@ -167,6 +173,24 @@ TEST_F(LanguageLook, EveryCaptionFitsInEveryLanguage) {
             window->grab().save(QDir(shots).filePath(language + u'-' + entry.section + ".png"));
             const QStringList problems = captionProblems(*window);
             EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+            // A window that scales with its size keeps every caption a little smaller
+            // and larger too.
+            if (window->findChild<TFormResizer*>()) {
+                window->show();
+                const QSize design = window->size();
+                for (const double scale : {0.9, 1.4}) {
+                    window->resize(design * scale);
+                    QCoreApplication::processEvents();
+                    const QString size = QString::number(window->width());
+                    window->grab().save(QDir(shots).filePath(language + u'-' + entry.section +
+                                                             u'-' + size + ".png"));
+                    const QStringList scaled = captionProblems(*window);
+                    EXPECT_TRUE(scaled.isEmpty()) << "at " << size.toStdString() << " wide:\n"
+                                                  << scaled.join(u'\n').toStdString();
+                }
+                window->resize(design);
+                QCoreApplication::processEvents();
+            }
             // The projects window once more with its materials panel open.
             if (auto* projects = qobject_cast<THaveForm*>(window)) {
                 projects->Button5Click();
