@@ -64,4 +64,17 @@ Item& Report::addSum(Band& band, const QString& name, double left, double top, d
     return item;
 }
 
+Item& Report::addPicture(Band& band, const QString& name, double left, double top, double width,
+                         double height, const QImage& picture) {
+    Item item;
+    item.kind = Item::Kind::Picture;
+    item.name = name;
+    item.left = left;
+    item.top = top;
+    item.width = width;
+    item.height = height;
+    item.picture = picture;
+    return band.add(std::move(item));
+}
+
 } // namespace report

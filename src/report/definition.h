@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QMarginsF>
 #include <QSizeF>
 #include <QString>
@@ -37,6 +38,7 @@ struct Item {
         Label,     // fixed text
         FieldText, // the display text of a field of the band's data set
         Sum,       // running total of a field of the detail data set, through a mask
+        Picture,   // a picture scaled into its box, keeping its proportions
     };
 
     Kind kind = Kind::Label;
@@ -53,6 +55,7 @@ struct Item {
     QString text;      // a label's caption
     QString fieldName; // the field shown or summed
     QString mask;      // a sum's display mask ("###,##0.00")
+    QImage picture;    // a picture item's picture
 };
 
 class Band {
@@ -115,6 +118,9 @@ public:
     // right-aligned box that widens to the left when the text needs it.
     Item& addSum(Band& band, const QString& name, double left, double top, double width,
                  double height, const QString& fieldName, const QString& mask);
+    // A picture scaled to fit a box (centred in it, in its own proportions).
+    Item& addPicture(Band& band, const QString& name, double left, double top, double width,
+                     double height, const QImage& picture);
 
 private:
     std::vector<std::unique_ptr<Band>> bands_;

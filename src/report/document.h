@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QMarginsF>
 #include <QPointF>
 #include <QRectF>
@@ -38,6 +39,13 @@ struct Fill {
     QColor colour;
 };
 
+// A picture drawn into its rectangle (already fitted to the picture's proportions).
+struct PictureRun {
+    QRectF rect;
+    QImage image;
+    QString item; // design name of the item it came from
+};
+
 // Where a band was placed; renderers ignore it, it tells what a page holds.
 struct PlacedBand {
     QString name;
@@ -47,6 +55,7 @@ struct PlacedBand {
 struct Page {
     std::vector<PlacedBand> bands;
     std::vector<Fill> fills; // painted first
+    std::vector<PictureRun> pictures;
     std::vector<TextRun> texts;
 };
 

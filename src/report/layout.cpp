@@ -60,6 +60,7 @@ private:
     void placeBand(const Band& band, bool withRow);
     void drawBand(const Band& band, double top, bool withRow);
     void drawItem(const Item& item, const Band& band, double bandTop, bool withRow);
+    void drawPicture(const Item& item, const Band& band, double bandTop);
     QString itemText(const Item& item, const Band& band, bool withRow);
     void printDetail(const Band& detail);
     void printSubDetails(const Band& detail, bool withRow);
@@ -246,11 +247,36 @@ QString LayoutRun::itemText(const Item& item, const Band& band, bool withRow) {
         return fieldOf(item, *band.dataSet).displayText();
     case Item::Kind::Sum:
         return formatMasked(sums_.at(&item).value(), item.mask);
+    case Item::Kind::Picture:
+        break;
     }
     return {};
 }
 
+// The picture as large as its box allows in its own proportions, centred in the box
+// and kept inside the band and the printable width.
+void LayoutRun::drawPicture(const Item& item, const Band& band, double bandTop) {
+    if (item.picture.isNull() || item.width <= 0 || item.height <= 0)
+        return;
+    const QRectF box(report_.page.margins.left() + item.left, bandTop + item.top, item.width,
+                     item.height);
+    const QRectF bandArea(report_.page.margins.left(), bandTop, report_.page.printableWidth(),
+                          band.height());
+    const QRectF area = box.intersected(bandArea);
+    if (area.isEmpty())
+        return;
+    const QSizeF fitted = QSizeF(item.picture.size()).scaled(area.size(), Qt::KeepAspectRatio);
+    const QRectF rect(area.left() + (area.width() - fitted.width()) / 2,
+                      area.top() + (area.height() - fitted.height()) / 2, fitted.width(),
+                      fitted.height());
+    doc_.pages.back().pictures.push_back({rect, item.picture, item.name});
+}
+
 void LayoutRun::drawItem(const Item& item, const Band& band, double bandTop, bool withRow) {
+    if (item.kind == Item::Kind::Picture) {
+        drawPicture(item, band, bandTop);
+        return;
+    }
     const QString text = itemText(item, band, withRow);
     const double areaLeft = report_.page.margins.left();
     const double areaRight = areaLeft + report_.page.printableWidth();

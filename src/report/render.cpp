@@ -48,6 +48,9 @@ void paintPage(const Document& document, int pageIndex, QPainter& painter,
     };
     for (const Fill& fill : page.fills)
         painter.fillRect(units(fill.rect), fill.colour);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const PictureRun& picture : page.pictures)
+        painter.drawImage(units(picture.rect), picture.image);
     // Runs in a row mostly share their font and colour: set them only when they change.
     const QFont* font = nullptr;
     QColor colour;

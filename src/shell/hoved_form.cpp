@@ -1,5 +1,6 @@
 #include "hoved_form.h"
 
+#include "costs/udgift_form.h"
 #include "data/data_folder.h"
 #include "data/dm.h"
 #include "kit/buttons.h"
@@ -86,6 +87,7 @@ void THovedForm::connectHandlers() {
                  &THovedForm::DBLookupComboBox1Click);
     kit::connect(Definitioner1, &kit::MenuItem::clicked, this, &THovedForm::Definitioner1Click);
     kit::connect(Navne1, &kit::MenuItem::clicked, this, &THovedForm::Navne1Click);
+    kit::connect(Udgifter1, &kit::MenuItem::clicked, this, &THovedForm::Udgifter1Click);
     kit::connect(Afslut1, &kit::MenuItem::clicked, this, &THovedForm::AfslutClick);
     kit::connect(Afslut, &kit::MenuItem::clicked, this, &THovedForm::AfslutClick);
     kit::connect(Dataplacering1, &kit::MenuItem::clicked, this, &THovedForm::Dataplacering1Click);
@@ -214,6 +216,10 @@ void THovedForm::Definitioner1Click() {
 
 void THovedForm::Navne1Click() {
     kit::showModal<TNavneForm>(QLanguageSource1);
+}
+
+void THovedForm::Udgifter1Click() {
+    kit::showModal<TUdgiftForm>(QLanguageSource1);
 }
 
 void THovedForm::AfslutClick() {

@@ -51,6 +51,7 @@ public:
     kit::MenuItem* Dataplacering1;
     kit::MenuItem* Sikkerhedskopi1;
     kit::MenuItem* Gendansikkerhedskopi1;
+    kit::MenuItem* Udgifter1;
     kit::MenuItem* N1;
     kit::MenuItem* Afslut1;
     kit::MenuItem* Sprog1;
@@ -86,6 +87,7 @@ public:
     void DBLookupComboBox1Click();
     void Definitioner1Click();
     void Navne1Click();
+    void Udgifter1Click();
     void AfslutClick();
 
     // Language menu: the built radio entries, then the fixed plain ones.

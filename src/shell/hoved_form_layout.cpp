@@ -104,6 +104,7 @@ void THovedForm::createMenu() {
         add<kit::MenuItem>({.name = "Sikkerhedskopi1", .in = Funktioner, .text = "Sikkerhedskopi"});
     Gendansikkerhedskopi1 = add<kit::MenuItem>(
         {.name = "Gendansikkerhedskopi1", .in = Funktioner, .text = "Gendan sikkerhedskopi"});
+    Udgifter1 = add<kit::MenuItem>({.name = "Udgifter1", .in = Funktioner, .text = "Udgifter"});
     N1 = add<kit::MenuItem>({.name = "N1", .in = Funktioner, .text = "-"});
     Afslut1 = add<kit::MenuItem>({.name = "Afslut1", .in = Funktioner, .text = "Afslut"});
 

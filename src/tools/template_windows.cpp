@@ -1,5 +1,6 @@
 #include "template_windows.h"
 
+#include "costs/udgift_form.h"
 #include "overview/oversigt_form.h"
 #include "plants/def_form.h"
 #include "plants/navne_form.h"
@@ -31,6 +32,7 @@ const TemplateWindow kWindows[] = {
     {QStringLiteral("NavneForm"), withSource<TNavneForm>},
     {QStringLiteral("OversigtForm"), withSource<TOversigtForm>},
     {QStringLiteral("HaveForm"), withSource<THaveForm>},
+    {QStringLiteral("UdgiftForm"), withSource<TUdgiftForm>},
 };
 
 } // namespace

@@ -1,0 +1,282 @@
+// The cost overview window: its breakdowns chosen by mouse and keyboard, the year
+// choice, the chart, the size kept in the program's settings, saving the chart as a
+// picture, printing, and its texts in another language.
+#include "data/program_settings.h"
+#include "kit/label.h"
+#include "kit/panel.h"
+#include "report/preview_window.h"
+#include "report_pages.h"
+#include "udgift_fixture.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QDir>
+#include <QFile>
+#include <QHorizontalBarSeries>
+#include <QImageReader>
+#include <QSet>
+#include <QStackedBarSeries>
+
+namespace {
+
+QStringList categoriesOf(const QChart& chart) {
+    for (QAbstractAxis* axis : chart.axes())
+        if (auto* names = qobject_cast<QBarCategoryAxis*>(axis))
+            return names->categories();
+    return {};
+}
+
+TEST_F(UdgiftTest, OpensOnTheYearsWithTheUndatedLineAndTheTotal) {
+    plantGarden();
+    TUdgiftForm& w = open();
+    EXPECT_TRUE(w.RadioButton1->isChecked());
+    EXPECT_FALSE(w.ComboBox1->isEnabled());
+    EXPECT_EQ(headings(), QStringList({"År", "Planter", "Anlæg", "Materialer", "I alt"}));
+    // 2019: plants 35,50, the terrace 5.000 and its materials 500 + 269,85;
+    // undated: the birch 300, the greenhouse 1.000 and its glass 1.500.
+    EXPECT_EQ(lines(), QStringList({"2019|35,50 kr.|5.000,00 kr.|769,85 kr.|5.805,35 kr.",
+                                    "2021|40,25 kr.|0,00 kr.|0,00 kr.|40,25 kr.",
+                                    "Uden dato|300,00 kr.|1.000,00 kr.|1.500,00 kr.|2.800,00 kr.",
+                                    "I alt|375,75 kr.|6.000,00 kr.|2.269,85 kr.|8.645,60 kr."}));
+    EXPECT_TRUE(w.StringGrid1->item(3, 0)->font().bold());
+    EXPECT_FALSE(w.StringGrid1->item(0, 0)->font().bold());
+    EXPECT_EQ(plainSpaces({w.Label2->caption()}), QStringList("I alt\n8.645,60 kr."));
+
+    const QChart& chart = *w.Chart1->chart();
+    ASSERT_EQ(chart.series().size(), 1);
+    const auto* bars = qobject_cast<QStackedBarSeries*>(chart.series().front());
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 3);
+    EXPECT_EQ(bars->barSets().at(1)->label(), "Anlæg");
+    EXPECT_DOUBLE_EQ(bars->barSets().at(2)->at(0), 769.85);
+    EXPECT_EQ(categoriesOf(chart), QStringList({"2019", "2021", "Uden dato"}));
+}
+
+// The breakdowns follow the radio buttons (by mouse and by the arrow keys), and the
+// year list narrows them to one year or to the undated things.
+TEST_F(UdgiftTest, BreakdownsAndYearsByMouseAndKeyboard) {
+    plantGarden();
+    TUdgiftForm& w = open();
+    QTest::mouseClick(w.RadioButton2, Qt::LeftButton, {}, QPoint(5, w.RadioButton2->height() / 2));
+    EXPECT_EQ(w.grouping(), costs::Grouping::Family);
+    EXPECT_TRUE(w.ComboBox1->isEnabled());
+    EXPECT_EQ(headings(), QStringList({"Plantefamilie", "Antal planter", "Udgift"}));
+    EXPECT_EQ(lines(), QStringList({"Liliefamilien|1|10,00 kr.", "Rosenfamilien|2|65,75 kr.",
+                                    "(ingen plantefamilie)|1|300,00 kr.", "I alt|4|375,75 kr."}));
+    const auto* bars = qobject_cast<QHorizontalBarSeries*>(w.Chart1->chart()->series().front());
+    ASSERT_NE(bars, nullptr);
+    // The largest bar at the top, which a horizontal chart draws last.
+    EXPECT_EQ(categoriesOf(*w.Chart1->chart()),
+              QStringList({"Liliefamilien", "Rosenfamilien", "(ingen plantefamilie)"}));
+
+    // The years from the latest back, then the undated things.
+    QStringList years;
+    for (int i = 0; i < w.ComboBox1->count(); ++i)
+        years << w.ComboBox1->itemText(i);
+    EXPECT_EQ(years, QStringList({"Alle år", "2021", "2019", "Uden dato"}));
+    w.ComboBox1->setFocus();
+    QTest::keyClick(w.ComboBox1, Qt::Key_Down);
+    QTest::keyClick(w.ComboBox1, Qt::Key_Down);
+    EXPECT_EQ(w.yearChoice(), costs::YearChoice(2019));
+    EXPECT_EQ(lines(), QStringList({"Liliefamilien|1|10,00 kr.", "Rosenfamilien|1|25,50 kr.",
+                                    "I alt|2|35,50 kr."}));
+    EXPECT_EQ(w.Chart1->chart()->title(), "Udgifter pr. plantefamilie, 2019");
+
+    w.RadioButton2->setFocus();
+    QTest::keyClick(w.RadioButton2, Qt::Key_Down);
+    QTest::keyClick(w.RadioButton3, Qt::Key_Down);
+    ASSERT_TRUE(w.RadioButton4->isChecked());
+    EXPECT_EQ(headings(), QStringList({"Forhandler", "Antal materialer", "Udgift"}));
+    EXPECT_EQ(lines(), QStringList({"Byggemarkedet|1|500,00 kr.", "Grusgraven|1|269,85 kr.",
+                                    "I alt|2|769,85 kr."}));
+    QTest::keyClick(w.ComboBox1, Qt::Key_End);
+    EXPECT_EQ(w.yearChoice(), costs::YearChoice(costs::kUndated));
+    EXPECT_EQ(lines(), QStringList({"Glarmesteren|1|1.500,00 kr.", "I alt|1|1.500,00 kr."}));
+
+    QTest::mouseClick(w.RadioButton3, Qt::LeftButton, {}, QPoint(5, w.RadioButton3->height() / 2));
+    EXPECT_EQ(lines(), QStringList({"Skoven|1|300,00 kr.", "I alt|1|300,00 kr."}));
+    QTest::mouseClick(w.RadioButton1, Qt::LeftButton, {}, QPoint(5, w.RadioButton1->height() / 2));
+    EXPECT_FALSE(w.ComboBox1->isEnabled());
+    EXPECT_EQ(lines().size(), 4);
+}
+
+// More families than the chart shows bars for: the largest, and the rest as one bar.
+TEST_F(UdgiftTest, ChartGathersTheSmallestFamiliesInOneBar) {
+    QStringList plants;
+    for (int i = 1; i <= costs::kMostBars + 3; ++i)
+        plants << QStringLiteral("%1, 'P', 'Familie %2', NULL, NULL, %1")
+                      .arg(i)
+                      .arg(i, 2, 10, QChar(u'0'));
+    plant({plants, {}, {}});
+    openDataModule();
+    TUdgiftForm& w = open();
+    w.RadioButton2->click();
+    EXPECT_EQ(w.StringGrid1->rowCount(), costs::kMostBars + 4);
+    const QStringList categories = categoriesOf(*w.Chart1->chart());
+    ASSERT_EQ(categories.size(), costs::kMostBars);
+    EXPECT_EQ(categories.front(), "Øvrige");
+    EXPECT_EQ(categories.back(), "Familie 18");
+    const auto* bars = qobject_cast<QHorizontalBarSeries*>(w.Chart1->chart()->series().front());
+    EXPECT_DOUBLE_EQ(bars->barSets().front()->at(0), 1 + 2 + 3 + 4);
+}
+
+TEST_F(UdgiftTest, KeepsItsSizeInTheProgramSettings) {
+    plantGarden();
+    open().resize(700, 450);
+    const QSize outer = kit::outerSize(form.get());
+    form->Button3->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(data::programSettings()->value("Udgifter/Bredde").toInt(), outer.width());
+    open();
+    EXPECT_EQ(kit::outerSize(form.get()), outer);
+
+    // A size another hand damaged opens the window at its design size.
+    form.reset();
+    data::programSettings()->setValue("Udgifter/Hoejde", "høj");
+    open();
+    EXPECT_EQ(kit::outerSize(form.get()).height(), TUdgiftForm::kDesignSize.height());
+}
+
+// At the design size, larger and smaller the table and the chart share the right
+// side without overlapping, and the total keeps room for its two lines. The grabs
+// are left in the build folder for a person to look at.
+TEST_F(UdgiftTest, ScalesWithTheWindow) {
+    plantGarden();
+    TUdgiftForm& w = open();
+    w.RadioButton2->click();
+    const struct {
+        const char* name;
+        QSize outer;
+    } sizes[] = {{"design", TUdgiftForm::kDesignSize},
+                 {"larger", QSize(1240, 900)},
+                 {"smaller", QSize(900, 680)},
+                 {"design-again", TUdgiftForm::kDesignSize}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.name);
+        kit::setOuterSize(&w, size.outer);
+        QApplication::processEvents();
+        w.grab().save(
+            QStringLiteral(COSTS_SNAPSHOT_DIR "/UdgiftForm-%1.png").arg(QLatin1String(size.name)));
+        const QRect grid = w.StringGrid1->geometry();
+        const QRect chart = w.Chart1->geometry();
+        EXPECT_FALSE(grid.intersects(chart));
+        EXPECT_LE(chart.bottom(), w.height());
+        EXPECT_LE(chart.right(), w.width());
+        EXPECT_GE(grid.left(), w.Panel1->width());
+        EXPECT_LE(w.Button3->geometry().bottom(), w.Panel1->height());
+        const QFontMetrics metrics(w.Label2->font());
+        EXPECT_GE(w.Label2->height(), 2 * metrics.lineSpacing());
+        EXPECT_GE(w.Label2->width(), metrics.horizontalAdvance(w.view().total));
+        for (kit::RadioButton* button : {w.RadioButton1, w.RadioButton4})
+            EXPECT_GE(w.GroupBox1->width(), button->x() + button->sizeHint().width());
+    }
+}
+
+TEST_F(UdgiftTest, SavesTheChartAsPngOrSaysWhyNot) {
+    plantGarden();
+    TUdgiftForm& w = open();
+    const QString picture = QDir(folder).filePath("udgifter.png");
+    dialogs->chooseFileNext(picture);
+    w.Button2->click();
+    ASSERT_EQ(dialogs->fileRequests.size(), 1u);
+    EXPECT_TRUE(dialogs->fileRequests.back().save);
+    EXPECT_EQ(dialogs->fileRequests.back().filter, "PNG-billede (*.png)");
+    QImageReader reader(picture);
+    EXPECT_EQ(reader.format(), "png");
+    const QImage image = reader.read();
+    EXPECT_EQ(image.size(), QSize(1600, 1000));
+    image.save(QStringLiteral(COSTS_SNAPSHOT_DIR "/udgifter-chart.png"));
+    // The bars are drawn on it: the middle row crosses colours besides the white.
+    QSet<QRgb> colours;
+    for (int x = 0; x < image.width(); ++x)
+        colours.insert(image.pixel(x, image.height() / 2));
+    EXPECT_GT(colours.size(), 3);
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    // Cancelled: nothing is written; a folder that is not there: a message, no file.
+    dialogs->chooseFileNext(QString());
+    w.Button2->click();
+    const QString nowhere = QDir(folder).filePath("mangler/udgifter.png");
+    dialogs->chooseFileNext(nowhere);
+    w.Button2->click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_TRUE(dialogs->messages.front().text.startsWith("Billedet kunne ikke gemmes som " +
+                                                          QDir::toNativeSeparators(nowhere)));
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+TEST_F(UdgiftTest, PrintsTheTableAndTheChart) {
+    plantGarden();
+    TUdgiftForm& w = open();
+    w.RadioButton2->click();
+    report::Document printed;
+    onModal([&printed](QWidget* modal) {
+        auto* preview = qobject_cast<report::PreviewWindow*>(modal);
+        ASSERT_NE(preview, nullptr);
+        printed = preview->document();
+        preview->close();
+    });
+    w.Button1->click();
+    ASSERT_EQ(printed.pages.size(), 1u);
+    const report::Page& page = printed.pages.front();
+    EXPECT_EQ(testing_support::texts(page, "QRLabel1"), QStringList("Udgifter"));
+    EXPECT_EQ(testing_support::texts(page, "QRLabel3"), QStringList("Udgifter pr. plantefamilie"));
+    EXPECT_EQ(testing_support::texts(page, "Heading1"), QStringList("Plantefamilie"));
+    EXPECT_EQ(testing_support::texts(page, "Line2Cell1"), QStringList("Rosenfamilien"));
+    EXPECT_EQ(plainSpaces(testing_support::texts(page, "Line4Cell3")), QStringList("375,75 kr."));
+    EXPECT_TRUE(testing_support::runsOf(page, "Line4Cell3").front()->font.bold());
+    ASSERT_EQ(page.pictures.size(), 1u);
+    const report::PictureRun& chart = page.pictures.front();
+    EXPECT_EQ(chart.item, "Chart");
+    // The picture keeps its proportions inside the printable width.
+    EXPECT_NEAR(chart.rect.width() / chart.rect.height(),
+                double(chart.image.width()) / chart.image.height(), 0.01);
+    EXPECT_LE(chart.rect.right(), 200.0 + 1e-6);
+    EXPECT_GT(chart.rect.top(), testing_support::runsOf(page, "Line4Cell1").front()->box.bottom());
+}
+
+// A long table runs over pages with its headings on each, and the chart goes
+// below the last line.
+TEST_F(UdgiftTest, LongTablesRunOverPagesAndTheChartFollows) {
+    QStringList plants;
+    for (int i = 1; i <= 80; ++i)
+        plants << QStringLiteral("%1, 'P', NULL, 'Forhandler %2', NULL, 1").arg(i).arg(i);
+    plant({plants, {}, {}});
+    openDataModule();
+    TUdgiftForm& w = open();
+    w.RadioButton3->click();
+    report::Document printed;
+    onModal([&printed](QWidget* modal) {
+        printed = qobject_cast<report::PreviewWindow*>(modal)->document();
+        modal->close();
+    });
+    w.Button1->click();
+    ASSERT_GE(printed.pages.size(), 2u);
+    for (const report::Page& page : printed.pages)
+        EXPECT_EQ(testing_support::texts(page, "Heading1"), QStringList("Forhandler"));
+    EXPECT_TRUE(printed.pages.front().pictures.empty());
+    EXPECT_EQ(printed.pages.back().pictures.size(), 1u);
+    EXPECT_EQ(plainSpaces(testing_support::texts(printed.pages.back(), "Line81Cell3")),
+              QStringList("80,00 kr."));
+}
+
+// With English as the language the window, its headings, lines and chart speak English.
+TEST_F(UdgiftTest, FollowsTheLanguage) {
+    plantGarden();
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QDir(testing_support::sourceDir()).filePath("resources/lang"));
+    source->SetActiveLanguage(0);
+    kit::setInterfaceLanguage(0);
+    TUdgiftForm& w = open();
+    EXPECT_EQ(w.caption(), "Expenses");
+    EXPECT_EQ(w.RadioButton4->caption(), "Per material dealer");
+    EXPECT_EQ(headings(), QStringList({"Year", "Plants", "Projects", "Materials", "Total"}));
+    EXPECT_TRUE(lines().at(2).startsWith("No date|"));
+    EXPECT_EQ(w.ComboBox1->itemText(0), "All years");
+    EXPECT_EQ(w.Chart1->chart()->title(), "Expenses per year");
+    w.RadioButton2->click();
+    EXPECT_TRUE(lines().at(2).startsWith("(no plant family)|"));
+    QDir::setCurrent(previous);
+}
+
+} // namespace
