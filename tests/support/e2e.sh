@@ -97,24 +97,30 @@ click() { # window x y
   sleep 0.3
 }
 
-# Saves the pages of a print preview as PDF: Ctrl+S, the file name typed into the
-# file dialog "Gem som PDF", then waits for the file.
-save_preview_as_pdf() { # preview-window pdf-path
-  xdotool windowactivate --sync "$1" 2>/dev/null || true
-  sleep 0.5
-  xdotool key ctrl+s
+# Types a file's full path into the file dialog with this title and presses Enter;
+# waits until the file is written, fails when no dialog opens or no file appears.
+save_through_dialog() { # dialog-title path
   local dialog
-  dialog=$(window_titled "Gem som PDF") || fail "Gem som PDF showed no file dialog"
+  dialog=$(window_titled "$1") || fail "$1 showed no file dialog"
   xdotool windowactivate --sync "$dialog" 2>/dev/null || true
   sleep 0.5
   xdotool key ctrl+a
   xdotool type --delay 20 "$2"
   xdotool key Return
   for _ in $(seq 100); do
-    [ -s "$2" ] && break
+    [ -s "$2" ] && return 0
     sleep 0.1
   done
-  [ -s "$2" ] || fail "no PDF was written at $2"
+  fail "no file was written at $2"
+}
+
+# Saves the pages of a print preview as PDF: Ctrl+S, the file name typed into the
+# file dialog "Gem som PDF", then waits for the file.
+save_preview_as_pdf() { # preview-window pdf-path
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  sleep 0.5
+  xdotool key ctrl+s
+  save_through_dialog "Gem som PDF" "$2"
 }
 
 # The text of a PDF as laid out, each line trimmed, blank lines left out.
