@@ -39,23 +39,38 @@ void CostGrid::show(const CostView& view) {
         const Qt::Alignment side = view.right[size_t(column)] ? Qt::AlignRight : Qt::AlignLeft;
         horizontalHeaderItem(column)->setTextAlignment(side | Qt::AlignVCenter);
     }
+    totalRow_ = -1;
     for (int row = 0; row < rowCount(); ++row) {
         const CostLine& line = view.lines[size_t(row)];
+        if (line.total)
+            totalRow_ = row;
         for (int column = 0; column < columnCount(); ++column) {
             auto* cell = new QTableWidgetItem(line.cells.value(column));
             const Qt::Alignment side = view.right[size_t(column)] ? Qt::AlignRight : Qt::AlignLeft;
             cell->setTextAlignment(side | Qt::AlignVCenter);
-            if (line.total) {
-                QFont bold = font();
-                bold.setBold(true);
-                cell->setFont(bold);
-            }
             setItem(row, column, cell);
         }
     }
-    resizeColumnsToContents();
+    fitToFont();
     if (rowCount() > 0)
         setCurrentCell(0, 0);
+}
+
+void CostGrid::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToFont();
+}
+
+void CostGrid::fitToFont() {
+    if (totalRow_ >= 0) {
+        QFont bold = font();
+        bold.setBold(true);
+        for (int column = 0; column < columnCount(); ++column)
+            item(totalRow_, column)->setFont(bold);
+    }
+    resizeRowsToContents();
+    resizeColumnsToContents();
 }
 
 namespace {

@@ -29,6 +29,16 @@ public:
     explicit CostGrid(QWidget* parent = nullptr);
 
     void show(const CostView& view);
+
+protected:
+    // A new font (the window was resized) gives the total line its bold font again
+    // and the columns room for their texts.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitToFont();
+
+    int totalRow_ = -1;
 };
 
 // The bar chart of a breakdown: stacked bars per year, or one bar per family or

@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -110,14 +109,8 @@ private:
     // Money in ten-thousandths; no value is nothing spent.
     static Money moneyOf(const QByteArray& data, const Column& c) {
         qint64 units = 0;
-        if (c.type == db::FieldType::Currency) {
-            db::record::readInt(data, c.stored, units, c.type);
-            return units;
-        }
-        // A price field of another kind: a whole number or a number with decimals.
-        double amount = 0;
-        db::record::readDouble(data, c.stored, amount, c.type);
-        return Money(std::llround(amount * double(db::kMoneyScale)));
+        db::record::readInt(data, c.stored, units, c.type);
+        return units;
     }
 
     static qint64 numberOf(const QByteArray& data, const Column& c) {

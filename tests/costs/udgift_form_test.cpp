@@ -169,6 +169,12 @@ TEST_F(UdgiftTest, ScalesWithTheWindow) {
         EXPECT_GE(w.Label2->width(), metrics.horizontalAdvance(w.view().total));
         for (kit::RadioButton* button : {w.RadioButton1, w.RadioButton4})
             EXPECT_GE(w.GroupBox1->width(), button->x() + button->sizeHint().width());
+        // The names and the total line keep up with the grid's font.
+        const QTableWidgetItem* total = w.StringGrid1->item(3, 0);
+        EXPECT_EQ(total->font().pointSize(), w.StringGrid1->font().pointSize());
+        const QFontMetrics cells(w.StringGrid1->font());
+        EXPECT_GE(w.StringGrid1->columnWidth(0),
+                  cells.horizontalAdvance(w.StringGrid1->item(2, 0)->text()));
     }
 }
 
