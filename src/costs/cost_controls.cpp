@@ -184,7 +184,8 @@ QImage chartPicture(const CostView& view, const QSize& size) {
     chart.setMargins(QMargins(8, 8, 8, 8));
     fillChart(chart, view);
     QFont font = drawn.font();
-    font.setPointSizeF(std::max(9.0, size.height() / 60.0));
+    // Texts about a fortieth of the picture high read well on a page and on a screen.
+    font.setPointSizeF(std::max(9.0, size.height() / 40.0));
     styleChart(chart, font);
     drawn.show();
     // Lay the chart out now rather than on the event loop's next turn.
