@@ -56,7 +56,7 @@ expect_window_closed "Vælg mappen til sikkerhedskopier" "the folder dialog stay
 answer_box "the saved backup"
 archive=$(ls "$backups"/Verdalo-*.zip) || fail "no backup in $backups"
 [ "$(echo "$archive" | wc -l)" = 1 ] || fail "more than one backup: $archive"
-menu_entry "$window" 6 # Afslut
+click "$window" 565 555 # "Afslut" (370, 500, 391 x 66)
 expect_program_end
 [ "$(ls "$backups" | wc -l)" = 1 ] || fail "the exit made another backup within the day"
 
@@ -92,7 +92,7 @@ names = [r[0] for r in sqlite3.connect(sys.argv[2] + "/Planter.db").execute("SEL
 sys.exit(0 if names == ["Tulipan"] else 1)
 PY
 
-menu_entry "$restarted" 6 # Afslut
+click "$restarted" 565 555 # "Afslut"
 for _ in $(seq 100); do
   kill -0 "$new_pid" 2>/dev/null || break
   sleep 0.1
