@@ -112,6 +112,8 @@ void setUp(QMessageBox& box, const Message& message) {
     box.setWindowTitle(titleOf(message));
     box.setText(displayLineBreaks(message.text));
     box.setTextFormat(Qt::PlainText);
+    if (!message.details.isEmpty())
+        box.setDetailedText(message.details);
     switch (message.icon) {
     case MessageIcon::None:
         break;

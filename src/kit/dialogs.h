@@ -19,6 +19,8 @@ struct Message {
     // For Dialogs::choose: one button per choice, named by the caller (buttons is
     // not used then). The first is the default; closing the box picks the last.
     QStringList choices = {};
+    // A longer text the box offers behind a button of its own (a list of lines).
+    QString details = {};
 };
 
 // One file dialog, for opening or saving. filter is in Qt's form ("Billede (*.jpg)").

@@ -3,6 +3,7 @@
 #include "costs/udgift_form.h"
 #include "data/data_folder.h"
 #include "data/dm.h"
+#include "exchange/exchange_menu.h"
 #include "kit/buttons.h"
 #include "kit/db_lookup_combo_box.h"
 #include "kit/handlers.h"
@@ -91,6 +92,12 @@ void THovedForm::connectHandlers() {
     kit::connect(Afslut1, &kit::MenuItem::clicked, this, &THovedForm::AfslutClick);
     kit::connect(Afslut, &kit::MenuItem::clicked, this, &THovedForm::AfslutClick);
     kit::connect(Dataplacering1, &kit::MenuItem::clicked, this, &THovedForm::Dataplacering1Click);
+    kit::connect(EksporterPlanter1, &kit::MenuItem::clicked, this,
+                 &THovedForm::EksporterPlanter1Click);
+    kit::connect(EksporterAnlaeg1, &kit::MenuItem::clicked, this,
+                 &THovedForm::EksporterAnlaeg1Click);
+    kit::connect(ImporterPlanter1, &kit::MenuItem::clicked, this,
+                 &THovedForm::ImporterPlanter1Click);
     kit::connect(Help, &kit::MenuItem::clicked, this, [this] { HelpClick(Help); });
     kit::connect(Omskrmstrrelser1, &kit::MenuItem::clicked, this,
                  &THovedForm::Omskrmstrrelser1Click);
@@ -224,4 +231,16 @@ void THovedForm::Udgifter1Click() {
 
 void THovedForm::AfslutClick() {
     close();
+}
+
+void THovedForm::EksporterPlanter1Click() {
+    exchange::exportPlantsToFile(*DM);
+}
+
+void THovedForm::EksporterAnlaeg1Click() {
+    exchange::exportProjectsToFile(*DM);
+}
+
+void THovedForm::ImporterPlanter1Click() {
+    exchange::importPlantsFromFile(*DM, QLanguageSource1);
 }

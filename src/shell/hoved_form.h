@@ -52,6 +52,9 @@ public:
     kit::MenuItem* Sikkerhedskopi1;
     kit::MenuItem* Gendansikkerhedskopi1;
     kit::MenuItem* Udgifter1;
+    kit::MenuItem* EksporterPlanter1;
+    kit::MenuItem* EksporterAnlaeg1;
+    kit::MenuItem* ImporterPlanter1;
     kit::MenuItem* N1;
     kit::MenuItem* Afslut1;
     kit::MenuItem* Sprog1;
@@ -89,6 +92,11 @@ public:
     void Navne1Click();
     void Udgifter1Click();
     void AfslutClick();
+
+    // Exchange with spreadsheet programs.
+    void EksporterPlanter1Click();
+    void EksporterAnlaeg1Click();
+    void ImporterPlanter1Click();
 
     // Language menu: the built radio entries, then the fixed plain ones.
     void LanguageItemClick(kit::MenuItem* sender);

@@ -105,6 +105,12 @@ void THovedForm::createMenu() {
     Gendansikkerhedskopi1 = add<kit::MenuItem>(
         {.name = "Gendansikkerhedskopi1", .in = Funktioner, .text = "Gendan sikkerhedskopi"});
     Udgifter1 = add<kit::MenuItem>({.name = "Udgifter1", .in = Funktioner, .text = "Udgifter"});
+    EksporterPlanter1 = add<kit::MenuItem>(
+        {.name = "EksporterPlanter1", .in = Funktioner, .text = "Eksporter planter"});
+    EksporterAnlaeg1 = add<kit::MenuItem>(
+        {.name = "EksporterAnlaeg1", .in = Funktioner, .text = "Eksporter anlæg"});
+    ImporterPlanter1 = add<kit::MenuItem>(
+        {.name = "ImporterPlanter1", .in = Funktioner, .text = "Importer planter"});
     N1 = add<kit::MenuItem>({.name = "N1", .in = Funktioner, .text = "-"});
     Afslut1 = add<kit::MenuItem>({.name = "Afslut1", .in = Funktioner, .text = "Afslut"});
 

@@ -1,6 +1,7 @@
 #include "template_windows.h"
 
 #include "costs/udgift_form.h"
+#include "exchange/kolonne_form.h"
 #include "overview/oversigt_form.h"
 #include "plants/def_form.h"
 #include "plants/navne_form.h"
@@ -33,6 +34,7 @@ const TemplateWindow kWindows[] = {
     {QStringLiteral("OversigtForm"), withSource<TOversigtForm>},
     {QStringLiteral("HaveForm"), withSource<THaveForm>},
     {QStringLiteral("UdgiftForm"), withSource<TUdgiftForm>},
+    {QStringLiteral("KolonneForm"), withSource<TKolonneForm>},
 };
 
 } // namespace

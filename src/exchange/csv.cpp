@@ -1,0 +1,167 @@
+#include "csv.h"
+
+#include "localize/win1252.h"
+
+#include <QStringDecoder>
+
+namespace exchange::csv {
+
+namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr qsizetype kFlushSize = 1 << 20;
+
+QString decode(const QByteArray& bytes) {
+    QByteArrayView view(bytes);
+    if (view.startsWith(kByteOrderMark))
+        view = view.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(view);
+    if (!utf8.hasError())
+        return text;
+    return localize::decodeWin1252(view);
+}
+
+// The separator the first line uses most outside quotes.
+QChar detectSeparator(QStringView text) {
+    int semicolons = 0, commas = 0, tabs = 0;
+    bool quoted = false;
+    for (QChar c : text) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && (c == u'\n' || c == u'\r'))
+            break;
+        else if (!quoted && c == u';')
+            ++semicolons;
+        else if (!quoted && c == u',')
+            ++commas;
+        else if (!quoted && c == u'\t')
+            ++tabs;
+    }
+    if (tabs > semicolons && tabs > commas)
+        return u'\t';
+    return commas > semicolons ? u',' : u';';
+}
+
+} // namespace
+
+QChar separatorFor(const QLocale& locale) {
+    return locale.decimalPoint() == QStringLiteral(",") ? u';' : u',';
+}
+
+QString quoteField(const QString& value, QChar separator) {
+    const bool needsQuotes =
+        value.contains(separator) || value.contains(u'"') || value.contains(u'\n') ||
+        value.contains(u'\r') ||
+        (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
+    if (!needsQuotes)
+        return value;
+    QString quoted = value;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+Writer::Writer(const QString& path, QChar separator)
+    : file_(path)
+    , separator_(separator) {}
+
+bool Writer::open() {
+    if (!file_.open(QIODevice::WriteOnly))
+        return false;
+    buffer_ = kByteOrderMark;
+    return true;
+}
+
+void Writer::writeRecord(const QStringList& fields) {
+    QString line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += separator_;
+        line += quoteField(fields[i], separator_);
+    }
+    line += QStringLiteral("\r\n");
+    buffer_ += line.toUtf8();
+    if (buffer_.size() >= kFlushSize) {
+        file_.write(buffer_);
+        buffer_.clear();
+    }
+}
+
+bool Writer::commit() {
+    if (!buffer_.isEmpty())
+        file_.write(buffer_);
+    buffer_.clear();
+    return file_.commit();
+}
+
+Document read(const QByteArray& bytes) {
+    const QString text = decode(bytes);
+    Document doc;
+    doc.separator = detectSeparator(text);
+
+    Record record;
+    QString field;
+    bool quoted = false; // inside a quoted field
+    bool fieldStarted = false;
+    bool recordStarted = false;
+    int line = 1;
+    record.line = 1;
+
+    auto endField = [&] {
+        record.fields << field;
+        field.clear();
+        fieldStarted = false;
+    };
+    auto endRecord = [&] {
+        endField();
+        doc.records.push_back(std::move(record));
+        record = Record{};
+        recordStarted = false;
+    };
+
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (!recordStarted) {
+            record.line = line;
+            recordStarted = true;
+        }
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < n && text[i + 1] == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                if (c == u'\n' || (c == u'\r' && !(i + 1 < n && text[i + 1] == u'\n')))
+                    ++line;
+                field += c;
+            }
+            continue;
+        }
+        if (c == u'"' && !fieldStarted) {
+            quoted = true;
+            fieldStarted = true;
+        } else if (c == doc.separator) {
+            endField();
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            ++line;
+            endRecord();
+        } else {
+            // Text after a closing quote is kept, as spreadsheet programs do.
+            field += c;
+            fieldStarted = true;
+        }
+    }
+    if (quoted)
+        record.unterminated = true;
+    if (recordStarted)
+        endRecord();
+    return doc;
+}
+
+} // namespace exchange::csv

@@ -1,0 +1,284 @@
+#include "exchange_menu.h"
+
+#include "data/dm.h"
+#include "db/table.h"
+#include "export.h"
+#include "kit/dialogs.h"
+#include "kit/engine_messages.h"
+#include "kit/language.h"
+#include "kolonne_form.h"
+#include "plant_import.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <memory>
+
+namespace exchange {
+
+namespace {
+
+const kit::LanguageTexts kExportPlantsTitle = {"Eksporter planter", "Export plants",
+                                               "Eksporter planter", "Exportera växter",
+                                               "Pflanzen exportieren"};
+const kit::LanguageTexts kExportProjectsTitle = {
+    "Eksporter anlæg", "Export garden projects", "Eksporter hageprosjekter",
+    "Exportera trädgårdsprojekt", "Gartenprojekte exportieren"};
+const kit::LanguageTexts kImportPlantsTitle = {"Importer planter", "Import plants",
+                                               "Importer planter", "Importera växter",
+                                               "Pflanzen importieren"};
+const kit::LanguageTexts kCsvFilter = {"Semikolonseparerede filer (*.csv);;Alle filer (*)",
+                                       "Comma-separated files (*.csv);;All files (*)",
+                                       "Semikolonseparerte filer (*.csv);;Alle filer (*)",
+                                       "Semikolonseparerade filer (*.csv);;Alla filer (*)",
+                                       "Semikolongetrennte Dateien (*.csv);;Alle Dateien (*)"};
+const kit::LanguageTexts kImportFilter = {"Regnearksfiler (*.csv *.txt);;Alle filer (*)",
+                                          "Spreadsheet files (*.csv *.txt);;All files (*)",
+                                          "Regnearkfiler (*.csv *.txt);;Alle filer (*)",
+                                          "Kalkylbladsfiler (*.csv *.txt);;Alla filer (*)",
+                                          "Tabellendateien (*.csv *.txt);;Alle Dateien (*)"};
+const kit::LanguageTexts kPlantsFileName = {"Planter.csv", "Plants.csv", "Planter.csv",
+                                            "Växter.csv", "Pflanzen.csv"};
+const kit::LanguageTexts kProjectsFileName = {"Haveanlæg.csv", "Garden projects.csv",
+                                              "Hageprosjekter.csv", "Trädgårdsprojekt.csv",
+                                              "Gartenprojekte.csv"};
+const kit::LanguageTexts kPlantsWritten = {
+    "%1 planter er gemt i %2.", "%1 plants were saved in %2.", "%1 planter er lagret i %2.",
+    "%1 växter har sparats i %2.", "%1 Pflanzen wurden in %2 gespeichert."};
+const kit::LanguageTexts kProjectsWritten = {
+    "%1 anlæg med deres materialer er gemt i %2.",
+    "%1 garden projects with their materials were saved in %2.",
+    "%1 hageprosjekter med sine materialer er lagret i %2.",
+    "%1 trädgårdsprojekt med sina material har sparats i %2.",
+    "%1 Gartenprojekte mit ihren Materialien wurden in %2 gespeichert."};
+const kit::LanguageTexts kNotWritten = {
+    "Filen %1 kunne ikke skrives: %2\nIntet er gemt.",
+    "The file %1 could not be written: %2\nNothing was saved.",
+    "Filen %1 kunne ikke skrives: %2\nIngenting er lagret.",
+    "Filen %1 kunde inte skrivas: %2\nIngenting har sparats.",
+    "Die Datei %1 konnte nicht geschrieben werden: %2\nNichts wurde gespeichert."};
+const kit::LanguageTexts kNotRead = {
+    "Filen %1 kunne ikke læses: %2", "The file %1 could not be read: %2",
+    "Filen %1 kunne ikke leses: %2", "Filen %1 kunde inte läsas: %2",
+    "Die Datei %1 konnte nicht gelesen werden: %2"};
+const kit::LanguageTexts kEmptyFile = {
+    "Filen %1 indeholder ingen planter.", "The file %1 holds no plants.",
+    "Filen %1 inneholder ingen planter.", "Filen %1 innehåller inga växter.",
+    "Die Datei %1 enthält keine Pflanzen."};
+const kit::LanguageTexts kNothingToImport = {
+    "Ingen af filens rækker kan importeres; se detaljerne. Intet er gemt.",
+    "None of the file's rows can be imported; see the details. Nothing was stored.",
+    "Ingen av filens rader kan importeres; se detaljene. Ingenting er lagret.",
+    "Ingen av filens rader kan importeras; se detaljerna. Ingenting har sparats.",
+    "Keine Zeile der Datei kann importiert werden; siehe Details. Nichts wurde gespeichert."};
+const kit::LanguageTexts kReady = {
+    "%1 planter kan importeres fra %2.", "%1 plants can be imported from %2.",
+    "%1 planter kan importeres fra %2.", "%1 växter kan importeras från %2.",
+    "%1 Pflanzen können aus %2 importiert werden."};
+const kit::LanguageTexts kRejectedCount = {
+    "%1 rækker afvises og importeres ikke; se detaljerne.",
+    "%1 rows are refused and will not be imported; see the details.",
+    "%1 rader avvises og importeres ikke; se detaljene.",
+    "%1 rader avvisas och importeras inte; se detaljerna.",
+    "%1 Zeilen werden abgewiesen und nicht importiert; siehe Details."};
+const kit::LanguageTexts kNewFamilies = {
+    "Plantefamilier, som ikke findes i listen: %1", "Plant families not in the list: %1",
+    "Plantefamilier som ikke finnes i listen: %1", "Växtfamiljer som inte finns i listan: %1",
+    "Pflanzenfamilien, die nicht in der Liste stehen: %1"};
+const kit::LanguageTexts kNewTypes = {
+    "Plantetyper, som ikke findes i listen: %1", "Plant types not in the list: %1",
+    "Plantetyper som ikke finnes i listen: %1", "Växttyper som inte finns i listan: %1",
+    "Pflanzentypen, die nicht in der Liste stehen: %1"};
+const kit::LanguageTexts kNothingStoredYet = {
+    "Intet er gemt endnu.", "Nothing has been stored yet.", "Ingenting er lagret ennå.",
+    "Ingenting har sparats ännu.", "Noch wurde nichts gespeichert."};
+const kit::LanguageTexts kImportAndAdd = {
+    "Importer og tilføj til listerne", "Import and add to the lists",
+    "Importer og legg til i listene", "Importera och lägg till i listorna",
+    "Importieren und zu den Listen hinzufügen"};
+const kit::LanguageTexts kImportOnly = {
+    "Importer uden at tilføje", "Import without adding", "Importer uten å legge til",
+    "Importera utan att lägga till", "Importieren ohne hinzuzufügen"};
+const kit::LanguageTexts kImport = {"Importer", "Import", "Importer", "Importera", "Importieren"};
+const kit::LanguageTexts kCancel = {"Annuller", "Cancel", "Avbryt", "Avbryt", "Abbrechen"};
+const kit::LanguageTexts kLine = {"Linje %1: %2", "Line %1: %2", "Linje %1: %2", "Rad %1: %2",
+                                  "Zeile %1: %2"};
+const kit::LanguageTexts kNewFamilyLine = {
+    "Plantefamilien \"%1\" findes ikke i listen.", "The plant family \"%1\" is not in the list.",
+    "Plantefamilien \"%1\" finnes ikke i listen.", "Växtfamiljen \"%1\" finns inte i listan.",
+    "Die Pflanzenfamilie \"%1\" steht nicht in der Liste."};
+const kit::LanguageTexts kNewTypeLine = {
+    "Plantetypen \"%1\" findes ikke i listen.", "The plant type \"%1\" is not in the list.",
+    "Plantetypen \"%1\" finnes ikke i listen.", "Växttypen \"%1\" finns inte i listan.",
+    "Der Pflanzentyp \"%1\" steht nicht in der Liste."};
+const kit::LanguageTexts kImported = {"%1 planter er importeret.", "%1 plants were imported.",
+                                      "%1 planter er importert.", "%1 växter har importerats.",
+                                      "%1 Pflanzen wurden importiert."};
+const kit::LanguageTexts kStopped = {
+    "Importen stoppede ved linje %1: %2\n%3 planter blev importeret inden.",
+    "The import stopped at line %1: %2\n%3 plants were imported before.",
+    "Importen stoppet ved linje %1: %2\n%3 planter ble importert før.",
+    "Importen avbröts vid rad %1: %2\n%3 växter importerades dessförinnan.",
+    "Der Import brach bei Zeile %1 ab: %2\n%3 Pflanzen wurden vorher importiert."};
+
+// How many rows of a file the column-matching window shows.
+constexpr std::size_t kPreviewRows = 8;
+
+QString say(const kit::LanguageTexts& texts) {
+    return kit::textInInterfaceLanguage(texts);
+}
+
+QString startFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+QString chooseTarget(const kit::LanguageTexts& title, const kit::LanguageTexts& fileName) {
+    return kit::Dialogs::saveFile({.title = say(title),
+                                   .filter = say(kCsvFilter),
+                                   .directory = startFolder(),
+                                   .fileName = say(fileName),
+                                   .save = true,
+                                   .defaultSuffix = QStringLiteral("csv")});
+}
+
+void tellExport(const ExportResult& result, const QString& path, const kit::LanguageTexts& done) {
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!result.written)
+        kit::Dialogs::error(say(kNotWritten).arg(shown, result.error));
+    else
+        kit::Dialogs::information(say(done).arg(result.rows).arg(shown));
+}
+
+// The new list values with the lines that use them, one line each.
+QStringList newValueLines(const std::vector<NewListValue>& values, const kit::LanguageTexts& text,
+                          std::vector<std::pair<int, QString>>& byLine) {
+    QStringList names;
+    for (const NewListValue& v : values) {
+        names << v.value;
+        for (int line : v.lines)
+            byLine.emplace_back(line, say(text).arg(v.value));
+    }
+    return names;
+}
+
+// Everything the check found, line by line.
+QString detailsOf(const ImportPlan& plan) {
+    std::vector<std::pair<int, QString>> byLine;
+    for (const RejectedRow& r : plan.rejected)
+        byLine.emplace_back(r.line, r.reason);
+    newValueLines(plan.newFamilies, kNewFamilyLine, byLine);
+    newValueLines(plan.newTypes, kNewTypeLine, byLine);
+    std::stable_sort(byLine.begin(), byLine.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList lines;
+    for (const auto& [line, text] : byLine)
+        lines << say(kLine).arg(line).arg(text);
+    return lines.join(u'\n');
+}
+
+// The outcome of the check, and the user's choice: 0 import adding new values,
+// 1 import without adding them, -1 nothing.
+int confirm(const ImportPlan& plan, const QString& shownPath) {
+    QStringList text{say(kReady).arg(plan.rows.size()).arg(shownPath)};
+    if (!plan.rejected.empty())
+        text << say(kRejectedCount).arg(plan.rejected.size());
+    std::vector<std::pair<int, QString>> unused;
+    const QStringList families = newValueLines(plan.newFamilies, kNewFamilyLine, unused);
+    const QStringList types = newValueLines(plan.newTypes, kNewTypeLine, unused);
+    if (!families.isEmpty())
+        text << say(kNewFamilies).arg(families.join(QStringLiteral(", ")));
+    if (!types.isEmpty())
+        text << say(kNewTypes).arg(types.join(QStringLiteral(", ")));
+    text << say(kNothingStoredYet);
+
+    const bool offerToAdd = !families.isEmpty() || !types.isEmpty();
+    kit::Message message{.title = say(kImportPlantsTitle),
+                         .text = text.join(QStringLiteral("\n\n")),
+                         .icon = kit::MessageIcon::Question,
+                         .details = detailsOf(plan)};
+    message.choices = offerToAdd ? QStringList{say(kImportAndAdd), say(kImportOnly), say(kCancel)}
+                                 : QStringList{say(kImport), say(kCancel)};
+    const int taken = kit::Dialogs::choose(message);
+    if (taken == int(message.choices.size()) - 1)
+        return -1;
+    return offerToAdd ? taken : 1;
+}
+
+std::optional<ColumnMapping> chooseColumns(const csv::Document& document,
+                                           TQCustomLanguageSource* source) {
+    const QStringList& header = document.records.front().fields;
+    if (auto ours = mappingFromHeader(header))
+        return ours;
+    std::vector<std::pair<int, QStringList>> preview;
+    for (std::size_t r = 1; r < document.records.size() && preview.size() < kPreviewRows; ++r)
+        preview.emplace_back(document.records[r].line, document.records[r].fields);
+    auto form = std::make_unique<TKolonneForm>(source);
+    form->setFile(header, preview, guessMapping(header));
+    if (kit::showModal(*form) != QDialog::Accepted)
+        return std::nullopt;
+    return form->mapping();
+}
+
+} // namespace
+
+void exportPlantsToFile(TDM& dm) {
+    const QString path = chooseTarget(kExportPlantsTitle, kPlantsFileName);
+    if (path.isEmpty())
+        return;
+    tellExport(exportPlants(*dm.PlanteTable, path, kit::interfaceLanguage()), path, kPlantsWritten);
+}
+
+void exportProjectsToFile(TDM& dm) {
+    const QString path = chooseTarget(kExportProjectsTitle, kProjectsFileName);
+    if (path.isEmpty())
+        return;
+    tellExport(exportProjects(dm, path, kit::interfaceLanguage()), path, kProjectsWritten);
+}
+
+void importPlantsFromFile(TDM& dm, TQCustomLanguageSource* source) {
+    const db::ReadOnlyCause cause = dm.PlanteTable->readOnlyCause();
+    if (cause != db::ReadOnlyCause::None) {
+        kit::Dialogs::warning(kit::readOnlyMessage(cause, dm.PlanteTable->tableName()));
+        return;
+    }
+    const QString path = kit::Dialogs::openFile({.title = say(kImportPlantsTitle),
+                                                 .filter = say(kImportFilter),
+                                                 .directory = startFolder()});
+    if (path.isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        kit::Dialogs::error(say(kNotRead).arg(shown, file.errorString()));
+        return;
+    }
+    const csv::Document document = csv::read(file.readAll());
+    if (document.records.size() < 2) {
+        kit::Dialogs::warning(say(kEmptyFile).arg(shown));
+        return;
+    }
+    const std::optional<ColumnMapping> mapping = chooseColumns(document, source);
+    if (!mapping)
+        return;
+    const ImportPlan plan = checkPlants(document, *mapping, dm, kit::interfaceLanguage());
+    if (plan.rows.empty()) {
+        kit::Dialogs::show({.title = say(kImportPlantsTitle),
+                            .text = say(kNothingToImport),
+                            .icon = kit::MessageIcon::Warning,
+                            .details = detailsOf(plan)});
+        return;
+    }
+    const int choice = confirm(plan, shown);
+    if (choice < 0)
+        return;
+    const StoreResult result = storePlants(dm, plan, choice == 0);
+    if (result.failedLine > 0)
+        kit::Dialogs::error(
+            say(kStopped).arg(result.failedLine).arg(result.error).arg(result.stored));
+    else
+        kit::Dialogs::information(say(kImported).arg(result.stored));
+}
+
+} // namespace exchange

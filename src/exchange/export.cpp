@@ -1,0 +1,130 @@
+#include "export.h"
+
+#include "columns.h"
+#include "csv.h"
+#include "data/dm.h"
+#include "data/schema.h"
+#include "db/table.h"
+
+#include <QHash>
+#include <vector>
+
+namespace exchange {
+
+namespace {
+
+QStringList headerOf(std::span<const Column> columns, int languageIndex) {
+    QStringList header;
+    for (const Column& c : columns)
+        header << titleIn(c, languageIndex);
+    return header;
+}
+
+std::vector<int> fieldIndexes(const db::Table& table, std::span<const Column> columns) {
+    std::vector<int> indexes;
+    for (const Column& c : columns)
+        indexes.push_back(table.fieldByName(QString::fromLatin1(c.field)).index());
+    return indexes;
+}
+
+QStringList rowTexts(const db::Table& table, int row, const std::vector<int>& fields) {
+    QStringList texts;
+    texts.reserve(qsizetype(fields.size()));
+    for (int f : fields)
+        texts << table.rowDisplayText(row, f);
+    return texts;
+}
+
+// A private, unlinked copy of the materials table: every material of every project,
+// without moving the shared table that follows the current project.
+class AllMaterials {
+public:
+    explicit AllMaterials(TDM& dm) {
+        const data::TableSchema& schema = data::schemaOf(QStringLiteral("Materialer.db"));
+        table_.setDatabaseName(dm.MaterialeTable->databaseName());
+        table_.setTableName(schema.fileName);
+        for (const db::FieldDef& f : schema.fields)
+            table_.addField(f);
+        table_.setPrimaryKey(schema.primaryKey);
+        table_.setIndexFieldNames(schema.indexFieldNames);
+        table_.setOnCalcFields([&dm](db::Table& t) { dm.MaterialeTableCalcFields(t); });
+        table_.open();
+        fields_ = fieldIndexes(table_, materialColumns());
+        const int regnr = table_.fieldByName(QStringLiteral("Regnr")).index();
+        const int arbejdet = table_.fieldByName(QStringLiteral("Arbejdet")).index();
+        for (int row = 0; row < table_.rowCount(); ++row)
+            rowsOf_[keyOf(table_.rowValue(row, regnr), table_.rowValue(row, arbejdet))].push_back(
+                row);
+    }
+
+    static QString keyOf(const QVariant& regnr, const QVariant& arbejdet) {
+        return QString::number(regnr.toLongLong()) + u'\x1f' + arbejdet.toString();
+    }
+
+    // The material columns of each material of a project, in the table's order.
+    std::vector<QStringList> of(const QVariant& regnr, const QVariant& arbejdet) const {
+        std::vector<QStringList> lines;
+        for (int row : rowsOf_.value(keyOf(regnr, arbejdet)))
+            lines.push_back(rowTexts(table_, row, fields_));
+        return lines;
+    }
+
+private:
+    db::Table table_;
+    std::vector<int> fields_;
+    QHash<QString, std::vector<int>> rowsOf_;
+};
+
+ExportResult finish(csv::Writer& writer, int rows) {
+    if (!writer.commit())
+        return {.written = false, .rows = 0, .error = writer.errorString()};
+    return {.written = true, .rows = rows};
+}
+
+} // namespace
+
+ExportResult exportPlants(const db::Table& plants, const QString& path, int languageIndex) {
+    csv::Writer writer(path, csv::separatorFor());
+    if (!writer.open())
+        return {.error = writer.errorString()};
+    writer.writeRecord(headerOf(plantColumns(), languageIndex));
+    const std::vector<int> fields = fieldIndexes(plants, plantColumns());
+    int rows = 0;
+    for (int row = 0; row < plants.rowCount(); ++row) {
+        if (plants.isPendingRow(row))
+            continue;
+        writer.writeRecord(rowTexts(plants, row, fields));
+        ++rows;
+    }
+    return finish(writer, rows);
+}
+
+ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex) {
+    const db::Table& projects = *dm.HaveTable;
+    const AllMaterials materials(dm);
+    csv::Writer writer(path, csv::separatorFor());
+    if (!writer.open())
+        return {.error = writer.errorString()};
+    writer.writeRecord(headerOf(projectColumns(), languageIndex) +
+                       headerOf(materialColumns(), languageIndex));
+    const std::vector<int> fields = fieldIndexes(projects, projectColumns());
+    const int regnr = projects.fieldByName(QStringLiteral("Regnr")).index();
+    const int arbejdet = projects.fieldByName(QStringLiteral("Arbejdet")).index();
+    const QStringList noMaterial(qsizetype(materialColumns().size()));
+    int rows = 0;
+    for (int row = 0; row < projects.rowCount(); ++row) {
+        if (projects.isPendingRow(row))
+            continue;
+        const QStringList project = rowTexts(projects, row, fields);
+        const std::vector<QStringList> lines =
+            materials.of(projects.rowValue(row, regnr), projects.rowValue(row, arbejdet));
+        if (lines.empty())
+            writer.writeRecord(project + noMaterial);
+        for (const QStringList& line : lines)
+            writer.writeRecord(project + line);
+        ++rows;
+    }
+    return finish(writer, rows);
+}
+
+} // namespace exchange

@@ -1,0 +1,139 @@
+// Plants and projects written for spreadsheet programs: what the tables show, in
+// the user's locale and language, complete or not at all.
+#include "db/table.h"
+#include "exchange/csv.h"
+#include "exchange/exchange_menu.h"
+#include "exchange/export.h"
+#include "exchange_fixture.h"
+
+using namespace exchange;
+
+namespace {
+
+QStringList lines(const QByteArray& bytes) {
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QStringList result = text.split(QStringLiteral("\r\n"));
+    if (!result.isEmpty() && result.back().isEmpty())
+        result.removeLast();
+    return result;
+}
+
+} // namespace
+
+TEST_F(ExchangeTest, PlantsAreWrittenAsTheOverviewLeftTheTable) {
+    addPlant({{"Plantenavn", "Tulipan"},
+              {"Familie", "Liliaceae"},
+              {"Antal", "12"},
+              {"Plantet", "05-04-2010"},
+              {"Pris", "1234,5"}});
+    addPlant({{"Plantenavn", "Rose; \"Ingrid\""}, {"Familie", "Rosaceae"}, {"Antal", "2,5"}});
+    addPlant({{"Plantenavn", "Lilje"}, {"Familie", "Liliaceae"}});
+    plants().setFilter(QStringLiteral("Familie = 'Liliaceae'"));
+
+    const QString path = QDir(files).filePath("planter.csv");
+    const ExportResult result = exportPlants(plants(), path, -1);
+    ASSERT_TRUE(result.written) << result.error.toStdString();
+    EXPECT_EQ(result.rows, 2);
+    const QByteArray bytes = readFile(path);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList written = lines(bytes);
+    ASSERT_EQ(written.size(), 3);
+    EXPECT_EQ(written[0],
+              QString::fromUtf8("Regnr.;Plantenavn;Latin;Antal;Plantetype;Plantefamilie;Lysforhold;"
+                                "Jordbund;Størrelse;Blomster;Blomstring;Plantning;Vanding;Gødning;"
+                                "Placering;Plantet;Omplantning 1;Omplantning 2;Omplantning 3;"
+                                "Omplantning 4;Fjernet;Erhvervet fra;Pris"));
+    // Values as the grid shows them in the locale.
+    const QStringList tulipan = written[1].split(u';');
+    ASSERT_EQ(tulipan.size(), 23);
+    EXPECT_EQ(tulipan[0], "1");
+    EXPECT_EQ(tulipan[1], "Tulipan");
+    EXPECT_EQ(tulipan[3], "12");
+    plants().first();
+    EXPECT_EQ(tulipan[15], plants().fieldByName("Plantet").displayText());
+    EXPECT_TRUE(tulipan[15].contains("2010"));
+    EXPECT_EQ(tulipan[22], QLocale().toCurrencyString(1234.5));
+    EXPECT_TRUE(written[2].startsWith("3;Lilje;"));
+
+    // In an English locale and language: commas and the English titles; a value
+    // holding the separator or a quote is quoted.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    plants().setFiltered(false);
+    ASSERT_TRUE(exportPlants(plants(), path, 0).written);
+    const QStringList english = lines(readFile(path));
+    ASSERT_EQ(english.size(), 4);
+    EXPECT_TRUE(
+        english[0].startsWith("Reg. no.,Plant name,Latin,Quantity,Plant type,Plant family"));
+    EXPECT_TRUE(english[2].startsWith("2,\"Rose; \"\"Ingrid\"\"\",,2.5,"));
+}
+
+TEST_F(ExchangeTest, ProjectsAreWrittenAsFilteredEachWithItsMaterials) {
+    db::Table& projects = *dm->HaveTable;
+    db::Table& materials = *dm->MaterialeTable;
+    auto addProject = [&](const QString& name, bool planned) {
+        projects.append();
+        projects.fieldByName("Arbejdet").setAsString(name);
+        projects.fieldByName("Planlagt").setAsString(planned ? "Ja" : "Nej");
+        projects.post();
+    };
+    auto addMaterial = [&](const QString& what, int count, const QString& price) {
+        materials.append();
+        materials.fieldByName("Materialer").setAsString(what);
+        materials.fieldByName("Antal").setAsInteger(count);
+        materials.fieldByName("Pris").setEditText(price);
+        materials.post();
+    };
+    addProject("Terrasse", true);
+    addMaterial("Fliser", 40, "12,5");
+    addMaterial("Sand", 2, "100");
+    addProject("Hæk", false);
+    addMaterial("Bøgeplanter", 10, "25");
+    addProject("Bed", true);
+    projects.setFilter(QStringLiteral("Planlagt = 'Ja'"));
+    projects.first();
+
+    const QString path = QDir(files).filePath("anlaeg.csv");
+    const ExportResult result = exportProjects(*dm, path, -1);
+    ASSERT_TRUE(result.written) << result.error.toStdString();
+    EXPECT_EQ(result.rows, 2);
+    const QStringList written = lines(readFile(path));
+    ASSERT_EQ(written.size(), 4);
+    EXPECT_EQ(written[0], QString::fromUtf8("Regnr.;Betegnelse;Placering;Kategori;Startdato;"
+                                            "Slutdato;Planlagt;Pris;Materialer;Antal;Stk. pris;"
+                                            "Forhandler;Ialt"));
+    const QStringList fliser = written[1].split(u';');
+    ASSERT_EQ(fliser.size(), 13);
+    EXPECT_EQ(fliser[1], "Terrasse");
+    EXPECT_EQ(fliser[8], "Fliser");
+    EXPECT_EQ(fliser[9], "40");
+    EXPECT_EQ(fliser[12], QLocale().toCurrencyString(500.0));
+    EXPECT_TRUE(written[2].startsWith("1;Terrasse;")) << written[2].toStdString();
+    EXPECT_TRUE(written[2].contains(";Sand;2;"));
+    // A project without materials has its line with the material columns empty.
+    EXPECT_TRUE(written[3].startsWith("3;Bed;"));
+    EXPECT_TRUE(written[3].endsWith(";;;;;"));
+    // The shared tables were not moved.
+    EXPECT_EQ(projects.fieldByName("Arbejdet").asString(), "Terrasse");
+}
+
+TEST_F(ExchangeTest, MenuExportAsksForTheFileAndTellsTheOutcome) {
+    addPlant({{"Plantenavn", "Tulipan"}});
+    const QString path = QDir(files).filePath("valgt.csv");
+    dialogs->chooseFileNext(path);
+    exportPlantsToFile(*dm);
+    ASSERT_EQ(dialogs->fileRequests.size(), 1u);
+    EXPECT_TRUE(dialogs->fileRequests[0].save);
+    EXPECT_EQ(dialogs->fileRequests[0].fileName, "Planter.csv");
+    EXPECT_EQ(dialogs->texts(kit::MessageIcon::Information),
+              QStringList{"1 planter er gemt i " + QDir::toNativeSeparators(path) + "."});
+
+    // A file that cannot be written is reported, in the interface language.
+    kit::setInterfaceLanguage(0);
+    dialogs->chooseFileNext(QDir(files).filePath("mangler/x.csv"));
+    exportProjectsToFile(*dm);
+    ASSERT_EQ(dialogs->texts(kit::MessageIcon::Error).size(), 1);
+    EXPECT_TRUE(dialogs->texts(kit::MessageIcon::Error)[0].startsWith("The file "));
+    EXPECT_FALSE(QFile::exists(QDir(files).filePath("mangler/x.csv")));
+}
