@@ -140,6 +140,35 @@ void Table::close() {
     notifyActive();
 }
 
+void Table::beginBatch() {
+    requireActive("beginBatch");
+    requireWritable();
+    file_->beginBatch();
+}
+
+void Table::commitBatch() {
+    if (!file_ || !file_->inBatch())
+        return;
+    try {
+        file_->commitBatch();
+    } catch (const EngineError&) {
+        reread();
+        throw;
+    }
+}
+
+void Table::rollbackBatch() {
+    if (!file_ || !file_->inBatch())
+        return;
+    file_->rollbackBatch();
+    reread();
+}
+
+void Table::reread() {
+    close();
+    open();
+}
+
 void Table::requireActive(const char* operation) const {
     if (!isActive())
         throw EngineError(ErrorKind::NotOpen,
@@ -386,12 +415,16 @@ void Table::doPost() {
         rows_.insert(rowPosition(*row), std::move(row));
     }
 
-    const int fallback = state_ == TableState::Insert ? insertPos_ : current_;
+    const bool inserted = state_ == TableState::Insert;
+    const int fallback = inserted ? insertPos_ : current_;
     editBuffer_.clear();
     editRowid_ = -1;
     modified_ = false;
     state_ = TableState::Browse;
-    rebuildView();
+    if (inserted)
+        addToView(posted); // the other rows keep their places: no need to filter them again
+    else
+        rebuildView();
     const int index = viewIndexOf(posted);
     current_ = index >= 0 ? index : std::min(fallback, int(view_.size()) - 1);
     bof_ = eof_ = view_.empty();

@@ -110,6 +110,14 @@ public:
     void remove(); // while inserting, abandons the insert
     // Posts a pending change if a field was changed, cancels it otherwise.
     void checkBrowseMode();
+
+    // --- many posts at once: written as one transaction, synced once ---
+    // Until commitBatch() a crash loses every post since beginBatch(). A failed
+    // commit throws the engine's error and reads the table again from its file, so
+    // it shows what is stored; rollbackBatch() does the same on purpose.
+    void beginBatch();
+    void commitBatch();
+    void rollbackBatch();
     // Has the bound controls write the text typed into them into the fields now,
     // so the current record holds what the user sees (as before a post).
     void updateRecord();
@@ -178,6 +186,10 @@ private:
     int compareStored(const Row& a, const Row& b, const std::vector<OrderField>& by) const;
     std::vector<std::unique_ptr<Row>>::iterator rowPosition(const Row& row);
     void rebuildView();
+    // A new row into the rows in view, where it belongs, if it passes.
+    void addToView(Row* row);
+    // Reads every row again from the file (after a transaction was undone).
+    void reread();
     bool passes(const Row& row) const;
     bool inMasterRange(const Row& row) const;
     int viewIndexOf(const Row* row) const;

@@ -47,6 +47,13 @@ public:
     // Every row, in storage order.
     std::vector<std::unique_ptr<Row>> readAll();
 
+    // Many writes as one transaction, synced once at commit: until then a crash
+    // loses them all. A failed commit rolls them back and throws.
+    void beginBatch();
+    void commitBatch();
+    void rollbackBatch();
+    bool inBatch() const { return inBatch_; }
+
     qint64 insert(const std::vector<QVariant>& values);
     void update(qint64 rowid, const std::vector<QVariant>& values);
     void remove(qint64 rowid);
@@ -80,6 +87,7 @@ private:
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* update_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
+    bool inBatch_ = false;
 };
 
 } // namespace db

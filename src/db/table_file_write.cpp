@@ -197,6 +197,36 @@ void TableFile::fail() {
     throw EngineError(ErrorKind::WriteFailed, v);
 }
 
+void TableFile::beginBatch() {
+    requireWritable();
+    if (inBatch_)
+        return;
+    if (sqlite::exec(db_, QStringLiteral("BEGIN IMMEDIATE")) != SQLITE_OK)
+        fail();
+    inBatch_ = true;
+}
+
+void TableFile::commitBatch() {
+    if (!inBatch_)
+        return;
+    inBatch_ = false;
+    if (sqlite::exec(db_, QStringLiteral("COMMIT")) == SQLITE_OK)
+        return;
+    try {
+        fail();
+    } catch (...) {
+        sqlite::exec(db_, QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void TableFile::rollbackBatch() {
+    if (!inBatch_)
+        return;
+    inBatch_ = false;
+    sqlite::exec(db_, QStringLiteral("ROLLBACK"));
+}
+
 qint64 TableFile::insert(const std::vector<QVariant>& values) {
     requireWritable();
     bindValues(insert_, values);

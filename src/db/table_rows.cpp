@@ -122,6 +122,16 @@ void Table::rebuildView() {
             view_.push_back(it->get());
 }
 
+void Table::addToView(Row* row) {
+    if (!passes(*row) || !inMasterRange(*row))
+        return;
+    const auto at =
+        std::lower_bound(view_.begin(), view_.end(), row, [this](const Row* r, const Row* probe) {
+            return compareRows(*r, *probe) < 0;
+        });
+    view_.insert(at, row);
+}
+
 int Table::viewIndexOf(const Row* row) const {
     const auto it =
         std::lower_bound(view_.begin(), view_.end(), row, [this](const Row* r, const Row* probe) {
