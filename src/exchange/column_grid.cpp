@@ -11,6 +11,8 @@ ColumnGrid::ColumnGrid(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setWordWrap(false);
+    // Tab leaves the grid for the field lists and the buttons.
+    setTabKeyNavigation(false);
     horizontalHeader()->setDefaultSectionSize(150);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }

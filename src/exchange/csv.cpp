@@ -15,7 +15,9 @@ QString decode(const QByteArray& bytes) {
     QByteArrayView view(bytes);
     if (view.startsWith(kByteOrderMark))
         view = view.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The mark is dropped above; a second one belongs to the first field.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8(view);
     if (!utf8.hasError())
         return text;
@@ -49,12 +51,23 @@ QChar separatorFor(const QLocale& locale) {
     return locale.decimalPoint() == QStringLiteral(",") ? u';' : u',';
 }
 
+namespace {
+
+bool needsQuotes(QStringView value, QChar separator) {
+    if (value.isEmpty())
+        return false;
+    if (value.front().isSpace() || value.back().isSpace())
+        return true;
+    for (QChar c : value)
+        if (c == separator || c == u'"' || c == u'\n' || c == u'\r')
+            return true;
+    return false;
+}
+
+} // namespace
+
 QString quoteField(const QString& value, QChar separator) {
-    const bool needsQuotes =
-        value.contains(separator) || value.contains(u'"') || value.contains(u'\n') ||
-        value.contains(u'\r') ||
-        (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
-    if (!needsQuotes)
+    if (!needsQuotes(value, separator))
         return value;
     QString quoted = value;
     quoted.replace(u'"', QStringLiteral("\"\""));
@@ -68,22 +81,26 @@ Writer::Writer(const QString& path, QChar separator)
 bool Writer::open() {
     if (!file_.open(QIODevice::WriteOnly))
         return false;
-    buffer_ = kByteOrderMark;
+    buffer_.reserve(kFlushSize + (kFlushSize >> 2));
+    buffer_.append(kByteOrderMark);
     return true;
 }
 
 void Writer::writeRecord(const QStringList& fields) {
-    QString line;
+    line_.clear();
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            line += separator_;
-        line += quoteField(fields[i], separator_);
+            line_ += separator_;
+        if (needsQuotes(fields[i], separator_))
+            line_ += quoteField(fields[i], separator_);
+        else
+            line_ += fields[i];
     }
-    line += QStringLiteral("\r\n");
-    buffer_ += line.toUtf8();
+    line_ += QStringLiteral("\r\n");
+    buffer_ += line_.toUtf8();
     if (buffer_.size() >= kFlushSize) {
         file_.write(buffer_);
-        buffer_.clear();
+        buffer_.resize(0); // keeps its room for the next records
     }
 }
 
@@ -94,10 +111,11 @@ bool Writer::commit() {
     return file_.commit();
 }
 
-Document read(const QByteArray& bytes) {
-    const QString text = decode(bytes);
+namespace {
+
+Document parse(const QString& text, QChar separator) {
     Document doc;
-    doc.separator = detectSeparator(text);
+    doc.separator = separator;
 
     Record record;
     QString field;
@@ -162,6 +180,17 @@ Document read(const QByteArray& bytes) {
     if (recordStarted)
         endRecord();
     return doc;
+}
+
+} // namespace
+
+Document read(const QByteArray& bytes) {
+    const QString text = decode(bytes);
+    return parse(text, detectSeparator(text));
+}
+
+Document read(const QByteArray& bytes, QChar separator) {
+    return parse(decode(bytes), separator);
 }
 
 } // namespace exchange::csv

@@ -35,6 +35,7 @@ public:
 private:
     QSaveFile file_;
     QChar separator_;
+    QString line_;
     QByteArray buffer_;
 };
 
@@ -56,5 +57,7 @@ struct Document {
 // ";", "," and tab that the first line uses most outside quotes (";" when none).
 // Line breaks may be CR LF, LF or CR; inside quotes they belong to the field.
 Document read(const QByteArray& bytes);
+// The same with a known separator.
+Document read(const QByteArray& bytes, QChar separator);
 
 } // namespace exchange::csv

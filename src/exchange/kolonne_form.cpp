@@ -27,15 +27,17 @@ TKolonneForm::TKolonneForm(TQCustomLanguageSource* source, QWidget* parent)
     setPosition(kit::Position::ScreenCenter);
     setBorderIcons(kit::SystemMenu);
     setClientSize(700, 420);
+    // Room for the text in three lines, a row of the preview and the buttons.
+    setMinimumSize(520, 320);
 
-    Label1 = add<kit::Label>({.name = "Label1", .at = {10, 8, 680, 32}});
+    Label1 = add<kit::Label>({.name = "Label1", .at = {10, 8, 680, 44}});
     Label1->setAutoSize(false);
     Label1->setWordWrap(true);
-    Label1->setGeometry(10, 8, 680, 32); // as placed: fitting it to no text shrank it
+    Label1->setGeometry(10, 8, 680, 44); // as placed: fitting it to no text shrank it
     Label1->setCaption(QStringLiteral(
         "Filen er ikke skrevet af Verdalo. Vælg for hver kolonne i filen det felt, den skal læses "
         "ind i. Nedenfor ses filens første rækker."));
-    StringGrid1 = add<exchange::ColumnGrid>({.name = "StringGrid1", .at = {10, 45, 680, 320}});
+    StringGrid1 = add<exchange::ColumnGrid>({.name = "StringGrid1", .at = {10, 56, 680, 309}});
     Button1 = add<kit::Button>({.name = "Button1", .at = {480, 380, 100, 28}, .text = "Fortsæt"});
     Button1->setDefault(true);
     Button2 = add<kit::Button>({.name = "Button2", .at = {590, 380, 100, 28}, .text = "Annuller"});

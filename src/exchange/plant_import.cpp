@@ -246,35 +246,67 @@ private:
     db::Table& table_;
 };
 
+// Writes the tables' posts as one transaction each, synced once at the end; what
+// is not committed is undone, and the tables show what is stored.
+class Batch {
+public:
+    explicit Batch(std::vector<db::Table*> tables)
+        : tables_(std::move(tables)) {
+        for (db::Table* table : tables_)
+            table->beginBatch();
+    }
+    ~Batch() {
+        for (db::Table* table : tables_)
+            try {
+                table->rollbackBatch();
+            } catch (const std::exception&) {
+                // Undoing is all that is left to do; the error that brought us here counts.
+            }
+    }
+    // In the order given: the counter first, so that a number in use is never issued twice.
+    void commit() {
+        for (db::Table* table : tables_)
+            table->commitBatch();
+    }
+
+private:
+    std::vector<db::Table*> tables_;
+};
+
 } // namespace
 
 StoreResult storePlants(TDM& dm, const ImportPlan& plan, bool addNewListValues) {
     db::Table& plants = *dm.PlanteTable;
     for (const db::Table* table : {dm.PlanteTable, dm.RegTable, dm.FamilieTable, dm.TypeTable})
         requireWritable(*table);
+    plants.checkBrowseMode();
+    Batch batch({dm.RegTable, dm.FamilieTable, dm.TypeTable, dm.PlanteTable});
     if (addNewListValues) {
         addToList(*dm.FamilieTable, "Familie", plan.newFamilies);
         addToList(*dm.TypeTable, "Plantetype", plan.newTypes);
     }
 
     StoreResult result;
-    FrozenControls frozen(plants);
-    for (const PlantRow& row : plan.rows) {
-        try {
-            plants.append();
-            for (const auto& [field, text] : row.values)
-                plants.fieldByName(field).setEditText(text);
-            plants.post();
-            ++result.stored;
-        } catch (const db::EngineError& e) {
-            // The number the row was given stays issued, as for any abandoned plant.
-            if (plants.isEditing())
-                plants.cancel();
-            result.failedLine = row.line;
-            result.error = kit::engineMessage(e);
-            break;
+    {
+        FrozenControls frozen(plants);
+        for (const PlantRow& row : plan.rows) {
+            try {
+                plants.append();
+                for (const auto& [field, text] : row.values)
+                    plants.fieldByName(field).setEditText(text);
+                plants.post();
+                ++result.stored;
+            } catch (const db::EngineError& e) {
+                // The number the row was given stays issued, as for any abandoned plant.
+                if (plants.isEditing())
+                    plants.cancel();
+                result.failedLine = row.line;
+                result.error = kit::engineMessage(e);
+                break;
+            }
         }
     }
+    batch.commit();
     return result;
 }
 

@@ -10,27 +10,26 @@
 #include "kit/language.h"
 #include "kit/testing/scripted_dialogs.h"
 #include "localize/language_source.h"
+#include "seeded_data_folder.h"
 #include "test_home.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 
-class ExchangeTest : public ::testing::Test {
+class ExchangeTest : public testing_support::SeededDataFolderTest {
 protected:
     void SetUp() override {
+        SeededDataFolderTest::SetUp();
         QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
         kit::setInterfaceLanguage(-1);
-        const QString name =
-            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        folder = testing_support::makeFolder(QStringLiteral("data-") + name);
-        files = testing_support::makeFolder(QStringLiteral("files-") + name);
-        data::makeDataFolder(folder);
-        db::alias::setPath(QStringLiteral("Zudev"), folder);
-        openTables();
+        files =
+            testing_support::makeFolder(QStringLiteral("files-") + QFileInfo(folder).fileName());
+        openDataModule();
 
         source = std::make_unique<TQLanguageSource>();
         source->beginLoading();
@@ -48,6 +47,7 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
 
+    // The tables closed and opened again, as at the next start.
     void openTables() {
         dm.reset();
         dm = std::make_unique<TDM>();
@@ -98,9 +98,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QString folder;
     QString files;
     kit::testing::ScriptedDialogsScope dialogs;
-    std::unique_ptr<TDM> dm;
     std::unique_ptr<TQLanguageSource> source;
 };

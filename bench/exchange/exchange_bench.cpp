@@ -1,0 +1,90 @@
+// Spreadsheet exchange on a garden of 100,000 plants: writing every plant as a file,
+// and reading 10,000 rows back in (reading the file, checking every row, storing
+// each as a new plant numbered by the data module). The import works on a private
+// copy of the garden, made afresh for each run outside the timing.
+#include "data/dm.h"
+#include "db/alias.h"
+#include "exchange/csv.h"
+#include "exchange/export.h"
+#include "exchange/plant_import.h"
+#include "garden_generator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kImportRows = 10000;
+
+void openAll(TDM& dm) {
+    for (db::Table* table : dm.tablesInOpeningOrder())
+        table->open();
+}
+
+void BM_ExportPlants(benchmark::State& state) {
+    QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
+    const QString folder = bench::benchGardenFolder();
+    TDM dm;
+    openAll(dm);
+    const QString path = QDir(folder).filePath(QStringLiteral("../plants.csv"));
+    for (auto _ : state) {
+        const exchange::ExportResult result = exchange::exportPlants(*dm.PlanteTable, path, -1);
+        if (!result.written)
+            state.SkipWithError("the file could not be written");
+        state.counters["rows"] = result.rows;
+    }
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+}
+BENCHMARK(BM_ExportPlants)->Unit(benchmark::kMillisecond);
+
+// The first rows of the exported garden as a file of ours.
+QByteArray importFile(const QString& folder) {
+    TDM dm;
+    openAll(dm);
+    dm.PlanteTable->setFilter(QStringLiteral("Regnr <= %1").arg(kImportRows));
+    const QString path = QDir(folder).filePath(QStringLiteral("../import.csv"));
+    exchange::exportPlants(*dm.PlanteTable, path, -1);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void copyFolder(const QString& from, const QString& to) {
+    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files))
+        QFile::copy(entry.filePath(), QDir(to).filePath(entry.fileName()));
+}
+
+void BM_ImportPlants(benchmark::State& state) {
+    QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
+    const QString garden = bench::benchGardenFolder();
+    const QByteArray bytes = importFile(garden);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir copy;
+        copyFolder(garden, copy.path());
+        db::alias::setPath(QStringLiteral("Zudev"), copy.path());
+        auto dm = std::make_unique<TDM>();
+        openAll(*dm);
+        state.ResumeTiming();
+
+        const exchange::csv::Document doc = exchange::csv::read(bytes);
+        const auto mapping = exchange::mappingFromHeader(doc.records.front().fields);
+        const exchange::ImportPlan plan = exchange::checkPlants(doc, *mapping, *dm, -1);
+        const exchange::StoreResult stored = exchange::storePlants(*dm, plan, true);
+        if (stored.stored != kImportRows)
+            state.SkipWithError("not every row was stored");
+
+        state.PauseTiming();
+        dm.reset();
+        db::alias::setPath(QStringLiteral("Zudev"), garden);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = kImportRows;
+}
+BENCHMARK(BM_ImportPlants)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
