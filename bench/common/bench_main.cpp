@@ -1,7 +1,6 @@
 // The main of the benchmark programs: a headless GUI application (searches show the
 // wait cursor, grids paint), then Google Benchmark.
 #include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
