@@ -4,20 +4,13 @@
 #include "record.h"
 #include "table.h"
 
+#include <QLocale>
 #include <cmath>
 #include <limits>
 
 namespace db {
 namespace convert {
 namespace {
-
-bool moneyFromDouble(double v, QVariant& out) {
-    const double scaled = std::round(v * double(kMoneyScale));
-    if (!std::isfinite(scaled) || std::fabs(scaled) > 9.0e15)
-        return false;
-    out = qint64(scaled);
-    return true;
-}
 
 double moneyToDouble(const QVariant& canonical) {
     return double(canonical.toLongLong()) / double(kMoneyScale);
@@ -37,6 +30,8 @@ QDate parseDate(const QString& text) {
 QString displayText(FieldType type, const QVariant& canonical) {
     if (!canonical.isValid())
         return {};
+    if (isUnreadable(canonical))
+        return unreadableText(canonical);
     if (type == FieldType::Currency)
         return forms::formatMoneyDisplay(canonical.toLongLong());
     return editText(type, canonical);
@@ -45,6 +40,8 @@ QString displayText(FieldType type, const QVariant& canonical) {
 QString editText(FieldType type, const QVariant& canonical) {
     if (!canonical.isValid())
         return {};
+    if (isUnreadable(canonical))
+        return unreadableText(canonical);
     switch (type) {
     case FieldType::Integer:
         return QString::number(canonical.toInt());
@@ -61,94 +58,111 @@ QString editText(FieldType type, const QVariant& canonical) {
     return canonical.toString();
 }
 
-bool parse(FieldType type, const QString& text, QVariant& out) {
+Fit parse(FieldType type, const QString& text, QVariant& out) {
     out = QVariant();
     if (text.trimmed().isEmpty() && type != FieldType::String && type != FieldType::Memo)
-        return true;
+        return Fit::Fits;
     switch (type) {
     case FieldType::Integer: {
         qint64 v = 0;
-        if (!forms::parseWhole(text, v) || v < std::numeric_limits<qint32>::min() ||
-            v > std::numeric_limits<qint32>::max())
-            return false;
+        if (!forms::parseWhole(text, v))
+            return Fit::NotValid;
+        if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+            return Fit::OutOfRange;
         out = int(v);
-        return true;
+        return Fit::Fits;
     }
     case FieldType::Float: {
         double v = 0;
         if (!forms::parseNumber(text, v))
-            return false;
+            return Fit::NotValid;
         out = v;
-        return true;
+        return Fit::Fits;
     }
     case FieldType::Currency: {
         qint64 units = 0;
-        if (!forms::parseMoney(text, units) || std::llabs(units) > qint64(9.0e15))
-            return false;
+        if (!forms::parseMoney(text, units)) {
+            double amount = 0;
+            return forms::parseAmount(text, amount) ? Fit::OutOfRange : Fit::NotValid;
+        }
+        if (units <= -kMoneyInputLimit || units >= kMoneyInputLimit)
+            return Fit::OutOfRange;
         out = units;
-        return true;
+        return Fit::Fits;
     }
     case FieldType::Date: {
         const forms::DateReading reading = forms::readDate(text);
         if (reading.kind == forms::DateReading::Complete)
             out = reading.date;
         return reading.kind == forms::DateReading::Complete ||
-               reading.kind == forms::DateReading::Empty;
+                       reading.kind == forms::DateReading::Empty
+                   ? Fit::Fits
+                   : Fit::NotValid;
     }
     case FieldType::String:
     case FieldType::Memo:
         if (!text.isEmpty())
             out = text;
-        return true;
+        return Fit::Fits;
     }
-    return false;
+    return Fit::NotValid;
 }
 
-bool fromApi(FieldType type, const QVariant& value, QVariant& out) {
+Fit fromApi(FieldType type, const QVariant& value, QVariant& out) {
     out = QVariant();
     if (!value.isValid() || value.isNull())
-        return true;
+        return Fit::Fits;
     if (value.typeId() == QMetaType::QString)
         return parse(type, value.toString(), out);
     bool ok = true;
     switch (type) {
     case FieldType::Integer: {
-        const qlonglong v = value.toLongLong(&ok);
-        if (!ok || v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
-            return false;
+        const double v = value.toDouble(&ok);
+        if (!ok || !std::isfinite(v) || v != std::trunc(v))
+            return Fit::NotValid;
+        if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+            return Fit::OutOfRange;
         out = int(v);
-        return true;
+        return Fit::Fits;
     }
     case FieldType::Float: {
         const double v = value.toDouble(&ok);
         if (!ok || !std::isfinite(v))
-            return false;
+            return Fit::NotValid;
         out = v;
-        return true;
+        return Fit::Fits;
     }
     case FieldType::Currency: {
         const double v = value.toDouble(&ok);
-        return ok && moneyFromDouble(v, out);
+        if (!ok || !std::isfinite(v))
+            return Fit::NotValid;
+        const double units = std::round(v * double(kMoneyScale));
+        if (!(std::fabs(units) < double(kMoneyInputLimit)))
+            return Fit::OutOfRange;
+        out = qint64(units);
+        return Fit::Fits;
     }
     case FieldType::Date:
         if (!value.canConvert<QDate>() || !value.toDate().isValid())
-            return false;
+            return Fit::NotValid;
         out = value.toDate();
-        return true;
+        return Fit::Fits;
     case FieldType::String:
     case FieldType::Memo: {
         const QString text = value.toString();
         if (!text.isEmpty())
             out = text;
-        return true;
+        return Fit::Fits;
     }
     }
-    return false;
+    return Fit::NotValid;
 }
 
 QVariant toApi(FieldType type, const QVariant& canonical) {
     if (!canonical.isValid())
         return {};
+    if (isUnreadable(canonical))
+        return unreadableText(canonical);
     if (type == FieldType::Currency)
         return moneyToDouble(canonical);
     return canonical;
@@ -156,13 +170,33 @@ QVariant toApi(FieldType type, const QVariant& canonical) {
 
 } // namespace convert
 
-// The error for a value that does not fit a field of `type`.
-EngineError notValid(const Field& field, FieldType type, const QString& value) {
-    return EngineError(ErrorKind::ValueNotValid, {.table = field.table().tableName(),
-                                                  .field = field.fieldName(),
-                                                  .value = value,
-                                                  .fieldType = type});
+namespace {
+
+ErrorValues valuesOf(const Field& field, const QString& value) {
+    return {.table = field.table().tableName(),
+            .field = field.fieldName(),
+            .value = value,
+            .fieldType = field.dataType()};
 }
+
+// The error for a value that does not fit the field, naming the range it left.
+EngineError refusal(const Field& field, convert::Fit fit, const QString& value) {
+    ErrorValues v = valuesOf(field, value);
+    if (fit == convert::Fit::NotValid)
+        return EngineError(ErrorKind::ValueNotValid, v);
+    const QLocale locale;
+    if (field.dataType() == FieldType::Currency) {
+        const QString largest = forms::formatMoneyEdit(kMoneyInputLimit - 1);
+        v.limit = QStringLiteral("-%1 … %1").arg(largest);
+    } else {
+        v.limit =
+            QStringLiteral("%1 … %2").arg(locale.toString(std::numeric_limits<qint32>::min()),
+                                          locale.toString(std::numeric_limits<qint32>::max()));
+    }
+    return EngineError(ErrorKind::ValueOutOfRange, v);
+}
+
+} // namespace
 
 Field::Field(Table& table, int index, const FieldDef& def)
     : table_(table)
@@ -180,10 +214,14 @@ bool Field::isNull() const {
 std::optional<QByteArrayView> Field::storedUtf8() const {
     if (!isTextType(def_.type) || def_.calculated)
         return std::nullopt;
-    const QByteArray* data = table_.currentRowData();
-    if (!data)
+    const Row* row = table_.currentRow();
+    if (!row)
         return std::nullopt;
-    return record::raw(*data, table_.storedIndex_[index_]);
+    return record::raw(row->data(), table_.storedIndex_[index_]);
+}
+
+bool Field::hasUnreadableValue() const {
+    return isUnreadable(table_.canonicalValue(index_));
 }
 
 QVariant Field::value() const {
@@ -192,8 +230,13 @@ QVariant Field::value() const {
 
 void Field::setValue(const QVariant& value) {
     QVariant canonical;
-    if (!convert::fromApi(def_.type, value, canonical))
-        throw notValid(*this, def_.type, value.toString());
+    const convert::Fit fit = convert::fromApi(def_.type, value, canonical);
+    if (fit != convert::Fit::Fits) {
+        // A calculated value that cannot be held is shown as not valid; it never fails.
+        if (!def_.calculated)
+            throw refusal(*this, fit, value.toString());
+        canonical = QVariant::fromValue(UnreadableValue{value.toString()});
+    }
     table_.setCanonicalValue(index_, canonical);
 }
 
@@ -201,49 +244,61 @@ void Field::clear() {
     table_.setCanonicalValue(index_, QVariant());
 }
 
-int Field::asInteger() const {
+// The canonical value for a reading as a number; an unreadable stored value
+// cannot be one.
+QVariant Field::numericValue(FieldType as) const {
     const QVariant v = table_.canonicalValue(index_);
+    if (isUnreadable(v)) {
+        ErrorValues values = valuesOf(*this, unreadableText(v));
+        values.fieldType = def_.type;
+        throw EngineError(ErrorKind::StoredValueNotValid, values);
+    }
+    if (!v.isValid() || !isTextType(def_.type))
+        return v;
+    QVariant parsed;
+    if (convert::parse(as, v.toString(), parsed) != convert::Fit::Fits) {
+        ErrorValues values = valuesOf(*this, v.toString());
+        values.fieldType = as;
+        throw EngineError(ErrorKind::ValueNotValid, values);
+    }
+    return parsed;
+}
+
+int Field::asInteger() const {
+    const QVariant v = numericValue(FieldType::Integer);
     if (!v.isValid())
         return 0;
     switch (def_.type) {
-    case FieldType::Integer:
-        return v.toInt();
     case FieldType::Float:
         return int(std::lround(v.toDouble()));
     case FieldType::Currency:
         return int(std::lround(double(v.toLongLong()) / double(kMoneyScale)));
     case FieldType::Date:
         return 0;
+    case FieldType::Integer:
     case FieldType::String:
     case FieldType::Memo:
         break;
     }
-    QVariant parsed;
-    if (!convert::parse(FieldType::Integer, v.toString(), parsed))
-        throw notValid(*this, FieldType::Integer, v.toString());
-    return parsed.toInt();
+    return v.toInt();
 }
 
 double Field::asFloat() const {
-    const QVariant v = table_.canonicalValue(index_);
+    const QVariant v = numericValue(FieldType::Float);
     if (!v.isValid())
         return 0.0;
     switch (def_.type) {
-    case FieldType::Integer:
-    case FieldType::Float:
-        return v.toDouble();
     case FieldType::Currency:
         return double(v.toLongLong()) / double(kMoneyScale);
     case FieldType::Date:
         return 0.0;
+    case FieldType::Integer:
+    case FieldType::Float:
     case FieldType::String:
     case FieldType::Memo:
         break;
     }
-    QVariant parsed;
-    if (!convert::parse(FieldType::Float, v.toString(), parsed))
-        throw notValid(*this, FieldType::Float, v.toString());
-    return parsed.toDouble();
+    return v.toDouble();
 }
 
 QString Field::asString() const {
@@ -251,7 +306,10 @@ QString Field::asString() const {
 }
 
 QDate Field::asDate() const {
+    // An unreadable stored date is no date here; its text is what the field shows.
     const QVariant v = table_.canonicalValue(index_);
+    if (isUnreadable(v))
+        return {};
     if (def_.type == FieldType::Date)
         return v.toDate();
     return isTextType(def_.type) ? convert::parseDate(v.toString()) : QDate();
@@ -280,8 +338,9 @@ QString Field::editText() const {
 
 void Field::setEditText(const QString& text) {
     QVariant canonical;
-    if (!convert::parse(def_.type, text, canonical))
-        throw notValid(*this, def_.type, text.trimmed());
+    const convert::Fit fit = convert::parse(def_.type, text, canonical);
+    if (fit != convert::Fit::Fits)
+        throw refusal(*this, fit, text.trimmed());
     table_.setCanonicalValue(index_, canonical);
 }
 

@@ -30,8 +30,13 @@ public:
     void setDisplayLabel(const QString& label) { label_ = label; }
 
     bool isNull() const;
+    // Whether the stored value is one the field cannot read (text in a number field,
+    // a date in another form ...): it is shown as the text the file holds, kept as it
+    // is until the user changes it, and reading it as a number throws
+    // StoredValueNotValid. A calculated value that cannot be held is one too.
+    bool hasUnreadableValue() const;
     // Integer: int; Float and Currency: double; Date: QDate; texts: QString.
-    // No value gives an invalid QVariant.
+    // No value gives an invalid QVariant; an unreadable stored value its text.
     QVariant value() const;
     void setValue(const QVariant& value);
     void clear();
@@ -61,6 +66,8 @@ public:
     void setEditText(const QString& text);
 
 private:
+    QVariant numericValue(FieldType as) const;
+
     Table& table_;
     int index_;
     FieldDef def_;
@@ -71,11 +78,15 @@ private:
 namespace convert {
 QString displayText(FieldType type, const QVariant& canonical);
 QString editText(FieldType type, const QVariant& canonical);
+enum class Fit {
+    Fits,
+    NotValid,   // not a value of the kind at all
+    OutOfRange, // a value of the kind, beyond what the field holds
+};
 // Parses typed text into a canonical value; an empty text gives no value.
-// Returns false when the text does not fit the type.
-bool parse(FieldType type, const QString& text, QVariant& out);
+Fit parse(FieldType type, const QString& text, QVariant& out);
 // Canonical value from an API value (int, double, QDate, QString ...).
-bool fromApi(FieldType type, const QVariant& value, QVariant& out);
+Fit fromApi(FieldType type, const QVariant& value, QVariant& out);
 QVariant toApi(FieldType type, const QVariant& canonical);
 // The locale's short date form with a four-digit year.
 QString shortDateFormat();

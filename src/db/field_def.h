@@ -20,8 +20,12 @@ struct FieldDef {
     bool calculated = false; // computed by the table's calc handler, never stored
 };
 
-// Money is held as a whole number of ten-thousandths.
+// Money is held exactly, as a whole number of ten-thousandths, and stored as a
+// decimal number so other tools read it as written. Amounts of 100,000,000,000 or
+// more in magnitude are refused on input: beyond that the stored number (a double)
+// no longer holds four exact decimals.
 constexpr qint64 kMoneyScale = 10000;
+constexpr qint64 kMoneyInputLimit = 100'000'000'000LL * kMoneyScale; // in ten-thousandths
 
 bool isTextType(FieldType type);
 QString sqlTypeName(FieldType type);

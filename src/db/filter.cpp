@@ -24,7 +24,7 @@ struct Filter::Node {
     qint64 day = 0;    // date literal, Julian day
     double number = 0; // number literal; whole numbers and money compare by it too
 
-    bool eval(const QByteArray& row) const;
+    bool eval(QByteArrayView row) const;
 };
 
 namespace {
@@ -53,7 +53,7 @@ template <typename T> int threeWay(T a, T b) {
 
 } // namespace
 
-bool Filter::Node::eval(const QByteArray& row) const {
+bool Filter::Node::eval(QByteArrayView row) const {
     switch (kind) {
     case Kind::And:
         return std::all_of(children.begin(), children.end(),
@@ -328,7 +328,7 @@ std::unique_ptr<Filter> Filter::compile(const QString& expression,
     return filter;
 }
 
-bool Filter::matches(const QByteArray& row) const {
+bool Filter::matches(QByteArrayView row) const {
     return root_->eval(row);
 }
 

@@ -35,7 +35,7 @@ public:
     static std::unique_ptr<Filter> compile(const QString& expression,
                                            const std::vector<Column>& columns);
 
-    bool matches(const QByteArray& row) const;
+    bool matches(QByteArrayView row) const;
 
     struct Node;
     ~Filter();

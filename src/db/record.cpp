@@ -1,16 +1,68 @@
 #include "record.h"
 
 #include <QDate>
-#include <cstdint>
 #include <cstring>
 
-namespace db::record {
+namespace db {
+
+bool isUnreadable(const QVariant& canonical) {
+    return canonical.userType() == qMetaTypeId<UnreadableValue>();
+}
+
+QString unreadableText(const QVariant& canonical) {
+    return isUnreadable(canonical) ? canonical.value<UnreadableValue>().text : QString();
+}
+
 namespace {
 
-// Layout: the width of the offsets (one byte, 2 or 4), the number of values
-// (two bytes), count + 1 offsets into the payload, then the payload.
+constexpr size_t kAlign = alignof(Row);
+
+size_t rowBytes(QByteArrayView record) {
+    return (sizeof(Row) + size_t(record.size()) + kAlign - 1) & ~(kAlign - 1);
+}
+
+Row* placeRow(char* memory, qint64 rowid, QByteArrayView record) {
+    Row* row = new (memory) Row{rowid, uint32_t(record.size())};
+    if (!record.isEmpty())
+        std::memcpy(memory + sizeof(Row), record.data(), size_t(record.size()));
+    return row;
+}
+
+} // namespace
+
+Row* RowStore::add(qint64 rowid, QByteArrayView record) {
+    const size_t need = rowBytes(record);
+    if (used_ + need > kBlock) {
+        // A record larger than a block (a long memo) gets a block of its own.
+        blocks_.push_back(std::make_unique<char[]>(std::max(need, kBlock)));
+        used_ = 0;
+    }
+    Row* row = placeRow(blocks_.back().get() + used_, rowid, record);
+    used_ += need;
+    if (need > kBlock)
+        used_ = kBlock;
+    return row;
+}
+
+void RowStore::clear() {
+    blocks_.clear();
+    used_ = kBlock;
+}
+
+OwnedRow::OwnedRow(qint64 rowid, QByteArrayView record)
+    : memory_(std::make_unique<char[]>(rowBytes(record))) {
+    placeRow(memory_.get(), rowid, record);
+}
+
+namespace record {
+namespace {
+
+// Layout: a flags byte (the width of the offsets, 2 or 4, plus kHasUnreadable),
+// the number of values (two bytes), with kHasUnreadable a bit map of the
+// unreadable values, count + 1 offsets into the payload, then the payload.
 // Value i spans [offset[i], offset[i+1]) of the payload; an empty span is no value.
 constexpr int kHeader = 3;
+constexpr uint8_t kHasUnreadable = 0x80;
 
 template <typename T> T load(const char* p) {
     T v;
@@ -18,45 +70,74 @@ template <typename T> T load(const char* p) {
     return v;
 }
 
-template <typename T> void append(QByteArray& out, T v) {
-    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+template <typename T> void append(std::vector<char>& out, T v) {
+    const char* p = reinterpret_cast<const char*>(&v);
+    out.insert(out.end(), p, p + sizeof v);
 }
 
-int widthOf(const QByteArray& data) {
-    return uint8_t(data.at(0));
-}
+struct Layout {
+    int count = 0;
+    int width = 2;
+    const uint8_t* unreadable = nullptr;
+    const char* offsets = nullptr;
+    const char* payload = nullptr;
 
-uint32_t offsetAt(const char* offsets, int width, int i) {
-    const char* p = offsets + i * width;
-    return width == 2 ? load<uint16_t>(p) : load<uint32_t>(p);
-}
+    explicit Layout(QByteArrayView data) {
+        if (data.size() < kHeader)
+            return;
+        const uint8_t flags = uint8_t(data[0]);
+        count = load<uint16_t>(data.data() + 1);
+        width = flags & 0x7f;
+        const char* p = data.data() + kHeader;
+        if (flags & kHasUnreadable) {
+            unreadable = reinterpret_cast<const uint8_t*>(p);
+            p += (count + 7) / 8;
+        }
+        offsets = p;
+        payload = p + (count + 1) * width;
+    }
+    uint32_t offset(int i) const {
+        const char* p = offsets + i * width;
+        return width == 2 ? load<uint16_t>(p) : load<uint32_t>(p);
+    }
+    bool isUnreadable(int i) const { return unreadable && (unreadable[i / 8] >> (i % 8)) & 1; }
+    QByteArrayView bytes(int i) const {
+        const uint32_t begin = offset(i);
+        return QByteArrayView(payload + begin, offset(i + 1) - begin);
+    }
+};
 
 } // namespace
 
 void Builder::reset(int fieldCount) {
     offsets_.clear();
     offsets_.reserve(fieldCount);
-    payload_.resize(0); // keeps the buffer for the next row
+    unreadable_.clear();
+    payload_.clear();
 }
 
-void Builder::addBytes(const char* data, qsizetype size) {
+void Builder::addBytes(const char* data, size_t size) {
     offsets_.push_back(uint32_t(payload_.size()));
-    payload_.append(data, size);
+    payload_.insert(payload_.end(), data, data + size);
 }
 
-void Builder::addInt32(qint32 v) {
-    addBytes(reinterpret_cast<const char*>(&v), sizeof v);
-}
-void Builder::addInt64(qint64 v) {
-    addBytes(reinterpret_cast<const char*>(&v), sizeof v);
-}
-void Builder::addDouble(double v) {
-    addBytes(reinterpret_cast<const char*>(&v), sizeof v);
+void Builder::addUnreadable(const char* text, size_t size) {
+    const size_t index = offsets_.size();
+    unreadable_.resize(index / 8 + 1, 0);
+    unreadable_[index / 8] |= uint8_t(1u << (index % 8));
+    // An unreadable value is never "no value", even when the file holds an empty text.
+    static const char kEmpty = 0;
+    size ? addBytes(text, size) : addBytes(&kEmpty, 0);
 }
 
 void Builder::addValue(FieldType type, const QVariant& value) {
     if (!value.isValid() || value.isNull()) {
         addNull();
+        return;
+    }
+    if (db::isUnreadable(value)) {
+        const QByteArray utf8 = value.value<UnreadableValue>().text.toUtf8();
+        addUnreadable(utf8.constData(), size_t(utf8.size()));
         return;
     }
     switch (type) {
@@ -77,26 +158,31 @@ void Builder::addValue(FieldType type, const QVariant& value) {
         break;
     }
     const QByteArray utf8 = value.toString().toUtf8();
-    addBytes(utf8.constData(), utf8.size());
+    addBytes(utf8.constData(), size_t(utf8.size()));
 }
 
-QByteArray Builder::finish() const {
+QByteArrayView Builder::finish() {
     const int n = int(offsets_.size());
-    const qsizetype total = payload_.size();
+    const size_t total = payload_.size();
     const int width = total <= 0xFFFF ? 2 : 4;
-    QByteArray out;
-    out.reserve(kHeader + (n + 1) * width + total);
-    out.append(char(width));
-    append<uint16_t>(out, uint16_t(n));
+    const bool anyUnreadable = !unreadable_.empty();
+    record_.clear();
+    record_.reserve(kHeader + (n + 7) / 8 + size_t(n + 1) * width + total);
+    record_.push_back(char(width | (anyUnreadable ? kHasUnreadable : 0)));
+    append<uint16_t>(record_, uint16_t(n));
+    if (anyUnreadable) {
+        unreadable_.resize((n + 7) / 8, 0);
+        record_.insert(record_.end(), unreadable_.begin(), unreadable_.end());
+    }
     for (int i = 0; i <= n; ++i) {
         const uint32_t offset = i < n ? offsets_[i] : uint32_t(total);
         if (width == 2)
-            append<uint16_t>(out, uint16_t(offset));
+            append<uint16_t>(record_, uint16_t(offset));
         else
-            append<uint32_t>(out, offset);
+            append<uint32_t>(record_, offset);
     }
-    out.append(payload_);
-    return out;
+    record_.insert(record_.end(), payload_.begin(), payload_.end());
+    return QByteArrayView(record_.data(), qsizetype(record_.size()));
 }
 
 QByteArray encode(const std::vector<FieldType>& types, const std::vector<QVariant>& values) {
@@ -104,29 +190,40 @@ QByteArray encode(const std::vector<FieldType>& types, const std::vector<QVarian
     builder.reset(int(types.size()));
     for (size_t i = 0; i < types.size(); ++i)
         builder.addValue(types[i], values[i]);
-    return builder.finish();
+    return builder.finish().toByteArray();
 }
 
-int fieldCount(const QByteArray& data) {
-    return data.size() < kHeader ? 0 : load<uint16_t>(data.constData() + 1);
+int fieldCount(QByteArrayView data) {
+    return Layout(data).count;
 }
 
-QByteArrayView raw(const QByteArray& data, int index) {
-    const int n = fieldCount(data);
-    if (index < 0 || index >= n)
+QByteArrayView raw(QByteArrayView data, int index) {
+    const Layout layout(data);
+    if (index < 0 || index >= layout.count || layout.isUnreadable(index))
         return {};
-    const int width = widthOf(data);
-    const char* offsets = data.constData() + kHeader;
-    const char* payload = offsets + (n + 1) * width;
-    const uint32_t begin = offsetAt(offsets, width, index);
-    const uint32_t end = offsetAt(offsets, width, index + 1);
-    if (begin == end)
-        return {};
-    return QByteArrayView(payload + begin, end - begin);
+    const QByteArrayView bytes = layout.bytes(index);
+    return bytes.isEmpty() ? QByteArrayView() : bytes;
 }
 
-QVariant decode(const QByteArray& data, int index, FieldType type) {
-    const QByteArrayView bytes = raw(data, index);
+bool isUnreadable(QByteArrayView data, int index) {
+    const Layout layout(data);
+    return index >= 0 && index < layout.count && layout.isUnreadable(index);
+}
+
+bool sameValue(QByteArrayView a, QByteArrayView b, int index) {
+    const Layout la(a), lb(b);
+    if (index >= la.count || index >= lb.count)
+        return index >= la.count && index >= lb.count;
+    return la.isUnreadable(index) == lb.isUnreadable(index) && la.bytes(index) == lb.bytes(index);
+}
+
+QVariant decode(QByteArrayView data, int index, FieldType type) {
+    const Layout layout(data);
+    if (index < 0 || index >= layout.count)
+        return {};
+    const QByteArrayView bytes = layout.bytes(index);
+    if (layout.isUnreadable(index))
+        return QVariant::fromValue(UnreadableValue{QString::fromUtf8(bytes)});
     if (bytes.isEmpty())
         return {};
     switch (type) {
@@ -145,14 +242,7 @@ QVariant decode(const QByteArray& data, int index, FieldType type) {
     return QString::fromUtf8(bytes);
 }
 
-std::vector<QVariant> decodeAll(const QByteArray& data, const std::vector<FieldType>& types) {
-    std::vector<QVariant> values(types.size());
-    for (size_t i = 0; i < types.size(); ++i)
-        values[i] = decode(data, int(i), types[i]);
-    return values;
-}
-
-bool readInt(const QByteArray& data, int index, qint64& out, FieldType type) {
+bool readInt(QByteArrayView data, int index, qint64& out, FieldType type) {
     const QByteArrayView bytes = raw(data, index);
     if (bytes.isEmpty())
         return false;
@@ -160,7 +250,7 @@ bool readInt(const QByteArray& data, int index, qint64& out, FieldType type) {
     return true;
 }
 
-bool readDouble(const QByteArray& data, int index, double& out, FieldType type) {
+bool readDouble(QByteArrayView data, int index, double& out, FieldType type) {
     const QByteArrayView bytes = raw(data, index);
     if (bytes.isEmpty())
         return false;
@@ -182,4 +272,5 @@ bool readDouble(const QByteArray& data, int index, double& out, FieldType type) 
     return false;
 }
 
-} // namespace db::record
+} // namespace record
+} // namespace db

@@ -3,21 +3,62 @@
 #include "field_def.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QMetaType>
 #include <QVariant>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace db {
 
+// A stored value its field cannot read: text in a number field, a date in another
+// form, a number beyond the field's range. It is kept as the text the file holds,
+// shown as that text and never written back unless the user changes the field.
+struct UnreadableValue {
+    QString text;
+    bool operator==(const UnreadableValue&) const = default;
+};
+
+bool isUnreadable(const QVariant& canonical);
+QString unreadableText(const QVariant& canonical);
+
 // One stored row, kept compactly in memory: the row's id in its table file and
-// the values of its stored fields packed into one block.
+// the values of its stored fields packed into one record right behind it.
 //
 // A value is held in its canonical form: Integer as int, Float as double,
-// Currency as qint64 ten-thousandths, Date as QDate, String and Memo as QString;
-// an invalid QVariant is "no value". An empty text is no value.
+// Currency as qint64 ten-thousandths, Date as QDate, String and Memo as QString,
+// an UnreadableValue for a stored value the field cannot read; an invalid QVariant
+// is "no value". An empty text is no value.
 struct Row {
     qint64 rowid = 0;
-    QByteArray data;
+    uint32_t size = 0; // bytes of the record
+
+    QByteArrayView data() const { return {reinterpret_cast<const char*>(this + 1), size}; }
+};
+
+// The rows of one table: records packed into large blocks instead of one
+// allocation per row. A row stays where it is until the store is cleared; a row
+// replaced by an edit keeps its place until then.
+class RowStore {
+public:
+    Row* add(qint64 rowid, QByteArrayView record);
+    void clear();
+
+private:
+    static constexpr size_t kBlock = 1 << 20;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    size_t used_ = kBlock;
+};
+
+// A single row with its own memory, for probes and candidates.
+class OwnedRow {
+public:
+    OwnedRow(qint64 rowid, QByteArrayView record);
+    const Row& row() const { return *reinterpret_cast<const Row*>(memory_.get()); }
+
+private:
+    std::unique_ptr<char[]> memory_;
 };
 
 namespace record {
@@ -27,34 +68,45 @@ class Builder {
 public:
     void reset(int fieldCount);
     void addNull() { offsets_.push_back(uint32_t(payload_.size())); }
-    void addBytes(const char* data, qsizetype size);
-    void addInt32(qint32 v);
-    void addInt64(qint64 v);
-    void addDouble(double v);
+    void addBytes(const char* data, size_t size);
+    void addInt32(qint32 v) { addBytes(reinterpret_cast<const char*>(&v), sizeof v); }
+    void addInt64(qint64 v) { addBytes(reinterpret_cast<const char*>(&v), sizeof v); }
+    void addDouble(double v) { addBytes(reinterpret_cast<const char*>(&v), sizeof v); }
+    // A value the field cannot read, as the text the file holds.
+    void addUnreadable(const char* text, size_t size);
     void addValue(FieldType type, const QVariant& canonical);
-    QByteArray finish() const;
+
+    // The packed record, valid until the builder changes.
+    QByteArrayView finish();
 
 private:
     std::vector<uint32_t> offsets_;
-    QByteArray payload_;
+    std::vector<uint8_t> unreadable_; // one bit per value
+    std::vector<char> payload_;
+    std::vector<char> record_;
 };
 
 QByteArray encode(const std::vector<FieldType>& types, const std::vector<QVariant>& values);
 
-int fieldCount(const QByteArray& data);
+int fieldCount(QByteArrayView data);
 
-// The raw bytes of one value: empty for no value, UTF-8 for texts, the binary
-// number otherwise.
-QByteArrayView raw(const QByteArray& data, int index);
+// The raw bytes of one value: empty for no value and for an unreadable value,
+// UTF-8 for texts, the binary number otherwise.
+QByteArrayView raw(QByteArrayView data, int index);
 
-QVariant decode(const QByteArray& data, int index, FieldType type);
+bool isUnreadable(QByteArrayView data, int index);
 
-std::vector<QVariant> decodeAll(const QByteArray& data, const std::vector<FieldType>& types);
+// Whether two records hold the same value at `index` (an unreadable one included).
+bool sameValue(QByteArrayView a, QByteArrayView b, int index);
+
+QVariant decode(QByteArrayView data, int index, FieldType type);
 
 // Direct typed reads for filters and sorting; each returns false for no value.
 // readInt reads Integer, Date (the Julian day) and Currency (ten-thousandths).
-bool readInt(const QByteArray& data, int index, qint64& out, FieldType type);
-bool readDouble(const QByteArray& data, int index, double& out, FieldType type);
+bool readInt(QByteArrayView data, int index, qint64& out, FieldType type);
+bool readDouble(QByteArrayView data, int index, double& out, FieldType type);
 
 } // namespace record
 } // namespace db
+
+Q_DECLARE_METATYPE(db::UnreadableValue)

@@ -96,23 +96,24 @@ void Table::open() {
     std::vector<FieldDef> stored;
     for (int f : storedFields_)
         stored.push_back(fields_[f]->definition());
-    auto file = std::make_unique<TableFile>(path, stored, aliasReadOnlyCause(alias_));
+    std::vector<int> keyFields;
+    for (const OrderField& k : key_)
+        keyFields.push_back(k.stored);
+    auto file = std::make_unique<TableFile>(path, stored, keyFields, aliasReadOnlyCause(alias_));
     // A file found not writable makes the whole alias read-only from now on.
     if (file->readOnlyCause() != ReadOnlyCause::None &&
         aliasReadOnlyCause(alias_) == ReadOnlyCause::None)
         setAliasReadOnly(alias_, file->readOnlyCause());
-    auto rows = file->readAll();
-
-    const auto less = [this](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) {
-        return compareRows(*a, *b) < 0;
-    };
-    if (!std::is_sorted(rows.begin(), rows.end(), less))
-        std::sort(rows.begin(), rows.end(), less);
-
     filter_ = compileFilter(filterText_);
-
     file_ = std::move(file);
-    rows_ = std::move(rows);
+    try {
+        loadRows(store_);
+    } catch (...) {
+        file_.reset();
+        store_.clear();
+        rows_.clear();
+        throw;
+    }
     filePath_ = path;
     calcBuffer_.assign(fields_.size(), QVariant());
     state_ = TableState::Browse;
@@ -132,8 +133,11 @@ void Table::close() {
     state_ = TableState::Inactive;
     modified_ = false;
     editBuffer_.clear();
+    touched_.clear();
+    editRow_ = nullptr;
     view_.clear();
     rows_.clear();
+    store_.clear();
     file_.reset();
     current_ = -1;
     bof_ = eof_ = true;
@@ -167,6 +171,39 @@ void Table::rollbackBatch() {
 void Table::reread() {
     close();
     open();
+}
+
+void Table::loadRows(RowStore& store) {
+    std::vector<Row*> rows;
+    file_->readRows(store, rows);
+    const auto less = [this](const Row* a, const Row* b) { return compareRows(*a, *b) < 0; };
+    if (!std::is_sorted(rows.begin(), rows.end(), less))
+        std::sort(rows.begin(), rows.end(), less);
+    rows_ = std::move(rows);
+}
+
+void Table::rereadAllRows() {
+    const qint64 currentId =
+        current_ >= 0 && current_ < int(view_.size()) ? view_[current_]->rowid : -1;
+    const qint64 editId = editRow_ ? editRow_->rowid : -1;
+    // Into a fresh store, so the rows read before do not stay in memory beside them.
+    RowStore fresh;
+    loadRows(fresh);
+    store_ = std::move(fresh);
+    const auto byId = [](const std::vector<Row*>& rows, qint64 id) {
+        return std::find_if(rows.begin(), rows.end(),
+                            [id](const Row* r) { return r->rowid == id; });
+    };
+    if (editRow_) {
+        const auto it = byId(rows_, editId);
+        editRow_ = it == rows_.end() ? nullptr : *it;
+    }
+    rebuildView();
+    const auto it = byId(view_, currentId);
+    current_ = it != view_.end() ? int(it - view_.begin())
+                                 : std::min(std::max(current_, 0), int(view_.size()) - 1);
+    computeCalcFields();
+    notifyDataSetChanged();
 }
 
 void Table::requireActive(const char* operation) const {
@@ -287,190 +324,6 @@ void Table::moveToRow(int row) {
     bof_ = eof_ = false;
 }
 
-// ---------------------------------------------------------------- editing
-
-void Table::insert() {
-    requireActive("insert a row");
-    requireWritable();
-    checkBrowseMode();
-    beginInsert(false);
-}
-
-void Table::append() {
-    requireActive("append a row");
-    requireWritable();
-    checkBrowseMode();
-    beginInsert(true);
-}
-
-void Table::beginInsert(bool atEnd) {
-    editBuffer_.assign(fields_.size(), QVariant());
-    editRowid_ = -1;
-    insertPos_ = (atEnd || current_ < 0) ? int(view_.size()) : current_;
-    if (!atEnd && view_.empty())
-        insertPos_ = 0;
-    fillFromMaster();
-    modified_ = false;
-    state_ = TableState::Insert;
-    computeCalcFields();
-    notifyStateChanged();
-    notifyDataSetChanged();
-    if (afterInsert_)
-        afterInsert_(*this);
-}
-
-void Table::edit() {
-    requireActive("edit");
-    if (isEditing())
-        return;
-    requireWritable();
-    if (view_.empty()) {
-        insert();
-        return;
-    }
-    if (current_ < 0)
-        current_ = 0;
-    loadEditBuffer();
-    modified_ = false;
-    setState(TableState::Edit);
-}
-
-void Table::loadEditBuffer() {
-    const Row& row = *view_[current_];
-    editBuffer_.assign(fields_.size(), QVariant());
-    for (size_t s = 0; s < storedFields_.size(); ++s)
-        editBuffer_[storedFields_[s]] = record::decode(row.data, int(s), storedTypes_[s]);
-    editRowid_ = row.rowid;
-}
-
-void Table::checkBrowseMode() {
-    if (!isEditing())
-        return;
-    notifyUpdateData();
-    if (modified_)
-        postWritten();
-    else
-        cancel();
-}
-
-void Table::updateRecord() {
-    if (isEditing())
-        notifyUpdateData();
-}
-
-void Table::post() {
-    requireActive("post");
-    if (!isEditing())
-        throw EngineError(ErrorKind::NotEditing, {.table = tableName_});
-    notifyUpdateData();
-    postWritten();
-}
-
-void Table::postWritten() {
-    for (;;) {
-        try {
-            doPost();
-            return;
-        } catch (const EngineError& error) {
-            PostErrorAction action = PostErrorAction::Fail;
-            if (onPostError_)
-                onPostError_(*this, error, action);
-            if (action == PostErrorAction::Retry)
-                continue;
-            if (action == PostErrorAction::Abort)
-                throw Abort();
-            throw;
-        }
-    }
-}
-
-std::vector<QVariant> Table::storedValuesOfBuffer() const {
-    std::vector<QVariant> values(storedFields_.size());
-    for (size_t s = 0; s < storedFields_.size(); ++s)
-        values[s] = editBuffer_[storedFields_[s]];
-    return values;
-}
-
-void Table::doPost() {
-    const std::vector<QVariant> values = storedValuesOfBuffer();
-    auto candidate = std::make_unique<Row>();
-    candidate->rowid = editRowid_;
-    candidate->data = record::encode(storedTypes_, values);
-    if (keyTwin(*candidate))
-        throw EngineError(ErrorKind::KeyViolation, {.table = tableName_});
-
-    Row* posted = nullptr;
-    if (state_ == TableState::Insert) {
-        candidate->rowid = file_->insert(values);
-        posted = candidate.get();
-        rows_.insert(rowPosition(*candidate), std::move(candidate));
-    } else {
-        file_->update(editRowid_, values);
-        auto it = std::find_if(rows_.begin(), rows_.end(),
-                               [this](const auto& r) { return r->rowid == editRowid_; });
-        std::unique_ptr<Row> row = std::move(*it);
-        rows_.erase(it);
-        row->data = std::move(candidate->data);
-        posted = row.get();
-        rows_.insert(rowPosition(*row), std::move(row));
-    }
-
-    const bool inserted = state_ == TableState::Insert;
-    const int fallback = inserted ? insertPos_ : current_;
-    editBuffer_.clear();
-    editRowid_ = -1;
-    modified_ = false;
-    state_ = TableState::Browse;
-    if (inserted)
-        addToView(posted); // the other rows keep their places: no need to filter them again
-    else
-        rebuildView();
-    const int index = viewIndexOf(posted);
-    current_ = index >= 0 ? index : std::min(fallback, int(view_.size()) - 1);
-    bof_ = eof_ = view_.empty();
-    computeCalcFields();
-    notifyStateChanged();
-    notifyDataSetChanged();
-}
-
-void Table::cancel() {
-    if (!isEditing())
-        return;
-    const bool wasInsert = state_ == TableState::Insert;
-    editBuffer_.clear();
-    editRowid_ = -1;
-    modified_ = false;
-    state_ = TableState::Browse;
-    if (wasInsert)
-        current_ = view_.empty() ? -1 : std::min(insertPos_, int(view_.size()) - 1);
-    computeCalcFields();
-    notifyStateChanged();
-    if (wasInsert)
-        notifyDataSetChanged();
-    else
-        notifyRecordChanged(nullptr);
-}
-
-void Table::remove() {
-    requireActive("delete a row");
-    if (state_ == TableState::Insert) {
-        cancel();
-        return;
-    }
-    requireWritable();
-    checkBrowseMode();
-    if (view_.empty() || current_ < 0)
-        throw EngineError(ErrorKind::NoRows, {.table = tableName_});
-    Row* row = view_[current_];
-    file_->remove(row->rowid);
-    rows_.erase(rowPosition(*row));
-    rebuildView();
-    current_ = std::min(current_, int(view_.size()) - 1);
-    bof_ = eof_ = view_.empty();
-    computeCalcFields();
-    notifyDataSetChanged();
-}
-
 // ---------------------------------------------------------------- searching
 
 bool Table::locate(const QString& fieldName, const QVariant& value, LocateOptions options) {
@@ -479,7 +332,7 @@ bool Table::locate(const QString& fieldName, const QVariant& value, LocateOption
     checkBrowseMode();
     const int stored = storedIndex_[field.index()];
     QVariant canonical;
-    if (stored < 0 || !convert::fromApi(field.dataType(), value, canonical))
+    if (stored < 0 || convert::fromApi(field.dataType(), value, canonical) != convert::Fit::Fits)
         return false;
 
     int found = -1;
@@ -488,7 +341,7 @@ bool Table::locate(const QString& fieldName, const QVariant& value, LocateOption
         const QByteArray wantedUtf8 = wanted.toUtf8();
         const bool exact = !options.caseInsensitive && !options.partialKey;
         for (int i = 0; i < int(view_.size()) && found < 0; ++i) {
-            const QByteArrayView raw = record::raw(view_[i]->data, stored);
+            const QByteArrayView raw = record::raw(view_[i]->data(), stored);
             if (exact) {
                 if (raw == QByteArrayView(wantedUtf8))
                     found = i;
@@ -504,7 +357,7 @@ bool Table::locate(const QString& fieldName, const QVariant& value, LocateOption
         const QByteArray probe = record::encode({field.dataType()}, {canonical});
         const QByteArrayView wanted = record::raw(probe, 0);
         for (int i = 0; i < int(view_.size()) && found < 0; ++i)
-            if (record::raw(view_[i]->data, stored) == wanted)
+            if (record::raw(view_[i]->data(), stored) == wanted)
                 found = i;
     }
     if (found < 0)
@@ -516,9 +369,9 @@ bool Table::locate(const QString& fieldName, const QVariant& value, LocateOption
 
 Bookmark Table::bookmark() const {
     if (state_ == TableState::Edit)
-        return {editRowid_};
-    if (const QByteArray* data = currentRowData(); data && state_ == TableState::Browse)
-        return {view_[current_]->rowid};
+        return {editRow_ ? editRow_->rowid : -1};
+    if (const Row* row = currentRow())
+        return {row->rowid};
     return {};
 }
 

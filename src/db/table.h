@@ -154,6 +154,8 @@ public:
     QVariant rowValue(int row, int fieldIndex) const; // as Field::value()
     QString rowDisplayText(int row, int fieldIndex) const;
     QString rowEditText(int row, int fieldIndex) const;
+    // Whether a display row holds a stored value its field cannot read (shown as its text).
+    bool rowValueUnreadable(int row, int fieldIndex) const;
     void moveToRow(int row);
 
     // --- every stored row, whatever the filter and the master link: for summaries of
@@ -177,21 +179,23 @@ private:
     // field access for Field
     QVariant canonicalValue(int fieldIndex) const;
     void setCanonicalValue(int fieldIndex, const QVariant& canonical);
-    const QByteArray* currentRowData() const;
+    // The current row while browsing, else nullptr.
+    const Row* currentRow() const;
     // A display row's value in its canonical form.
     QVariant rowCanonical(int row, int fieldIndex) const;
 
     // rows and order
     int compareRows(const Row& a, const Row& b) const;
     int compareStored(const Row& a, const Row& b, const std::vector<OrderField>& by) const;
-    std::vector<std::unique_ptr<Row>>::iterator rowPosition(const Row& row);
+    std::vector<Row*>::iterator rowPosition(const Row& row);
     void rebuildView();
     // A new row into the rows in view, where it belongs, if it passes.
     void addToView(Row* row);
     // Reads every row again from the file (after a transaction was undone).
     void reread();
     bool passes(const Row& row) const;
-    bool inMasterRange(const Row& row) const;
+    // A row holding the master's values in the detail fields, for finding the range.
+    OwnedRow masterProbe() const;
     int viewIndexOf(const Row* row) const;
     void refreshMasterValues();
     void masterChanged();
@@ -199,13 +203,23 @@ private:
 
     // editing helpers
     void beginInsert(bool atEnd);
-    void loadEditBuffer();
+    // Puts the values of `row` into the fields of the edit buffer the user has not typed into.
+    void loadUntouchedFields(const Row& row);
     void fillFromMaster();
     void computeCalcFields();
     QVariant calcValueForRow(const Row& row, int fieldIndex) const;
+    void markCalculationFailed(std::vector<QVariant>& values) const;
     // Posts once the bound controls have written their pending text.
     void postWritten();
     void doPost();
+    Row* writeChangedFields(const std::vector<QVariant>& values, const Row& candidate);
+    // Takes `old` out of the rows and puts `fresh` in its place in the order (either may be null).
+    void replaceRow(const Row* old, Row* fresh);
+    // Reads every row from the file again, keeping the cursor and the edit buffer.
+    void rereadAllRows();
+    void loadRows(RowStore& store);
+    QString keyText(const Row& row) const;
+    EngineError rowError(ErrorKind kind, const Row& row) const;
     std::vector<QVariant> storedValuesOfBuffer() const;
     void setState(TableState state);
     void requireActive(const char* operation) const;
@@ -241,18 +255,20 @@ private:
     bool keyIsOrderPrefix_ = false;
 
     std::unique_ptr<TableFile> file_;
-    std::vector<std::unique_ptr<Row>> rows_; // all rows, in order
-    std::vector<Row*> view_;                 // rows passing filter and master range, in order
-    int current_ = -1;                       // index into view_
+    RowStore store_;         // the memory of every row
+    std::vector<Row*> rows_; // all rows, in order
+    std::vector<Row*> view_; // rows passing filter and master range, in order
+    int current_ = -1;       // index into view_
     bool eof_ = true;
     bool bof_ = true;
 
     TableState state_ = TableState::Inactive;
     bool modified_ = false;
-    std::vector<QVariant> editBuffer_; // canonical values of all fields while editing
-    int insertPos_ = 0;                // display position of a pending insert
-    qint64 editRowid_ = -1;
-    mutable std::vector<QVariant> calcBuffer_;            // calculated values of the current record
+    std::vector<QVariant> editBuffer_;         // canonical values of all fields while editing
+    int insertPos_ = 0;                        // display position of a pending insert
+    const Row* editRow_ = nullptr;             // the row being edited, as it was read
+    std::vector<bool> touched_;                // the fields the user gave a value while editing
+    mutable std::vector<QVariant> calcBuffer_; // calculated values of the current record
     mutable std::vector<QVariant>* calcTarget_ = nullptr; // where the calc handler writes
     mutable const Row* calcRow_ = nullptr; // a display row whose calculated fields are computed
 

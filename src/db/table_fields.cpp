@@ -6,7 +6,7 @@ namespace db {
 QVariant Table::canonicalValue(int fieldIndex) const {
     const int stored = storedIndex_[fieldIndex];
     if (calcRow_)
-        return stored >= 0 ? record::decode(calcRow_->data, stored, storedTypes_[stored])
+        return stored >= 0 ? record::decode(calcRow_->data(), stored, storedTypes_[stored])
                            : (*calcTarget_)[fieldIndex];
     if (stored < 0) {
         const auto& buffer = calcTarget_ ? *calcTarget_ : calcBuffer_;
@@ -14,15 +14,15 @@ QVariant Table::canonicalValue(int fieldIndex) const {
     }
     if (isEditing())
         return editBuffer_[fieldIndex];
-    if (const QByteArray* data = currentRowData())
-        return record::decode(*data, stored, storedTypes_[stored]);
+    if (const Row* row = currentRow())
+        return record::decode(row->data(), stored, storedTypes_[stored]);
     return {};
 }
 
-const QByteArray* Table::currentRowData() const {
+const Row* Table::currentRow() const {
     if (state_ != TableState::Browse || current_ < 0 || current_ >= int(view_.size()))
         return nullptr;
-    return &view_[current_]->data;
+    return view_[current_];
 }
 
 void Table::setCanonicalValue(int fieldIndex, const QVariant& canonical) {
@@ -39,13 +39,15 @@ void Table::setCanonicalValue(int fieldIndex, const QVariant& canonical) {
                           {.table = tableName_, .field = field.fieldName()});
     if (!isEditing())
         throw EngineError(ErrorKind::NotEditing, {.table = tableName_});
+    // A width counts characters: a letter outside the basic plane (an emoji) is one.
     if (field.dataType() == FieldType::String && field.size() > 0 &&
-        canonical.toString().size() > field.size())
+        canonical.toString().toUcs4().size() > field.size())
         throw EngineError(ErrorKind::TextTooLong, {.table = tableName_,
                                                    .field = field.fieldName(),
                                                    .value = canonical.toString(),
                                                    .limit = QString::number(field.size())});
     editBuffer_[fieldIndex] = canonical;
+    touched_[fieldIndex] = true;
     modified_ = true;
     computeCalcFields();
     notifyRecordChanged(&field);
@@ -57,16 +59,26 @@ void Table::computeCalcFields() {
     if (!onCalcFields_ || storedFields_.size() == fields_.size())
         return;
     std::fill(calcBuffer_.begin(), calcBuffer_.end(), QVariant());
-    if (!isEditing() && !currentRowData())
+    if (!isEditing() && !currentRow())
         return;
     calcTarget_ = &calcBuffer_;
     try {
         onCalcFields_(*this);
+    } catch (const EngineError&) {
+        // A row whose values cannot be calculated with (an unreadable stored value)
+        // shows its calculated fields as not valid; it never stops the table.
+        markCalculationFailed(calcBuffer_);
     } catch (...) {
         calcTarget_ = nullptr;
         throw;
     }
     calcTarget_ = nullptr;
+}
+
+void Table::markCalculationFailed(std::vector<QVariant>& values) const {
+    for (size_t f = 0; f < fields_.size(); ++f)
+        if (storedIndex_[f] < 0)
+            values[f] = QVariant::fromValue(UnreadableValue{});
 }
 
 QVariant Table::calcValueForRow(const Row& row, int fieldIndex) const {
@@ -77,6 +89,8 @@ QVariant Table::calcValueForRow(const Row& row, int fieldIndex) const {
     calcRow_ = &row;
     try {
         onCalcFields_(const_cast<Table&>(*this));
+    } catch (const EngineError&) {
+        markCalculationFailed(values);
     } catch (...) {
         values[fieldIndex] = QVariant();
     }

@@ -22,6 +22,11 @@ struct ErrorValues;
 // Every write is its own transaction, journalled in WAL mode with full syncs, so a
 // write that returned is on disk.
 //
+// A row is named by its key (by its row id in a table without one), and a row id is
+// never given to another row, even after the row with the highest id is deleted: the
+// file's header keeps the highest id ever given. An update writes only the fields
+// the user changed, and only while the row still holds what was read.
+//
 // A file that cannot be written (or whose folder cannot) is opened read-only as
 // immutable, so no journal file is made beside it; it then refuses every write.
 class TableFile {
@@ -34,9 +39,10 @@ public:
 
     // Opens an existing table file whose table has (at least) the given fields;
     // read-only when `readOnly` is not None or when the file or its folder cannot be
-    // written. Throws EngineError naming what is missing or unreadable; creates no file.
+    // written. `keyFields` are the indexes of the fields that name a row. Throws
+    // EngineError naming what is missing or unreadable; creates no file.
     TableFile(const QString& path, const std::vector<FieldDef>& fields,
-              ReadOnlyCause readOnly = ReadOnlyCause::None);
+              const std::vector<int>& keyFields = {}, ReadOnlyCause readOnly = ReadOnlyCause::None);
     ~TableFile();
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
@@ -44,8 +50,9 @@ public:
     // Why the file is open read-only, or None when it can be written.
     ReadOnlyCause readOnlyCause() const { return readOnly_; }
 
-    // Every row, in storage order.
-    std::vector<std::unique_ptr<Row>> readAll();
+    // Reads the rows in storage order into `store`, at most `limit` of them per call
+    // (0: all); returns false once every row has been read.
+    bool readRows(RowStore& store, std::vector<Row*>& rows, size_t limit = 0);
 
     // Many writes as one transaction, synced once at commit: until then a crash
     // loses them all. A failed commit rolls them back and throws.
@@ -54,20 +61,48 @@ public:
     void rollbackBatch();
     bool inBatch() const { return inBatch_; }
 
-    qint64 insert(const std::vector<QVariant>& values);
-    void update(qint64 rowid, const std::vector<QVariant>& values);
-    void remove(qint64 rowid);
+    // The row stored now under the key of `read` (its row id in a table without a
+    // key), or nullptr when there is none.
+    Row* reread(const Row& read, RowStore& store);
+
+    // Writes a new row and returns it as stored. A duplicate key throws KeyViolation.
+    Row* insert(const std::vector<QVariant>& values, RowStore& store);
+
+    enum class Outcome { Written, Changed, Deleted };
+    struct Update {
+        Outcome outcome;
+        Row* current; // the row as it is stored now; nullptr when it is gone
+    };
+    // Writes `values` of the fields `changed` into the row that was read as `read`,
+    // when its key and those fields still hold what was read; otherwise writes
+    // nothing and says whether the row was changed or deleted.
+    Update update(const Row& read, const std::vector<int>& changed,
+                  const std::vector<QVariant>& values, RowStore& store);
+
+    // Deletes the row that was read as `read`; false when it was gone already.
+    bool remove(const Row& read);
 
 private:
+    class Transaction;
+
     void openFile(const QFileInfo& info);
-    void closeConnection();
     void openConnection(const QString& path, bool immutable);
+    void closeConnection();
     void findTable();
     void matchFields();
-    void prepareStatements();
     void requireWritable() const;
-    void bindValues(sqlite3_stmt* stmt, const std::vector<QVariant>& values);
-    void step(sqlite3_stmt* stmt);
+    sqlite3_stmt* prepare(const QString& sql);
+    void bindValue(sqlite3_stmt* stmt, int slot, FieldType type, const QVariant& canonical);
+    // Binds the key of `read` from slot 1 on (its row id in a table without a key).
+    void bindKey(sqlite3_stmt* stmt, const Row& read);
+    QString keyCondition() const;
+    // The current result row of `stmt` (row id in column 0, then the fields) into `store`.
+    Row* takeRow(sqlite3_stmt* stmt, RowStore& store);
+    Row* rowById(qint64 rowid, RowStore& store);
+    qint64 highestRowId();
+    void keepHighestRowId(qint64 rowid);
+    void execute(const QString& sql);
+
     // The values of an error of this file.
     ErrorValues withDetail(const QString& detail) const;
     ErrorValues withValue(const QString& value) const;
@@ -79,14 +114,15 @@ private:
 
     QString path_;
     std::vector<FieldDef> fields_;
+    std::vector<int> keyFields_;
     QString sqlTable_;
+    QString columnList_; // the fields' columns, quoted, in field order
     ReadOnlyCause readOnly_ = ReadOnlyCause::None;
     std::unique_ptr<QTemporaryDir>
         snapshot_; // a private copy read in place of a file with a journal
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* insert_ = nullptr;
-    sqlite3_stmt* update_ = nullptr;
-    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* scan_ = nullptr; // the running read of every row
+    record::Builder builder_;
     bool inBatch_ = false;
 };
 

@@ -67,11 +67,23 @@ void TableFile::create(const QString& path, const std::vector<FieldDef>& fields,
     if (!rows.empty()) {
         try {
             TableFile table(temp, fields);
-            sqlite::exec(table.db_, QStringLiteral("BEGIN"));
-            for (const auto& row : rows)
-                table.insert(row);
-            if (sqlite::exec(table.db_, QStringLiteral("COMMIT")) != SQLITE_OK)
+            table.execute(QStringLiteral("BEGIN"));
+            QStringList marks;
+            for (size_t i = 0; i < fields.size(); ++i)
+                marks << QStringLiteral("?");
+            sqlite::Statement insert(table.db_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                    .arg(quoted(table.sqlTable_), table.columnList_,
+                                                         marks.join(QLatin1Char(','))));
+            if (!insert.ok())
                 table.fail();
+            for (const auto& row : rows) {
+                for (size_t i = 0; i < fields.size(); ++i)
+                    table.bindValue(insert.get(), int(i) + 1, fields[i].type, row[i]);
+                if (sqlite3_step(insert.get()) != SQLITE_DONE)
+                    table.fail();
+                sqlite3_reset(insert.get());
+            }
+            table.execute(QStringLiteral("COMMIT"));
         } catch (const EngineError& e) {
             failCreate(e.kind(), e.values().detail);
         }
@@ -83,37 +95,38 @@ void TableFile::create(const QString& path, const std::vector<FieldDef>& fields,
                    QStringLiteral("the file could not be moved into place"));
 }
 
-ErrorValues TableFile::withDetail(const QString& detail) const {
-    return {.table = QFileInfo(path_).fileName(), .path = path_, .detail = detail};
-}
-
-ErrorValues TableFile::withValue(const QString& value) const {
-    return {.table = QFileInfo(path_).fileName(), .path = path_, .value = value};
-}
-
-ErrorValues TableFile::withField(const QString& field) const {
-    return {.table = QFileInfo(path_).fileName(), .path = path_, .field = field};
-}
-
-void TableFile::prepareStatements() {
-    QStringList columns, marks, assignments;
-    for (const FieldDef& f : fields_) {
-        columns << quoted(f.name);
-        marks << QStringLiteral("?");
-        assignments << quoted(f.name) + QStringLiteral(" = ?");
+// One write transaction; rolled back unless committed. Inside a batch it is a
+// savepoint of the batch's transaction, which holds the write lock already.
+class TableFile::Transaction {
+public:
+    explicit Transaction(TableFile& file)
+        : file_(file) {
+        // IMMEDIATE takes the write lock at once, so what is read inside stays true.
+        file_.execute(file_.inBatch_ ? QStringLiteral("SAVEPOINT one_write")
+                                     : QStringLiteral("BEGIN IMMEDIATE"));
     }
-    const QString table = quoted(sqlTable_);
-    const QString insertSql =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    const QString updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                  .arg(table, assignments.join(QLatin1Char(',')));
-    const QString deleteSql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table);
-    for (auto [sql, stmt] : {std::pair{&insertSql, &insert_}, std::pair{&updateSql, &update_},
-                             std::pair{&deleteSql, &delete_}}) {
-        if (sqlite3_prepare_v2(db_, sql->toUtf8().constData(), -1, stmt, nullptr) != SQLITE_OK)
-            fail();
+    ~Transaction() {
+        if (!committed_)
+            sqlite3_exec(file_.db_,
+                         file_.inBatch_ ? "ROLLBACK TO one_write; RELEASE one_write" : "ROLLBACK",
+                         nullptr, nullptr, nullptr);
     }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit() {
+        file_.execute(file_.inBatch_ ? QStringLiteral("RELEASE one_write")
+                                     : QStringLiteral("COMMIT"));
+        committed_ = true;
+    }
+
+private:
+    TableFile& file_;
+    bool committed_ = false;
+};
+
+void TableFile::execute(const QString& sql) {
+    if (sqlite::exec(db_, sql) != SQLITE_OK)
+        fail();
 }
 
 void TableFile::requireWritable() const {
@@ -124,57 +137,10 @@ void TableFile::requireWritable() const {
     }
 }
 
-void TableFile::bindValues(sqlite3_stmt* stmt, const std::vector<QVariant>& values) {
-    if (values.size() != fields_.size())
-        throw EngineError(ErrorKind::Other,
-                          withDetail(QStringLiteral("a row with %1 values for %2 fields")
-                                         .arg(values.size())
-                                         .arg(fields_.size())));
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    for (size_t i = 0; i < fields_.size(); ++i) {
-        const QVariant& v = values[i];
-        const int slot = int(i) + 1;
-        if (!v.isValid() || v.isNull())
-            continue;
-        switch (fields_[i].type) {
-        case FieldType::Integer:
-            sqlite3_bind_int(stmt, slot, v.toInt());
-            break;
-        case FieldType::Float:
-            sqlite3_bind_double(stmt, slot, v.toDouble());
-            break;
-        case FieldType::Currency:
-            sqlite3_bind_double(stmt, slot, double(v.toLongLong()) / double(kMoneyScale));
-            break;
-        case FieldType::Date: {
-            const QByteArray iso = v.toDate().toString(Qt::ISODate).toUtf8();
-            sqlite3_bind_text(stmt, slot, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        case FieldType::String:
-        case FieldType::Memo: {
-            const QByteArray text = v.toString().toUtf8();
-            sqlite3_bind_text(stmt, slot, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        }
-    }
-}
-
-void TableFile::step(sqlite3_stmt* stmt) {
-    if (sqlite3_step(stmt) != SQLITE_DONE)
-        fail();
-    sqlite3_reset(stmt);
-}
-
 void TableFile::fail() {
     // Read the error before anything else can replace it.
     const QString detail = sqlite::errorText(db_);
     const int extended = sqlite3_extended_errcode(db_);
-    for (sqlite3_stmt* stmt : {insert_, update_, delete_})
-        if (stmt)
-            sqlite3_reset(stmt);
     ErrorValues v = withDetail(detail);
     switch (extended & 0xff) {
     case SQLITE_CONSTRAINT:
@@ -227,27 +193,103 @@ void TableFile::rollbackBatch() {
     sqlite::exec(db_, QStringLiteral("ROLLBACK"));
 }
 
-qint64 TableFile::insert(const std::vector<QVariant>& values) {
-    requireWritable();
-    bindValues(insert_, values);
-    step(insert_);
-    return sqlite3_last_insert_rowid(db_);
+qint64 TableFile::highestRowId() {
+    qint64 highest = 0;
+    for (const QString& sql :
+         {QStringLiteral("PRAGMA user_version"),
+          QStringLiteral("SELECT max(rowid) FROM %1").arg(quoted(sqlTable_))}) {
+        sqlite::Statement query(db_, sql);
+        if (!query.ok() || sqlite3_step(query.get()) != SQLITE_ROW)
+            fail();
+        highest = std::max(highest, qint64(sqlite3_column_int64(query.get(), 0)));
+    }
+    return highest;
 }
 
-void TableFile::update(qint64 rowid, const std::vector<QVariant>& values) {
-    requireWritable();
-    bindValues(update_, values);
-    sqlite3_bind_int64(update_, int(fields_.size()) + 1, rowid);
-    step(update_);
-    if (sqlite3_changes(db_) != 1)
-        throw EngineError(ErrorKind::RowChanged, withDetail({}));
+void TableFile::keepHighestRowId(qint64 rowid) {
+    // The header has room for a 32-bit number; ids beyond it are never reached here.
+    sqlite::Statement query(db_, QStringLiteral("PRAGMA user_version"));
+    if (!query.ok() || sqlite3_step(query.get()) != SQLITE_ROW)
+        fail();
+    if (rowid > sqlite3_column_int64(query.get(), 0) && rowid <= 0x7fffffff)
+        execute(QStringLiteral("PRAGMA user_version = %1").arg(rowid));
 }
 
-void TableFile::remove(qint64 rowid) {
+Row* TableFile::insert(const std::vector<QVariant>& values, RowStore& store) {
     requireWritable();
-    sqlite3_reset(delete_);
-    sqlite3_bind_int64(delete_, 1, rowid);
-    step(delete_);
+    Transaction transaction(*this);
+    const qint64 rowid = highestRowId() + 1;
+    QStringList marks{QStringLiteral("?")};
+    for (size_t i = 0; i < fields_.size(); ++i)
+        marks << QStringLiteral("?");
+    sqlite::Statement insert(
+        db_, QStringLiteral("INSERT INTO %1 (rowid,%2) VALUES (%3)")
+                 .arg(quoted(sqlTable_), columnList_, marks.join(QLatin1Char(','))));
+    if (!insert.ok())
+        fail();
+    sqlite3_bind_int64(insert.get(), 1, rowid);
+    for (size_t i = 0; i < fields_.size(); ++i)
+        bindValue(insert.get(), int(i) + 2, fields_[i].type, values[i]);
+    if (sqlite3_step(insert.get()) != SQLITE_DONE)
+        fail();
+    // A table whose key is SQLite's row id itself (an INTEGER PRIMARY KEY made by another
+    // tool) takes the key as the row id instead.
+    const qint64 stored = sqlite3_last_insert_rowid(db_);
+    keepHighestRowId(stored);
+    Row* row = rowById(stored, store);
+    transaction.commit();
+    return row;
+}
+
+TableFile::Update TableFile::update(const Row& read, const std::vector<int>& changed,
+                                    const std::vector<QVariant>& values, RowStore& store) {
+    requireWritable();
+    Transaction transaction(*this);
+    Row* current = reread(read, store);
+    if (!current)
+        return {Outcome::Deleted, nullptr};
+    bool unchanged = current->rowid == read.rowid;
+    for (const std::vector<int>* fields : {&std::as_const(keyFields_), &changed})
+        for (int f : *fields)
+            unchanged = unchanged && record::sameValue(current->data(), read.data(), f);
+    if (!unchanged)
+        return {Outcome::Changed, current};
+    if (changed.empty())
+        return {Outcome::Written, current};
+
+    QStringList assignments;
+    for (size_t i = 0; i < changed.size(); ++i)
+        assignments << QStringLiteral("%1 = ?%2").arg(quoted(fields_[changed[i]].name)).arg(i + 1);
+    sqlite::Statement update(db_, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                                      .arg(quoted(sqlTable_), assignments.join(QLatin1Char(',')))
+                                      .arg(changed.size() + 1));
+    if (!update.ok())
+        fail();
+    for (size_t i = 0; i < changed.size(); ++i)
+        bindValue(update.get(), int(i) + 1, fields_[changed[i]].type, values[changed[i]]);
+    sqlite3_bind_int64(update.get(), int(changed.size()) + 1, current->rowid);
+    if (sqlite3_step(update.get()) != SQLITE_DONE)
+        fail();
+    Row* written = rowById(current->rowid, store);
+    transaction.commit();
+    return {Outcome::Written, written};
+}
+
+bool TableFile::remove(const Row& read) {
+    requireWritable();
+    Transaction transaction(*this);
+    // By its row id: a row with the same key added since is another row.
+    sqlite::Statement remove(
+        db_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(sqlTable_)));
+    if (!remove.ok())
+        fail();
+    sqlite3_bind_int64(remove.get(), 1, read.rowid);
+    if (sqlite3_step(remove.get()) != SQLITE_DONE)
+        fail();
+    const bool removed = sqlite3_changes(db_) == 1;
+    keepHighestRowId(read.rowid);
+    transaction.commit();
+    return removed;
 }
 
 } // namespace db

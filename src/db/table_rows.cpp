@@ -6,13 +6,14 @@
 #include "table.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace db {
 
 namespace {
 
 // Orders two values of one field: no value first.
-int compareValue(const QByteArray& a, const QByteArray& b, int stored, FieldType type) {
+int compareValue(QByteArrayView a, QByteArrayView b, int stored, FieldType type) {
     const QByteArrayView ra = record::raw(a, stored);
     const QByteArrayView rb = record::raw(b, stored);
     if (ra.isEmpty() || rb.isEmpty())
@@ -35,7 +36,7 @@ int compareValue(const QByteArray& a, const QByteArray& b, int stored, FieldType
 
 int Table::compareStored(const Row& a, const Row& b, const std::vector<OrderField>& by) const {
     for (const OrderField& o : by)
-        if (const int c = compareValue(a.data, b.data, o.stored, o.type))
+        if (const int c = compareValue(a.data(), b.data(), o.stored, o.type))
             return c;
     return 0;
 }
@@ -46,84 +47,77 @@ int Table::compareRows(const Row& a, const Row& b) const {
     return a.rowid < b.rowid ? -1 : (b.rowid < a.rowid ? 1 : 0);
 }
 
-std::vector<std::unique_ptr<Row>>::iterator Table::rowPosition(const Row& row) {
-    return std::lower_bound(rows_.begin(), rows_.end(), row,
-                            [this](const std::unique_ptr<Row>& r, const Row& probe) {
-                                return compareRows(*r, probe) < 0;
-                            });
+std::vector<Row*>::iterator Table::rowPosition(const Row& row) {
+    return std::lower_bound(
+        rows_.begin(), rows_.end(), row,
+        [this](const Row* r, const Row& probe) { return compareRows(*r, probe) < 0; });
 }
 
 const Row* Table::keyTwin(const Row& candidate) const {
     if (key_.empty())
         return nullptr;
-    const auto sameKey = [&](const std::unique_ptr<Row>& r) {
+    const auto sameKey = [&](const Row* r) {
         return r->rowid != candidate.rowid && compareStored(*r, candidate, key_) == 0;
     };
     if (!keyIsOrderPrefix_) {
         const auto it = std::find_if(rows_.begin(), rows_.end(), sameKey);
-        return it == rows_.end() ? nullptr : it->get();
+        return it == rows_.end() ? nullptr : *it;
     }
-    auto it = std::lower_bound(rows_.begin(), rows_.end(), candidate,
-                               [this](const std::unique_ptr<Row>& r, const Row& probe) {
-                                   return compareStored(*r, probe, key_) < 0;
-                               });
+    auto it = std::lower_bound(
+        rows_.begin(), rows_.end(), candidate,
+        [this](const Row* r, const Row& probe) { return compareStored(*r, probe, key_) < 0; });
     for (; it != rows_.end() && compareStored(**it, candidate, key_) == 0; ++it)
         if ((*it)->rowid != candidate.rowid)
-            return it->get();
+            return *it;
     return nullptr;
 }
 
 // ---------------------------------------------------------------- view
 
 bool Table::passes(const Row& row) const {
-    return !filtered_ || !filter_ || filter_->matches(row.data);
+    return !filtered_ || !filter_ || filter_->matches(row.data());
 }
 
-bool Table::inMasterRange(const Row& row) const {
-    if (!master_)
-        return true;
-    if (!masterHasRow_)
-        return false;
+OwnedRow Table::masterProbe() const {
     std::vector<QVariant> probeValues(storedFields_.size());
     for (size_t i = 0; i < detailFields_.size(); ++i)
         probeValues[detailFields_[i].stored] = masterValues_[i];
-    Row probe;
-    probe.data = record::encode(storedTypes_, probeValues);
-    return compareStored(row, probe, detailFields_) == 0;
+    return OwnedRow(-1, record::encode(storedTypes_, probeValues));
 }
 
 void Table::rebuildView() {
     view_.clear();
-    auto begin = rows_.begin(), end = rows_.end();
-    const bool rangeIsOrdered =
-        master_ &&
-        std::equal(detailFields_.begin(), detailFields_.end(), order_.begin(),
-                   [](const OrderField& a, const OrderField& b) { return a.field == b.field; });
     if (master_ && !masterHasRow_)
         return;
-    if (master_ && rangeIsOrdered) {
-        std::vector<QVariant> probeValues(storedFields_.size());
-        for (size_t i = 0; i < detailFields_.size(); ++i)
-            probeValues[detailFields_[i].stored] = masterValues_[i];
-        Row probe;
-        probe.data = record::encode(storedTypes_, probeValues);
-        const auto less = [this](const std::unique_ptr<Row>& r, const Row& p) {
-            return compareStored(*r, p, detailFields_) < 0;
-        };
-        const auto greater = [this](const Row& p, const std::unique_ptr<Row>& r) {
-            return compareStored(p, *r, detailFields_) < 0;
-        };
-        begin = std::lower_bound(rows_.begin(), rows_.end(), probe, less);
-        end = std::upper_bound(begin, rows_.end(), probe, greater);
+    auto begin = rows_.begin(), end = rows_.end();
+    const bool rangeIsOrdered =
+        std::equal(detailFields_.begin(), detailFields_.end(), order_.begin(),
+                   [](const OrderField& a, const OrderField& b) { return a.field == b.field; });
+    std::optional<OwnedRow> probe;
+    if (master_) {
+        probe.emplace(masterProbe());
+        if (rangeIsOrdered) {
+            const auto less = [this](const Row* r, const Row& p) {
+                return compareStored(*r, p, detailFields_) < 0;
+            };
+            const auto greater = [this](const Row& p, const Row* r) {
+                return compareStored(p, *r, detailFields_) < 0;
+            };
+            begin = std::lower_bound(rows_.begin(), rows_.end(), probe->row(), less);
+            end = std::upper_bound(begin, rows_.end(), probe->row(), greater);
+        }
     }
     view_.reserve(end - begin);
     for (auto it = begin; it != end; ++it)
-        if (passes(**it) && (rangeIsOrdered || inMasterRange(**it)))
-            view_.push_back(it->get());
+        if (passes(**it) &&
+            (!probe || rangeIsOrdered || compareStored(**it, probe->row(), detailFields_) == 0))
+            view_.push_back(*it);
 }
 
 void Table::addToView(Row* row) {
-    if (!passes(*row) || !inMasterRange(*row))
+    if (!passes(*row))
+        return;
+    if (master_ && (!masterHasRow_ || compareStored(*row, masterProbe().row(), detailFields_) != 0))
         return;
     const auto at =
         std::lower_bound(view_.begin(), view_.end(), row, [this](const Row* r, const Row* probe) {
@@ -174,7 +168,7 @@ void Table::refreshMasterValues() {
     if (!master_)
         return;
     const Table* m = master_->dataSet();
-    if (!m || !m->isActive() || (!m->isEditing() && !m->currentRowData()))
+    if (!m || !m->isActive() || (!m->isEditing() && !m->currentRow()))
         return;
     for (const QString& name : masterFieldNames_) {
         const Field* f = m->findField(name);
@@ -229,7 +223,7 @@ QVariant Table::rowCanonical(int row, int fieldIndex) const {
         return canonicalValue(fieldIndex);
     const Row& r = *view_[viewIndex];
     const int stored = storedIndex_[fieldIndex];
-    return stored >= 0 ? record::decode(r.data, stored, storedTypes_[stored])
+    return stored >= 0 ? record::decode(r.data(), stored, storedTypes_[stored])
                        : calcValueForRow(r, fieldIndex);
 }
 
@@ -239,6 +233,10 @@ QVariant Table::rowValue(int row, int fieldIndex) const {
 
 QString Table::rowDisplayText(int row, int fieldIndex) const {
     return convert::displayText(fields_[fieldIndex]->dataType(), rowCanonical(row, fieldIndex));
+}
+
+bool Table::rowValueUnreadable(int row, int fieldIndex) const {
+    return isUnreadable(rowCanonical(row, fieldIndex));
 }
 
 QString Table::rowEditText(int row, int fieldIndex) const {

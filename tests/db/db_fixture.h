@@ -7,6 +7,7 @@
 #include "db/table_file.h"
 #include "test_home.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -15,6 +16,8 @@ class DbTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = testing_support::makeFolder(QStringLiteral("data"));
+        // Each test starts from its own alias file, whatever a test before left there.
+        QFile::remove(db::alias::aliasFilePath());
         db::alias::setPath(QStringLiteral("Zudev"), folder);
         db::setAliasReadOnly(QStringLiteral("Zudev"), db::ReadOnlyCause::None);
     }

@@ -1,0 +1,247 @@
+// Editing: inserting, editing, posting, cancelling and deleting rows.
+#include "field.h"
+#include "table.h"
+#include "table_file.h"
+
+#include <algorithm>
+
+namespace db {
+
+void Table::insert() {
+    requireActive("insert a row");
+    requireWritable();
+    checkBrowseMode();
+    beginInsert(false);
+}
+
+void Table::append() {
+    requireActive("append a row");
+    requireWritable();
+    checkBrowseMode();
+    beginInsert(true);
+}
+
+void Table::beginInsert(bool atEnd) {
+    editBuffer_.assign(fields_.size(), QVariant());
+    touched_.assign(fields_.size(), false);
+    editRow_ = nullptr;
+    insertPos_ = (atEnd || current_ < 0) ? int(view_.size()) : current_;
+    if (!atEnd && view_.empty())
+        insertPos_ = 0;
+    fillFromMaster();
+    modified_ = false;
+    state_ = TableState::Insert;
+    computeCalcFields();
+    notifyStateChanged();
+    notifyDataSetChanged();
+    if (afterInsert_)
+        afterInsert_(*this);
+}
+
+void Table::edit() {
+    requireActive("edit");
+    if (isEditing())
+        return;
+    requireWritable();
+    if (view_.empty()) {
+        insert();
+        return;
+    }
+    if (current_ < 0)
+        current_ = 0;
+    editRow_ = view_[current_];
+    editBuffer_.assign(fields_.size(), QVariant());
+    touched_.assign(fields_.size(), false);
+    loadUntouchedFields(*editRow_);
+    modified_ = false;
+    setState(TableState::Edit);
+}
+
+void Table::loadUntouchedFields(const Row& row) {
+    for (size_t s = 0; s < storedFields_.size(); ++s)
+        if (!touched_[storedFields_[s]])
+            editBuffer_[storedFields_[s]] = record::decode(row.data(), int(s), storedTypes_[s]);
+}
+
+void Table::checkBrowseMode() {
+    if (!isEditing())
+        return;
+    notifyUpdateData();
+    if (modified_)
+        postWritten();
+    else
+        cancel();
+}
+
+void Table::updateRecord() {
+    if (isEditing())
+        notifyUpdateData();
+}
+
+void Table::post() {
+    requireActive("post");
+    if (!isEditing())
+        throw EngineError(ErrorKind::NotEditing, {.table = tableName_});
+    notifyUpdateData();
+    postWritten();
+}
+
+void Table::postWritten() {
+    for (;;) {
+        try {
+            doPost();
+            return;
+        } catch (const EngineError& error) {
+            PostErrorAction action = PostErrorAction::Fail;
+            if (onPostError_)
+                onPostError_(*this, error, action);
+            if (action == PostErrorAction::Retry)
+                continue;
+            if (action == PostErrorAction::Abort)
+                throw Abort();
+            throw;
+        }
+    }
+}
+
+std::vector<QVariant> Table::storedValuesOfBuffer() const {
+    std::vector<QVariant> values(storedFields_.size());
+    for (size_t s = 0; s < storedFields_.size(); ++s)
+        values[s] = editBuffer_[storedFields_[s]];
+    return values;
+}
+
+QString Table::keyText(const Row& row) const {
+    QStringList parts;
+    for (const OrderField& k : key_) {
+        const QVariant v = record::decode(row.data(), k.stored, k.type);
+        const QString text = convert::editText(k.type, v);
+        parts << fields_[k.field]->fieldName() + QLatin1Char(' ') +
+                     (isTextType(k.type) ? QLatin1Char('\'') + text + QLatin1Char('\'') : text);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+EngineError Table::rowError(ErrorKind kind, const Row& row) const {
+    return EngineError(kind, {.table = tableName_, .key = keyText(row)});
+}
+
+void Table::doPost() {
+    const std::vector<QVariant> values = storedValuesOfBuffer();
+    const OwnedRow candidate(editRow_ ? editRow_->rowid : -1, record::encode(storedTypes_, values));
+    if (keyTwin(candidate.row()))
+        throw rowError(ErrorKind::KeyViolation, candidate.row());
+    if (state_ == TableState::Edit && !editRow_)
+        throw rowError(ErrorKind::RowDeleted, candidate.row());
+
+    Row* posted = nullptr;
+    try {
+        posted = state_ == TableState::Insert ? file_->insert(values, store_)
+                                              : writeChangedFields(values, candidate.row());
+    } catch (const EngineError& error) {
+        if (error.kind() != ErrorKind::KeyViolation)
+            throw;
+        // The file holds the key although these rows do not: another program added it.
+        // Read the rows again, so the next attempt starts from what is stored.
+        rereadAllRows();
+        throw rowError(ErrorKind::KeyViolation, candidate.row());
+    }
+    const Row* replaced = editRow_;
+    const int fallback = state_ == TableState::Insert ? insertPos_ : current_;
+    editBuffer_.clear();
+    touched_.clear();
+    editRow_ = nullptr;
+    modified_ = false;
+    state_ = TableState::Browse;
+    replaceRow(replaced, posted);
+    const int index = viewIndexOf(posted);
+    current_ = index >= 0 ? index : std::min(fallback, int(view_.size()) - 1);
+    bof_ = eof_ = view_.empty();
+    computeCalcFields();
+    notifyStateChanged();
+    notifyDataSetChanged();
+}
+
+Row* Table::writeChangedFields(const std::vector<QVariant>& values, const Row& candidate) {
+    // Only the fields the user changed are written, and only while the stored row
+    // still holds what was read; otherwise the row is read again and the user's
+    // values stay in the buffer.
+    std::vector<int> changed;
+    for (size_t s = 0; s < storedFields_.size(); ++s)
+        if (touched_[storedFields_[s]] &&
+            !record::sameValue(candidate.data(), editRow_->data(), int(s)))
+            changed.push_back(int(s));
+    const TableFile::Update result = file_->update(*editRow_, changed, values, store_);
+    if (result.outcome == TableFile::Outcome::Written)
+        return result.current;
+
+    const Row* old = editRow_;
+    editRow_ = result.current;
+    replaceRow(old, result.current);
+    if (result.current) {
+        loadUntouchedFields(*result.current);
+        if (const int index = viewIndexOf(result.current); index >= 0)
+            current_ = index;
+    }
+    current_ = std::min(current_, int(view_.size()) - 1);
+    computeCalcFields();
+    notifyDataSetChanged();
+    throw rowError(result.current ? ErrorKind::RowChanged : ErrorKind::RowDeleted, candidate);
+}
+
+void Table::replaceRow(const Row* old, Row* fresh) {
+    if (old) {
+        const auto it = std::lower_bound(
+            rows_.begin(), rows_.end(), old,
+            [this](const Row* r, const Row* probe) { return compareRows(*r, *probe) < 0; });
+        if (it != rows_.end() && *it == old)
+            rows_.erase(it);
+    }
+    if (fresh)
+        rows_.insert(rowPosition(*fresh), fresh);
+    if (!old && fresh)
+        addToView(fresh); // the other rows keep their places: no need to filter them again
+    else
+        rebuildView();
+}
+
+void Table::cancel() {
+    if (!isEditing())
+        return;
+    const bool wasInsert = state_ == TableState::Insert;
+    editBuffer_.clear();
+    touched_.clear();
+    editRow_ = nullptr;
+    modified_ = false;
+    state_ = TableState::Browse;
+    if (wasInsert)
+        current_ = view_.empty() ? -1 : std::min(insertPos_, int(view_.size()) - 1);
+    computeCalcFields();
+    notifyStateChanged();
+    if (wasInsert)
+        notifyDataSetChanged();
+    else
+        notifyRecordChanged(nullptr);
+}
+
+void Table::remove() {
+    requireActive("delete a row");
+    if (state_ == TableState::Insert) {
+        cancel();
+        return;
+    }
+    requireWritable();
+    checkBrowseMode();
+    if (view_.empty() || current_ < 0)
+        throw EngineError(ErrorKind::NoRows, {.table = tableName_});
+    // A row another program deleted already is gone either way.
+    const Row* row = view_[current_];
+    file_->remove(*row);
+    replaceRow(row, nullptr);
+    current_ = std::min(current_, int(view_.size()) - 1);
+    bof_ = eof_ = view_.empty();
+    computeCalcFields();
+    notifyDataSetChanged();
+}
+
+} // namespace db

@@ -1,0 +1,176 @@
+// Values another tool stored that a field cannot read, and values a field cannot hold.
+#include "db_fixture.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+using db::EngineError;
+using db::ErrorKind;
+using db::FieldType;
+
+namespace {
+
+std::vector<db::FieldDef> fields() {
+    return {{"Regnr", FieldType::Integer},
+            {"Plantenavn", FieldType::String, 40},
+            {"Antal", FieldType::Float},
+            {"Plantet", FieldType::Date},
+            {"Pris", FieldType::Currency}};
+}
+
+// Runs SQL on the file as another tool would.
+void runSql(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// The stored kind and bytes of one column of the only row, as SQLite holds them.
+QString storedForm(const QString& path, const QString& column) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    QString out;
+    const QString sql =
+        QStringLiteral("SELECT typeof(%1) || ':' || hex(%1) FROM Planter").arg(column);
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
+} // namespace
+
+TEST_F(DbTest, StoredValuesAFieldCannotReadAreShownAsStoredAndKeptByteExact) {
+    struct Case {
+        const char* field;
+        const char* sqlValue; // as another tool wrote it
+        const char* shown;
+        const char* typed; // a value the user types in its place
+    };
+    const std::vector<Case> cases = {
+        {"Plantet", "'31.12.2020'", "31.12.2020", "1-1-2021"},
+        {"Antal", "'12 stk'", "12 stk", "12"},
+        {"Pris", "'gratis'", "gratis", "0"},
+        {"Pris", "1e300", "1.0e+300", "5"},
+        {"Pris", "12.34567", "12.34567", "12,35"},
+        {"Regnr", "3000000000", "3000000000", "30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.sqlValue);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(pathOf("Planter.db") + suffix);
+        db::TableFile::create(pathOf("Planter.db"), fields(), {"Regnr"},
+                              {{1, "Rose", 2.0, QDate(2020, 5, 1), 1.0}});
+        runSql(pathOf("Planter.db"),
+               QStringLiteral("UPDATE Planter SET %1 = %2").arg(c.field, c.sqlValue));
+        const QString before = storedForm(pathOf("Planter.db"), c.field);
+
+        auto plants = tableObject("Planter.db", fields(), {"Regnr"});
+        plants->open();
+        ASSERT_EQ(plants->recordCount(), 1);
+        db::Field& field = plants->fieldByName(c.field);
+        EXPECT_TRUE(field.hasUnreadableValue());
+        EXPECT_EQ(field.displayText(), c.shown);
+        EXPECT_EQ(field.editText(), c.shown);
+        EXPECT_TRUE(plants->rowValueUnreadable(0, field.index()));
+        if (field.dataType() != FieldType::Date) {
+            try {
+                (void)field.asFloat();
+                ADD_FAILURE() << "read as a number";
+            } catch (const EngineError& e) {
+                EXPECT_EQ(e.kind(), ErrorKind::StoredValueNotValid);
+                EXPECT_EQ(e.values().value, c.shown);
+            }
+        }
+
+        // Another field edited and saved: the odd value is not written at all.
+        plants->edit();
+        plants->fieldByName("Plantenavn").setAsString("Rose 'Gloria Dei'");
+        plants->post();
+        plants->close();
+        EXPECT_EQ(storedForm(pathOf("Planter.db"), c.field), before);
+        plants->open();
+        EXPECT_EQ(plants->fieldByName("Plantenavn").asString(), "Rose 'Gloria Dei'");
+        EXPECT_EQ(plants->fieldByName(c.field).displayText(), c.shown);
+
+        // Once the user changes the field itself, it holds what was typed.
+        plants->edit();
+        plants->fieldByName(c.field).setEditText(c.typed);
+        plants->post();
+        plants->close();
+        plants->open();
+        EXPECT_FALSE(plants->fieldByName(c.field).hasUnreadableValue());
+        EXPECT_NE(storedForm(pathOf("Planter.db"), c.field), before);
+        plants->close();
+    }
+}
+
+TEST_F(DbTest, ValuesBeyondAFieldsRangeAreRefusedOnInput) {
+    struct Case {
+        const char* field;
+        std::function<void(db::Field&)> set;
+        bool fits;
+    };
+    const std::vector<Case> cases = {
+        {"Regnr", [](db::Field& f) { f.setEditText("3000000000"); }, false},
+        {"Regnr", [](db::Field& f) { f.setValue(qint64(3000000000)); }, false},
+        {"Regnr", [](db::Field& f) { f.setEditText("2147483647"); }, true},
+        {"Pris", [](db::Field& f) { f.setEditText("100000000000"); }, false},
+        {"Pris", [](db::Field& f) { f.setEditText("-100000000000"); }, false},
+        {"Pris", [](db::Field& f) { f.setAsFloat(1e300); }, false},
+        {"Pris", [](db::Field& f) { f.setEditText("99999999999,9999"); }, true},
+        {"Pris", [](db::Field& f) { f.setAsFloat(-99999999999.9999); }, true},
+    };
+    db::TableFile::create(pathOf("Planter.db"), fields(), {"Regnr"}, {{1, "Rose", {}, {}, 1.0}});
+    auto plants = tableObject("Planter.db", fields(), {"Regnr"});
+    plants->open();
+    plants->edit();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        db::Field& field = plants->fieldByName(c.field);
+        const QString before = field.editText();
+        try {
+            c.set(field);
+            EXPECT_TRUE(c.fits) << "accepted " << field.editText().toStdString();
+        } catch (const EngineError& e) {
+            EXPECT_FALSE(c.fits) << e.what();
+            EXPECT_EQ(e.kind(), ErrorKind::ValueOutOfRange);
+            EXPECT_EQ(e.values().field, c.field);
+            EXPECT_FALSE(e.values().limit.isEmpty());
+            EXPECT_EQ(field.editText(), before);
+        }
+    }
+    plants->post();
+    plants->close();
+    plants->open();
+    EXPECT_EQ(plants->fieldByName("Regnr").asInteger(), 2147483647);
+    EXPECT_DOUBLE_EQ(plants->fieldByName("Pris").asFloat(), -99999999999.9999);
+}
+
+TEST_F(DbTest, LengthsCountCharactersNotUtf16Units) {
+    db::TableFile::create(pathOf("Planter.db"), fields(), {"Regnr"}, {{1, "Rose", {}, {}, {}}});
+    auto plants = tableObject("Planter.db", fields(), {"Regnr"});
+    plants->open();
+    plants->edit();
+    const QString flower = QString::fromUtf8("\xF0\x9F\x8C\xB7"); // one character, two units
+    plants->fieldByName("Plantenavn").setAsString(flower.repeated(40));
+    try {
+        plants->fieldByName("Plantenavn").setAsString(flower.repeated(41));
+        ADD_FAILURE() << "41 characters accepted in a field of 40";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::TextTooLong);
+        EXPECT_EQ(e.values().limit, "40");
+    }
+    plants->post();
+    plants->close();
+    plants->open();
+    EXPECT_EQ(plants->fieldByName("Plantenavn").asString(), flower.repeated(40));
+}
