@@ -4,6 +4,9 @@
 #include "kit/handlers.h"
 #include "schema.h"
 
+#include <QLocale>
+#include <limits>
+
 TDM* DM = nullptr;
 
 const char* const kDuplicateKeyWarning = "Der findes en tilsvarende registrering i forvejen.";
@@ -11,12 +14,26 @@ const char* const kDuplicateKeyWarning = "Der findes en tilsvarende registrering
 namespace {
 
 // Gives a new row of `target` the next number of `counter` and records it there.
+// Numbers are 32-bit: once the highest is issued, a new row is refused.
 void issueNextNumber(db::Table& counter, db::Table& target) {
     counter.last();
-    const int next = counter.fieldByName("Regnr").asInteger() + 1;
+    const int last = counter.fieldByName("Regnr").asInteger();
+    if (last == std::numeric_limits<qint32>::max()) {
+        target.cancel();
+        throw db::EngineError(db::ErrorKind::NumbersUsedUp,
+                              {.table = counter.tableName(), .limit = QLocale().toString(last)});
+    }
+    const int next = last + 1;
     counter.append();
     counter.fieldByName("Regnr").setAsInteger(next);
-    counter.post();
+    try {
+        counter.post();
+    } catch (...) {
+        // A number that could not be recorded is not issued: the counter is left as it
+        // was, so the next new row tries again instead of posting the failed row first.
+        counter.cancel();
+        throw;
+    }
     target.fieldByName("Regnr").setAsInteger(next);
 }
 

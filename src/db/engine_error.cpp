@@ -45,6 +45,8 @@ const char* kindName(ErrorKind kind) {
         return "Row changed by another program";
     case ErrorKind::RowDeleted:
         return "Row deleted by another program";
+    case ErrorKind::NumbersUsedUp:
+        return "No more numbers";
     case ErrorKind::ReadOnly:
         return "Read-only";
     case ErrorKind::DiskFull:
@@ -120,6 +122,7 @@ int errorCodeOf(ErrorKind kind) {
     case ErrorKind::TextTooLong:
     case ErrorKind::ValueOutOfRange:
     case ErrorKind::StoredValueNotValid:
+    case ErrorKind::NumbersUsedUp:
         return InvalidValue;
     case ErrorKind::KeyViolation:
         return KeyViolation;

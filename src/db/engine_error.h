@@ -49,6 +49,7 @@ enum class ErrorKind {
     KeyViolation,
     RowChanged,
     RowDeleted,
+    NumbersUsedUp, // a counter table has issued its highest number
     ReadOnly,
     DiskFull,
     Locked,

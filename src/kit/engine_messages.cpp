@@ -137,6 +137,13 @@ const KindText kMessages[] = {
       "ändringar kan inte sparas; ångra dem.",
       "Die Zeile mit {key} in {table} wurde seit dem Lesen von einem anderen Programm gelöscht. "
       "Ihre Änderungen können nicht gespeichert werden; verwerfen Sie sie."}},
+    {ErrorKind::NumbersUsedUp,
+     {"{table} har udstedt det højeste nummer, {limit}; der kan ikke oprettes flere.",
+      "{table} has issued the highest number, {limit}; no more can be added.",
+      "{table} har utstedt det høyeste nummeret, {limit}; det kan ikke opprettes flere.",
+      "{table} har delat ut det högsta numret, {limit}; inga fler kan läggas till.",
+      "{table} hat die höchste Nummer, {limit}, vergeben; es können keine weiteren angelegt "
+      "werden."}},
     {ErrorKind::ReadOnly,
      {"Dataene kan ses, men ikke ændres: {cause}.",
       "The data can be browsed but not changed: {cause}.",
