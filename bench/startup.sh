@@ -52,7 +52,7 @@ measure() {
   shift 3
   start=$(date +%s%N)
   (cd "$dir" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
-     XDG_RUNTIME_DIR=$home exec "$@" >/dev/null 2>&1) &
+     XDG_RUNTIME_DIR=$work/runtime exec "$@" >/dev/null 2>&1) &
   pid=$!
   until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
     kill -0 "$pid" 2>/dev/null || { echo "$* ended before its window showed" >&2; exit 1; }
@@ -74,6 +74,9 @@ record() { # case, "ms MB"
 median() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 chmod 700 "$work/browser"
+# A runtime folder of this run only: another copy of zudev elsewhere on the machine
+# must not be taken for this one by the single-instance guard.
+mkdir -m 700 "$work/runtime"
 for round in $(seq "$runs"); do
   record bare "$(measure '^Bare Qt window$' "$work/browser" "$build/bin" ./bare_window)"
   record new "$(measure '^Verdalo$' "$new_home" "$build/bin" ./zudev)"

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace db {
 
@@ -28,25 +30,73 @@ Row* placeRow(char* memory, qint64 rowid, QByteArrayView record) {
     return row;
 }
 
+// Blocks grow with the table, so a small table keeps a small block.
+constexpr size_t kFirstBlock = size_t(64) << 10;
+constexpr size_t kLargestBlock = size_t(1) << 20;
+// Texts shorter than this are cheaper in the row than a reference to a shared copy;
+// longer ones (notes) seldom repeat.
+constexpr qsizetype kShareFrom = 9;
+constexpr qsizetype kShareUpTo = 64;
+// Beyond this many different texts a table's texts are mostly unique: stop sharing.
+constexpr size_t kMostShared = size_t(1) << 16;
+
 } // namespace
 
-Row* RowStore::add(qint64 rowid, QByteArrayView record) {
-    const size_t need = rowBytes(record);
-    if (used_ + need > kBlock) {
-        // A record larger than a block (a long memo) gets a block of its own.
-        blocks_.push_back(std::make_unique<char[]>(std::max(need, kBlock)));
-        used_ = 0;
+struct RowStore::Texts {
+    std::unordered_map<std::string_view, const char*> entries;
+};
+
+RowStore::RowStore() = default;
+RowStore::~RowStore() = default;
+RowStore::RowStore(RowStore&&) noexcept = default;
+RowStore& RowStore::operator=(RowStore&&) noexcept = default;
+
+char* RowStore::allocate(size_t bytes, size_t align) {
+    size_t start = (used_ + align - 1) & ~(align - 1);
+    if (blocks_.empty() || start + bytes > capacity_) {
+        blockSize_ = blockSize_ == 0 ? kFirstBlock : std::min(kLargestBlock, blockSize_ * 2);
+        // A record larger than a block (a long memo) gets a block of its own. The
+        // memory is not cleared: pages never written cost nothing.
+        capacity_ = std::max(bytes, blockSize_);
+        blocks_.push_back(std::unique_ptr<char[]>(new char[capacity_]));
+        start = 0;
     }
-    Row* row = placeRow(blocks_.back().get() + used_, rowid, record);
-    used_ += need;
-    if (need > kBlock)
-        used_ = kBlock;
-    return row;
+    used_ = start + bytes;
+    return blocks_.back().get() + start;
+}
+
+Row* RowStore::add(qint64 rowid, QByteArrayView record) {
+    return placeRow(allocate(sizeof(Row) + size_t(record.size()), alignof(Row)), rowid, record);
 }
 
 void RowStore::clear() {
     blocks_.clear();
-    used_ = kBlock;
+    blockSize_ = capacity_ = used_ = 0;
+    texts_.reset();
+}
+
+void RowStore::beginSharing() {
+    texts_ = std::make_unique<Texts>();
+}
+
+void RowStore::endSharing() {
+    texts_.reset();
+}
+
+const char* RowStore::shared(QByteArrayView text) {
+    if (!texts_ || text.size() < kShareFrom || text.size() > kShareUpTo)
+        return nullptr;
+    const std::string_view key(text.data(), size_t(text.size()));
+    if (const auto it = texts_->entries.find(key); it != texts_->entries.end())
+        return it->second;
+    if (texts_->entries.size() >= kMostShared)
+        return nullptr;
+    const uint32_t length = uint32_t(text.size());
+    char* entry = allocate(sizeof length + length, alignof(uint32_t));
+    std::memcpy(entry, &length, sizeof length);
+    std::memcpy(entry + sizeof length, text.data(), length);
+    texts_->entries.emplace(std::string_view(entry + sizeof length, length), entry);
+    return entry;
 }
 
 OwnedRow::OwnedRow(qint64 rowid, QByteArrayView record)
@@ -57,12 +107,16 @@ OwnedRow::OwnedRow(qint64 rowid, QByteArrayView record)
 namespace record {
 namespace {
 
-// Layout: a flags byte (the width of the offsets, 2 or 4, plus kHasUnreadable),
-// the number of values (two bytes), with kHasUnreadable a bit map of the
-// unreadable values, count + 1 offsets into the payload, then the payload.
-// Value i spans [offset[i], offset[i+1]) of the payload; an empty span is no value.
+// Layout: a flags byte (the width of the offsets, 2 or 4, plus kHasUnreadable and
+// kHasShared), the number of values (two bytes), with kHasUnreadable a bit map of
+// the unreadable values, with kHasShared a bit map of the shared texts, count + 1
+// offsets into the payload, then the payload. Value i spans [offset[i],
+// offset[i+1]) of the payload; an empty span is no value. A shared text's span
+// holds the address of its copy in the row store: its length, then its bytes.
 constexpr int kHeader = 3;
 constexpr uint8_t kHasUnreadable = 0x80;
+constexpr uint8_t kHasShared = 0x40;
+constexpr uint8_t kWidthMask = 0x3f;
 
 template <typename T> T load(const char* p) {
     T v;
@@ -79,6 +133,7 @@ struct Layout {
     int count = 0;
     int width = 2;
     const uint8_t* unreadable = nullptr;
+    const uint8_t* shared = nullptr;
     const char* offsets = nullptr;
     const char* payload = nullptr;
 
@@ -87,10 +142,14 @@ struct Layout {
             return;
         const uint8_t flags = uint8_t(data[0]);
         count = load<uint16_t>(data.data() + 1);
-        width = flags & 0x7f;
+        width = flags & kWidthMask;
         const char* p = data.data() + kHeader;
         if (flags & kHasUnreadable) {
             unreadable = reinterpret_cast<const uint8_t*>(p);
+            p += (count + 7) / 8;
+        }
+        if (flags & kHasShared) {
+            shared = reinterpret_cast<const uint8_t*>(p);
             p += (count + 7) / 8;
         }
         offsets = p;
@@ -101,8 +160,13 @@ struct Layout {
         return width == 2 ? load<uint16_t>(p) : load<uint32_t>(p);
     }
     bool isUnreadable(int i) const { return unreadable && (unreadable[i / 8] >> (i % 8)) & 1; }
+    bool isShared(int i) const { return shared && (shared[i / 8] >> (i % 8)) & 1; }
     QByteArrayView bytes(int i) const {
         const uint32_t begin = offset(i);
+        if (isShared(i)) {
+            const char* entry = load<const char*>(payload + begin);
+            return QByteArrayView(entry + sizeof(uint32_t), load<uint32_t>(entry));
+        }
         return QByteArrayView(payload + begin, offset(i + 1) - begin);
     }
 };
@@ -113,6 +177,7 @@ void Builder::reset(int fieldCount) {
     offsets_.clear();
     offsets_.reserve(fieldCount);
     unreadable_.clear();
+    shared_.clear();
     payload_.clear();
 }
 
@@ -128,6 +193,13 @@ void Builder::addUnreadable(const char* text, size_t size) {
     // An unreadable value is never "no value", even when the file holds an empty text.
     static const char kEmpty = 0;
     size ? addBytes(text, size) : addBytes(&kEmpty, 0);
+}
+
+void Builder::addShared(const char* entry) {
+    const size_t index = offsets_.size();
+    shared_.resize(index / 8 + 1, 0);
+    shared_[index / 8] |= uint8_t(1u << (index % 8));
+    addBytes(reinterpret_cast<const char*>(&entry), sizeof entry);
 }
 
 void Builder::addValue(FieldType type, const QVariant& value) {
@@ -166,13 +238,17 @@ QByteArrayView Builder::finish() {
     const size_t total = payload_.size();
     const int width = total <= 0xFFFF ? 2 : 4;
     const bool anyUnreadable = !unreadable_.empty();
+    const bool anyShared = !shared_.empty();
     record_.clear();
-    record_.reserve(kHeader + (n + 7) / 8 + size_t(n + 1) * width + total);
-    record_.push_back(char(width | (anyUnreadable ? kHasUnreadable : 0)));
+    record_.reserve(kHeader + 2 * ((n + 7) / 8) + size_t(n + 1) * width + total);
+    record_.push_back(
+        char(width | (anyUnreadable ? kHasUnreadable : 0) | (anyShared ? kHasShared : 0)));
     append<uint16_t>(record_, uint16_t(n));
-    if (anyUnreadable) {
-        unreadable_.resize((n + 7) / 8, 0);
-        record_.insert(record_.end(), unreadable_.begin(), unreadable_.end());
+    for (auto* bits : {&unreadable_, &shared_}) {
+        if (bits->empty())
+            continue;
+        bits->resize((n + 7) / 8, 0);
+        record_.insert(record_.end(), bits->begin(), bits->end());
     }
     for (int i = 0; i <= n; ++i) {
         const uint32_t offset = i < n ? offsets_[i] : uint32_t(total);

@@ -40,15 +40,34 @@ struct Row {
 // The rows of one table: records packed into large blocks instead of one
 // allocation per row. A row stays where it is until the store is cleared; a row
 // replaced by an edit keeps its place until then.
+//
+// While a table is read, a text that many rows hold (a family, a soil, a dealer) is
+// kept once and the rows refer to it.
 class RowStore {
 public:
+    RowStore();
+    ~RowStore();
+    RowStore(RowStore&&) noexcept;
+    RowStore& operator=(RowStore&&) noexcept;
+
     Row* add(qint64 rowid, QByteArrayView record);
     void clear();
 
+    // The store's one copy of `text` (its length, then its bytes), or nullptr when
+    // the text is not worth sharing. Shares only between beginSharing and endSharing.
+    const char* shared(QByteArrayView text);
+    void beginSharing();
+    void endSharing();
+
 private:
-    static constexpr size_t kBlock = 1 << 20;
+    char* allocate(size_t bytes, size_t align);
+
     std::vector<std::unique_ptr<char[]>> blocks_;
-    size_t used_ = kBlock;
+    size_t blockSize_ = 0; // the size of the next ordinary block
+    size_t capacity_ = 0;  // of the current block
+    size_t used_ = 0;
+    struct Texts;
+    std::unique_ptr<Texts> texts_;
 };
 
 // A single row with its own memory, for probes and candidates.
@@ -74,6 +93,8 @@ public:
     void addDouble(double v) { addBytes(reinterpret_cast<const char*>(&v), sizeof v); }
     // A value the field cannot read, as the text the file holds.
     void addUnreadable(const char* text, size_t size);
+    // A text kept once in a row store (see RowStore::shared).
+    void addShared(const char* entry);
     void addValue(FieldType type, const QVariant& canonical);
 
     // The packed record, valid until the builder changes.
@@ -82,6 +103,7 @@ public:
 private:
     std::vector<uint32_t> offsets_;
     std::vector<uint8_t> unreadable_; // one bit per value
+    std::vector<uint8_t> shared_;     // one bit per value
     std::vector<char> payload_;
     std::vector<char> record_;
 };

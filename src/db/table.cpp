@@ -8,7 +8,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <algorithm>
+
+namespace {
+
+// Rows read at a time: at open, and then at each turn of the event loop.
+constexpr size_t kRowsPerStep = 4000;
+
+} // namespace
 
 namespace db {
 
@@ -106,8 +114,12 @@ void Table::open() {
         setAliasReadOnly(alias_, file->readOnlyCause());
     filter_ = compileFilter(filterText_);
     file_ = std::move(file);
+    rows_.clear();
+    readError_.reset();
     try {
-        loadRows(store_);
+        // The first rows are read now, so a file that cannot be read fails here.
+        store_.beginSharing();
+        reading_ = file_->readRows(store_, rows_, kRowsPerStep);
     } catch (...) {
         file_.reset();
         store_.clear();
@@ -118,19 +130,64 @@ void Table::open() {
     calcBuffer_.assign(fields_.size(), QVariant());
     state_ = TableState::Browse;
     modified_ = false;
+    if (reading_) {
+        view_.clear();
+        current_ = -1;
+        bof_ = eof_ = true;
+        QTimer::singleShot(0, this, &Table::readStep);
+    } else {
+        finishLoading();
+    }
+    notifyActive();
+}
+
+void Table::readStep() {
+    if (!reading_ || readError_)
+        return;
+    try {
+        if (file_->readRows(store_, rows_, kRowsPerStep)) {
+            QTimer::singleShot(0, this, &Table::readStep);
+            return;
+        }
+    } catch (const EngineError& error) {
+        // Nobody is asking here: the next use of the table reports it.
+        readError_ = std::make_unique<EngineError>(error);
+        return;
+    }
+    finishLoading();
+}
+
+void Table::readRemainingRows() {
+    try {
+        if (readError_)
+            throw EngineError(*readError_);
+        file_->readRows(store_, rows_);
+    } catch (...) {
+        // A table that could not be read whole is not used half read.
+        close();
+        throw;
+    }
+    finishLoading();
+}
+
+void Table::finishLoading() {
+    reading_ = false;
+    store_.endSharing();
+    sortRows(rows_);
     refreshMasterValues();
     rebuildView();
     current_ = view_.empty() ? -1 : 0;
     bof_ = true;
     eof_ = view_.empty();
     computeCalcFields();
-    notifyActive();
 }
 
 void Table::close() {
     if (!isActive())
         return;
     state_ = TableState::Inactive;
+    reading_ = false;
+    readError_.reset();
     modified_ = false;
     editBuffer_.clear();
     touched_.clear();
@@ -175,11 +232,18 @@ void Table::reread() {
 
 void Table::loadRows(RowStore& store) {
     std::vector<Row*> rows;
+    store.beginSharing();
     file_->readRows(store, rows);
+    store.endSharing();
+    sortRows(rows);
+    rows_ = std::move(rows);
+}
+
+void Table::sortRows(std::vector<Row*>& rows) const {
+    // A file's storage order is mostly its key order already.
     const auto less = [this](const Row* a, const Row* b) { return compareRows(*a, *b) < 0; };
     if (!std::is_sorted(rows.begin(), rows.end(), less))
         std::sort(rows.begin(), rows.end(), less);
-    rows_ = std::move(rows);
 }
 
 void Table::rereadAllRows() {
@@ -232,6 +296,7 @@ void Table::setState(TableState state) {
 // ---------------------------------------------------------------- navigation
 
 int Table::recNo() const {
+    awaitRows();
     return state_ == TableState::Insert ? insertPos_ : current_;
 }
 
@@ -257,6 +322,7 @@ void Table::afterMove() {
 }
 
 void Table::first() {
+    awaitRows();
     requireActive("move to the first row");
     checkBrowseMode();
     setCurrent(view_.empty() ? -1 : 0);
@@ -265,6 +331,7 @@ void Table::first() {
 }
 
 void Table::last() {
+    awaitRows();
     requireActive("move to the last row");
     checkBrowseMode();
     setCurrent(int(view_.size()) - 1);
@@ -273,6 +340,7 @@ void Table::last() {
 }
 
 void Table::next() {
+    awaitRows();
     requireActive("move to the next row");
     checkBrowseMode();
     if (current_ + 1 < int(view_.size())) {
@@ -284,6 +352,7 @@ void Table::next() {
 }
 
 void Table::prior() {
+    awaitRows();
     requireActive("move to the previous row");
     checkBrowseMode();
     if (current_ > 0) {
@@ -295,6 +364,7 @@ void Table::prior() {
 }
 
 void Table::moveBy(int distance) {
+    awaitRows();
     requireActive("move");
     checkBrowseMode();
     if (view_.empty()) {
@@ -309,6 +379,7 @@ void Table::moveBy(int distance) {
 }
 
 void Table::moveToRow(int row) {
+    awaitRows();
     requireActive("move");
     if (isPendingRow(row))
         return;
@@ -327,6 +398,7 @@ void Table::moveToRow(int row) {
 // ---------------------------------------------------------------- searching
 
 bool Table::locate(const QString& fieldName, const QVariant& value, LocateOptions options) {
+    awaitRows();
     requireActive("locate");
     const Field& field = fieldByName(fieldName);
     checkBrowseMode();
@@ -368,6 +440,7 @@ bool Table::locate(const QString& fieldName, const QVariant& value, LocateOption
 }
 
 Bookmark Table::bookmark() const {
+    awaitRows();
     if (state_ == TableState::Edit)
         return {editRow_ ? editRow_->rowid : -1};
     if (const Row* row = currentRow())
@@ -376,11 +449,13 @@ Bookmark Table::bookmark() const {
 }
 
 bool Table::bookmarkValid(const Bookmark& mark) const {
+    awaitRows();
     return mark.isValid() && std::any_of(view_.begin(), view_.end(),
                                          [&](const Row* r) { return r->rowid == mark.rowid; });
 }
 
 void Table::gotoBookmark(const Bookmark& mark) {
+    awaitRows();
     requireActive("go to a bookmark");
     checkBrowseMode();
     const auto it = std::find_if(view_.begin(), view_.end(),
@@ -403,6 +478,7 @@ std::unique_ptr<Filter> Table::compileFilter(const QString& expression) const {
 }
 
 void Table::setFilter(const QString& expression) {
+    awaitRows();
     if (!isActive()) {
         filterText_ = expression;
         filtered_ = true;
@@ -417,6 +493,7 @@ void Table::setFilter(const QString& expression) {
 }
 
 void Table::setFiltered(bool on) {
+    awaitRows();
     if (on == filtered_)
         return;
     if (isActive())

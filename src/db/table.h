@@ -93,11 +93,23 @@ public:
     void next();
     void prior();
     void moveBy(int distance);
-    bool eof() const { return eof_; }
-    bool bof() const { return bof_; }
-    bool isEmpty() const { return view_.empty() && state_ != TableState::Insert; }
+    bool eof() const {
+        awaitRows();
+        return eof_;
+    }
+    bool bof() const {
+        awaitRows();
+        return bof_;
+    }
+    bool isEmpty() const {
+        awaitRows();
+        return view_.empty() && state_ != TableState::Insert;
+    }
     // Rows that pass the filter and the master link; a row being inserted is not counted.
-    int recordCount() const { return int(view_.size()); }
+    int recordCount() const {
+        awaitRows();
+        return int(view_.size());
+    }
     // Position of the current record among the display rows, -1 when there is none.
     int recNo() const;
 
@@ -218,6 +230,19 @@ private:
     // Reads every row from the file again, keeping the cursor and the edit buffer.
     void rereadAllRows();
     void loadRows(RowStore& store);
+    void sortRows(std::vector<Row*>& rows) const;
+
+    // A large table reads its first rows when it opens and the rest between the
+    // program's events; whatever looks at the rows first waits for the rest, so every
+    // operation sees the table whole.
+    void awaitRows() const {
+        if (reading_)
+            const_cast<Table*>(this)->readRemainingRows();
+    }
+    void readRemainingRows();
+    void readStep();
+    // Orders the rows read and puts the cursor on the first.
+    void finishLoading();
     QString keyText(const Row& row) const;
     EngineError rowError(ErrorKind kind, const Row& row) const;
     std::vector<QVariant> storedValuesOfBuffer() const;
@@ -255,10 +280,12 @@ private:
     bool keyIsOrderPrefix_ = false;
 
     std::unique_ptr<TableFile> file_;
-    RowStore store_;         // the memory of every row
-    std::vector<Row*> rows_; // all rows, in order
-    std::vector<Row*> view_; // rows passing filter and master range, in order
-    int current_ = -1;       // index into view_
+    bool reading_ = false;                   // rows are still being read from the file
+    std::unique_ptr<EngineError> readError_; // a failure of reading between events
+    RowStore store_;                         // the memory of every row
+    std::vector<Row*> rows_;                 // all rows, in order
+    std::vector<Row*> view_;                 // rows passing filter and master range, in order
+    int current_ = -1;                       // index into view_
     bool eof_ = true;
     bool bof_ = true;
 

@@ -8,6 +8,7 @@
 namespace db {
 
 void Table::insert() {
+    awaitRows();
     requireActive("insert a row");
     requireWritable();
     checkBrowseMode();
@@ -15,6 +16,7 @@ void Table::insert() {
 }
 
 void Table::append() {
+    awaitRows();
     requireActive("append a row");
     requireWritable();
     checkBrowseMode();
@@ -39,6 +41,7 @@ void Table::beginInsert(bool atEnd) {
 }
 
 void Table::edit() {
+    awaitRows();
     requireActive("edit");
     if (isEditing())
         return;
@@ -225,6 +228,7 @@ void Table::cancel() {
 }
 
 void Table::remove() {
+    awaitRows();
     requireActive("delete a row");
     if (state_ == TableState::Insert) {
         cancel();

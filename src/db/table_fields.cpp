@@ -4,6 +4,7 @@
 namespace db {
 
 QVariant Table::canonicalValue(int fieldIndex) const {
+    awaitRows();
     const int stored = storedIndex_[fieldIndex];
     if (calcRow_)
         return stored >= 0 ? record::decode(calcRow_->data(), stored, storedTypes_[stored])
@@ -20,6 +21,7 @@ QVariant Table::canonicalValue(int fieldIndex) const {
 }
 
 const Row* Table::currentRow() const {
+    awaitRows();
     if (state_ != TableState::Browse || current_ < 0 || current_ >= int(view_.size()))
         return nullptr;
     return view_[current_];

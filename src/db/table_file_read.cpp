@@ -37,8 +37,8 @@ constexpr qint64 kExactInDouble = qint64(1) << 53;
 constexpr double kMoneyReadLimit = 9.0e14;
 
 // The value of column `col` in its field's form, or false when the field cannot read it.
-bool addReadable(record::Builder& builder, sqlite3_stmt* stmt, int col, int storage,
-                 FieldType type) {
+bool addReadable(record::Builder& builder, sqlite3_stmt* stmt, int col, int storage, FieldType type,
+                 RowStore& store) {
     switch (type) {
     case FieldType::Integer: {
         qint64 v = 0;
@@ -97,17 +97,22 @@ bool addReadable(record::Builder& builder, sqlite3_stmt* stmt, int col, int stor
         break;
     }
     const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-    builder.addBytes(text, size_t(sqlite3_column_bytes(stmt, col)));
+    const int size = sqlite3_column_bytes(stmt, col);
+    if (const char* entry = store.shared(QByteArrayView(text, size)))
+        builder.addShared(entry);
+    else
+        builder.addBytes(text, size_t(size));
     return true;
 }
 
-void addColumn(record::Builder& builder, sqlite3_stmt* stmt, int col, FieldType type) {
+void addColumn(record::Builder& builder, sqlite3_stmt* stmt, int col, FieldType type,
+               RowStore& store) {
     const int storage = sqlite3_column_type(stmt, col);
     if (storage == SQLITE_NULL) {
         builder.addNull();
         return;
     }
-    if (addReadable(builder, stmt, col, storage, type))
+    if (addReadable(builder, stmt, col, storage, type, store))
         return;
     const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
     builder.addUnreadable(text, size_t(sqlite3_column_bytes(stmt, col)));
@@ -119,7 +124,7 @@ Row* TableFile::takeRow(sqlite3_stmt* stmt, RowStore& store) {
     const int n = int(fields_.size());
     builder_.reset(n);
     for (int i = 0; i < n; ++i)
-        addColumn(builder_, stmt, i + 1, fields_[i].type);
+        addColumn(builder_, stmt, i + 1, fields_[i].type, store);
     return store.add(sqlite3_column_int64(stmt, 0), builder_.finish());
 }
 

@@ -178,6 +178,7 @@ void Table::refreshMasterValues() {
 }
 
 void Table::masterChanged() {
+    awaitRows();
     if (!isActive())
         return;
     const std::vector<QVariant> oldValues = masterValues_;
@@ -206,14 +207,17 @@ void Table::fillFromMaster() {
 // ---------------------------------------------------------------- display rows
 
 int Table::rowCount() const {
+    awaitRows();
     return int(view_.size()) + (state_ == TableState::Insert ? 1 : 0);
 }
 
 bool Table::isPendingRow(int row) const {
+    awaitRows();
     return state_ == TableState::Insert && row == insertPos_;
 }
 
 QVariant Table::rowCanonical(int row, int fieldIndex) const {
+    awaitRows();
     if (row < 0 || row >= rowCount())
         return {};
     const int viewIndex = (state_ == TableState::Insert && row > insertPos_) ? row - 1 : row;
