@@ -11,8 +11,13 @@ folder=${VERDALO_BENCH_DIR:-/tmp/verdalo-bench-$plants}
 runs=5
 
 json=$(mktemp)
-trap 'rm -f "$json"' EXIT
-"$build/bin/table_bench" --benchmark_format=json --benchmark_out="$json" --benchmark_out_format=json >/dev/null
+open_json=$(mktemp)
+trap 'rm -f "$json" "$open_json"' EXIT
+# Opening every table runs in a process of its own, so its peak memory is its own.
+"$build/bin/table_bench" --benchmark_filter='^BM_OpenAllTables$' --benchmark_out="$open_json" \
+  --benchmark_out_format=json >/dev/null
+"$build/bin/table_bench" --benchmark_filter='-^BM_OpenAllTables$' --benchmark_out="$json" \
+  --benchmark_out_format=json >/dev/null
 data="$folder/Data"
 
 # Milliseconds of one benchmark (real time) from the JSON report.
@@ -31,7 +36,8 @@ shell() {
   awk -v s="$start" -v e="$end" -v n=$runs 'BEGIN { print (e - s) / 1000000 / n }'
 }
 
-peak=$(awk '/"peak_rss_MB"/ { gsub(/[",]/, "", $2); printf "%.1f", $2 + 0; exit }' "$json")
+peak=$(awk '/"peak_rss_MB"/ { gsub(/[",]/, "", $2); printf "%.1f", $2 + 0; exit }' "$open_json")
+open_all=$(awk '/"real_time"/ { gsub(/[",]/, "", $2); printf "%.1f", $2 + 0; exit }' "$open_json")
 printf '%-34s %10s %10s %8s\n' "work" "ours ms" "sqlite3 ms" "ratio"
 row() {
   local label=$1 bench=$2 file=$3 sql=$4 a b
@@ -49,4 +55,4 @@ row "locate by name" BM_LocateByName Planter.db \
 row "walk first to last" BM_WalkFirstToLast Planter.db "SELECT Regnr FROM Planter ORDER BY Regnr"
 row "projects with their materials" BM_ProjectsWithTheirMaterials Materialer.db \
   "SELECT Regnr, Arbejdet, count(*) FROM Materialer GROUP BY Regnr, Arbejdet"
-echo "peak memory with all tables open: ${peak} MB"
+echo "opening every table: ${open_all} ms, peak memory in its own process: ${peak} MB (target <= 100)"

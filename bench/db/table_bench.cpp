@@ -63,7 +63,8 @@ BENCHMARK(BM_FamilyFilterWithCount)->Unit(benchmark::kMillisecond);
 void BM_PeriodFilterWithCount(benchmark::State& state) {
     db::Table& plants = *openModule().PlanteTable;
     for (auto _ : state) {
-        plants.setFilter("Plantet >= '01.03.2010' and Plantet <='31.03.2010'");
+        // Day-month-year with "-" reads in every locale.
+        plants.setFilter("Plantet >= '01-03-2010' and Plantet <='31-03-2010'");
         benchmark::DoNotOptimize(plants.recordCount());
     }
     state.counters["rows"] = plants.recordCount();

@@ -96,6 +96,8 @@ void TableFile::openConnection(const QString& path, bool immutable) {
     if (sqlite3_open_v2(name.constData(), &db_, flags, nullptr) != SQLITE_OK)
         failOpen();
     sqlite3_busy_timeout(db_, 2000);
+    // The rows are read once, in one pass, and kept in memory: a small page cache does.
+    sqlite3_exec(db_, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
 }
 
 void TableFile::findTable() {

@@ -10,6 +10,22 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sqlite3.h>
+
+// The first value of an SQL query, read straight from a table file as another
+// program would; empty when there is none.
+inline QString queryFile(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    QString out;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
 
 // A fresh data folder under the alias "Zudev" for each test, and small tables in it.
 class DbTest : public ::testing::Test {

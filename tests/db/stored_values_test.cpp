@@ -31,18 +31,8 @@ void runSql(const QString& path, const QString& sql) {
 
 // The stored kind and bytes of one column of the only row, as SQLite holds them.
 QString storedForm(const QString& path, const QString& column) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    QString out;
-    const QString sql =
-        QStringLiteral("SELECT typeof(%1) || ':' || hex(%1) FROM Planter").arg(column);
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-        out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return out;
+    return queryFile(
+        path, QStringLiteral("SELECT typeof(%1) || ':' || hex(%1) FROM Planter").arg(column));
 }
 
 } // namespace

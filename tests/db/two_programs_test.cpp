@@ -16,20 +16,6 @@ std::vector<std::vector<QVariant>> twoPlants() {
             {2, "Tulipan", "Liljefamilien", {}, 4.0, {}}};
 }
 
-// One SQL query's single value, read straight from the file.
-QVariant queryFile(const QString& path, const QString& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    QVariant out;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-        out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return out;
-}
-
 void expectRowError(const std::function<void()>& post, ErrorKind kind, const QString& key) {
     try {
         post();
