@@ -169,10 +169,12 @@ Row* Table::writeChangedFields(const std::vector<QVariant>& values, const Row& c
     // Only the fields the user changed are written, and only while the stored row
     // still holds what was read; otherwise the row is read again and the user's
     // values stay in the buffer.
+    // A field given a value is written even when the value is the one read: the
+    // write then still fails where the disk refuses it, and tells when the stored
+    // row was changed meanwhile.
     std::vector<int> changed;
     for (size_t s = 0; s < storedFields_.size(); ++s)
-        if (touched_[storedFields_[s]] &&
-            !record::sameValue(candidate.data(), editRow_->data(), int(s)))
+        if (touched_[storedFields_[s]])
             changed.push_back(int(s));
     const TableFile::Update result = file_->update(*editRow_, changed, values, store_);
     if (result.outcome == TableFile::Outcome::Written)

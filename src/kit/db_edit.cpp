@@ -28,15 +28,24 @@ void DBEdit::showField() {
     if (locked != isReadOnly())
         QLineEdit::setReadOnly(locked);
     // Setting the length sets the text again, which would drop the selection.
-    const int length =
-        f && f->dataType() == db::FieldType::String && f->size() > 0 ? f->size() : 32767;
-    if (length != maxLength())
-        setMaxLength(length);
+    fitTextWidth(*this, f);
     fitNumberInput(*this, f);
     if (!f)
         showText(QString());
     else
         showText(hasFocus() ? f->editText() : f->displayText());
+    markNotValid(f && f->hasUnreadableValue());
+}
+
+// A stored value the field cannot read is shown as its text, in red.
+void DBEdit::markNotValid(bool on) {
+    if (on == markedNotValid_)
+        return;
+    markedNotValid_ = on;
+    QPalette colours = on ? palette() : QPalette();
+    if (on)
+        colours.setColor(QPalette::Text, Qt::red);
+    setPalette(colours);
 }
 
 // Typed keys put the table into editing before they change the text; a change made

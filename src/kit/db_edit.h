@@ -46,9 +46,11 @@ private:
     void writeField() override;
     void showText(const QString& text);
     void typed();
+    void markNotValid(bool on);
 
     FieldLink link_{*this};
     bool readOnly_ = false;
+    bool markedNotValid_ = false;
 };
 
 } // namespace kit

@@ -45,9 +45,7 @@ public:
                           const QModelIndex& index) const override {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
-        if (const db::Field* field = grid_.model_->fieldAt(index.column());
-            field && field->dataType() == db::FieldType::String && field->size() > 0)
-            editor->setMaxLength(field->size());
+        fitTextWidth(*editor, grid_.model_->fieldAt(index.column()));
         fitNumberInput(*editor, grid_.model_->fieldAt(index.column()));
         connect(editor, &QLineEdit::textEdited, &grid_, [this] { grid_.cellTyped(); });
         editor_ = editor;

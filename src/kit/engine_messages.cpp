@@ -1,5 +1,6 @@
 #include "engine_messages.h"
 
+#include "db/table.h"
 #include "language.h"
 
 #include <QHash>
@@ -283,6 +284,14 @@ QString engineMessage(const db::EngineError& error) {
 
 QString readOnlyMessage(db::ReadOnlyCause cause, const QString& table) {
     return engineMessage(db::EngineError(ErrorKind::ReadOnly, {.table = table, .cause = cause}));
+}
+
+QString notValidMessage(const db::Field& field, const QString& shown) {
+    return engineMessage(
+        db::EngineError(ErrorKind::StoredValueNotValid, {.table = field.table().tableName(),
+                                                         .field = field.fieldName(),
+                                                         .value = shown,
+                                                         .fieldType = field.dataType()}));
 }
 
 } // namespace kit

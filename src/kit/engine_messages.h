@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/engine_error.h"
+#include "db/field.h"
 
 #include <QString>
 
@@ -17,5 +18,9 @@ QString engineMessage(const db::EngineError& error);
 // user this, and anything that writes into the data folder refuses with it.
 // `table` names the table file concerned, if any.
 QString readOnlyMessage(db::ReadOnlyCause cause, const QString& table = {});
+
+// Why a value a field shows is marked, in the interface language: the stored text
+// `shown` is not a value of the field's kind.
+QString notValidMessage(const db::Field& field, const QString& shown);
 
 } // namespace kit

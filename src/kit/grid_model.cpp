@@ -2,6 +2,7 @@
 
 #include "db/table.h"
 #include "db_grid.h"
+#include "engine_messages.h"
 #include "grid_columns.h"
 
 #include <QPainter>
@@ -39,6 +40,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::EditRole:
         return table->rowEditText(index.row(), field->index());
+    case Qt::ForegroundRole:
+    case Qt::ToolTipRole:
+        // A stored value the field cannot read is shown as its text, in red, saying why.
+        if (!table->rowValueUnreadable(index.row(), field->index()))
+            return {};
+        if (role == Qt::ForegroundRole)
+            return QColor(Qt::red);
+        return notValidMessage(*field, table->rowDisplayText(index.row(), field->index()));
     case Qt::TextAlignmentRole: {
         const db::FieldType type = field->dataType();
         const bool number = type == db::FieldType::Integer || type == db::FieldType::Float ||

@@ -53,4 +53,33 @@ void fitNumberInput(QLineEdit& edit, const db::Field* field) {
     delete present;
 }
 
+TextWidth::TextWidth(int width, QObject* parent)
+    : QValidator(parent)
+    , width_(width) {}
+
+QValidator::State TextWidth::validate(QString& input, int&) const {
+    qsizetype characters = input.size();
+    for (const QChar c : input)
+        if (c.isLowSurrogate())
+            --characters;
+    return characters <= width_ ? Acceptable : Invalid;
+}
+
+void fitTextWidth(QLineEdit& edit, const db::Field* field) {
+    const int width = field && field->dataType() == db::FieldType::String && field->size() > 0
+                          ? field->size()
+                          : 0;
+    const auto* present = qobject_cast<const TextWidth*>(edit.validator());
+    const int length = width > 0 ? 2 * width : 32767;
+    if (length != edit.maxLength())
+        edit.setMaxLength(length);
+    if (present && present->width() == width)
+        return;
+    if (width > 0)
+        edit.setValidator(new TextWidth(width, &edit));
+    else if (present)
+        edit.setValidator(nullptr);
+    delete present;
+}
+
 } // namespace kit

@@ -34,4 +34,23 @@ private:
 // text, dates and memos); does nothing when the right one is in place.
 void fitNumberInput(QLineEdit& edit, const db::Field* field);
 
+// Refuses a text longer than a text field's width, counted in characters: a letter
+// outside the basic plane (an emoji) is one character but two UTF-16 units, so the
+// edit's own length limit alone would refuse it too early.
+class TextWidth : public QValidator {
+    Q_OBJECT
+public:
+    TextWidth(int width, QObject* parent = nullptr);
+
+    State validate(QString& input, int& position) const override;
+    int width() const { return width_; }
+
+private:
+    int width_;
+};
+
+// Sets the length limit and validator an edit needs for a text field's width, or
+// removes them for any other field.
+void fitTextWidth(QLineEdit& edit, const db::Field* field);
+
 } // namespace kit

@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QTest>
+#include <QValidator>
 
 namespace {
 
@@ -42,7 +43,11 @@ TEST_F(BoundControls, TypingEntersEditingAndIsPostedWithTheRow) {
                                         .source = &plantSource,
                                         .field = "Plantenavn"});
     EXPECT_EQ(name->text(), "Rose");
-    EXPECT_EQ(name->maxLength(), 30);
+    // The field's width of 30 characters limits what can be typed.
+    QString longer(31, u'a');
+    int position = 0;
+    ASSERT_NE(name->validator(), nullptr);
+    EXPECT_EQ(name->validator()->validate(longer, position), QValidator::Invalid);
 
     QTest::keyClick(name, Qt::Key_End);
     QTest::keyClicks(name, "n");
@@ -395,3 +400,53 @@ TEST_F(BoundControls, CalculatedAndClosedFieldsCannotBeTyped) {
 }
 
 } // namespace
+
+TEST_F(BoundControls, TextWidthsCountCharactersAndUnreadableValuesAreMarked) {
+    using db::FieldType;
+    db::TableFile::create(folder + "/Tekst.db",
+                          {{"Nr", FieldType::Integer}, {"Navn", FieldType::String, 5}}, {"Nr"},
+                          {{1, "Rose"}});
+    {
+        // Another tool wrote text into the number field of a second row.
+        db::Table writer;
+        writer.setDatabaseName("Zudev");
+        writer.setTableName("Tekst.db");
+        writer.addField({"Nr", FieldType::String});
+        writer.addField({"Navn", FieldType::String});
+        writer.open();
+        writer.append();
+        writer.fieldByName("Nr").setAsString("to");
+        writer.post();
+    }
+    db::Table texts;
+    texts.setDatabaseName("Zudev");
+    texts.setTableName("Tekst.db");
+    texts.addField({"Nr", FieldType::Integer});
+    texts.addField({"Navn", FieldType::String, 5});
+    texts.open();
+    db::DataSource source;
+    source.setDataSet(&texts);
+    auto* number = form.add<kit::DBEdit>(
+        {.name = "DBEdit1", .at = {10, 10, 200, 21}, .source = &source, .field = "Nr"});
+    auto* name = form.add<kit::DBEdit>(
+        {.name = "DBEdit2", .at = {10, 40, 200, 21}, .source = &source, .field = "Navn"});
+    showForm();
+    ASSERT_TRUE(texts.locate("Navn", "Rose"));
+    const QColor normal = number->palette().color(QPalette::Text);
+    texts.last();
+    EXPECT_EQ(number->text(), "to");
+    EXPECT_NE(number->palette().color(QPalette::Text), normal);
+    texts.first();
+    EXPECT_EQ(number->palette().color(QPalette::Text), normal);
+
+    const QString flower = QString::fromUtf8("\xF0\x9F\x8C\xB7"); // one character, two units
+    name->setFocus();
+    name->selectAll();
+    QApplication::clipboard()->setText(flower.repeated(5));
+    name->paste();
+    EXPECT_EQ(name->text(), flower.repeated(5));
+    QTest::keyClicks(name, "x");
+    EXPECT_EQ(name->text(), flower.repeated(5)) << "a sixth character";
+    texts.post();
+    EXPECT_EQ(texts.fieldByName("Navn").asString(), flower.repeated(5));
+}
