@@ -43,6 +43,9 @@ public:
     // EngineError naming what is missing or unreadable; creates no file.
     TableFile(const QString& path, const std::vector<FieldDef>& fields,
               const std::vector<int>& keyFields = {}, ReadOnlyCause readOnly = ReadOnlyCause::None);
+    // A file only read, whose rows need no key.
+    TableFile(const QString& path, const std::vector<FieldDef>& fields, ReadOnlyCause readOnly)
+        : TableFile(path, fields, {}, readOnly) {}
     ~TableFile();
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
@@ -53,6 +56,8 @@ public:
     // Reads the rows in storage order into `store`, at most `limit` of them per call
     // (0: all); returns false once every row has been read.
     bool readRows(RowStore& store, std::vector<Row*>& rows, size_t limit = 0);
+    // Reads every row once, to check that the whole file can be read; returns how many.
+    size_t readAll();
 
     // Many writes as one transaction, synced once at commit: until then a crash
     // loses them all. A failed commit rolls them back and throws.

@@ -147,6 +147,13 @@ bool TableFile::readRows(RowStore& store, std::vector<Row*>& rows, size_t limit)
     return false;
 }
 
+size_t TableFile::readAll() {
+    RowStore store;
+    std::vector<Row*> rows;
+    readRows(store, rows);
+    return rows.size();
+}
+
 sqlite3_stmt* TableFile::prepare(const QString& sql) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
