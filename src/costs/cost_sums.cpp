@@ -42,7 +42,7 @@ public:
         const Column family = column(table, "Familie");
         const Column dealer = column(table, "Erhvervet_fra");
         for (int row = 0; row < table.storedRowCount(); ++row) {
-            const QByteArray& data = table.storedRowData(row);
+            const QByteArrayView data = table.storedRowData(row);
             const int year = yearOf(data, planted);
             const Money amount = moneyOf(data, price);
             sums_.byYear_[year].plants += amount;
@@ -57,7 +57,7 @@ public:
         const Column finished = column(table, "Datoslut");
         const Column price = column(table, "Pris");
         for (int row = 0; row < table.storedRowCount(); ++row) {
-            const QByteArray& data = table.storedRowData(row);
+            const QByteArrayView data = table.storedRowData(row);
             const int year = yearOf(data, finished);
             sums_.byYear_[year].projects += moneyOf(data, price);
             projectYears_.emplace(
@@ -74,7 +74,7 @@ public:
         const Column dealer = column(table, "Forhandler");
         ProjectKey key{0, {}};
         for (int row = 0; row < table.storedRowCount(); ++row) {
-            const QByteArray& data = table.storedRowData(row);
+            const QByteArrayView data = table.storedRowData(row);
             key.regnr = numberOf(data, number);
             key.arbejdet.assign(textOf(data, name));
             const auto project = projectYears_.find(key);
@@ -99,7 +99,7 @@ private:
     }
 
     // The year of a date; kUndated for no date.
-    static int yearOf(const QByteArray& data, const Column& c) {
+    static int yearOf(QByteArrayView data, const Column& c) {
         qint64 julianDay = 0;
         if (!db::record::readInt(data, c.stored, julianDay, c.type))
             return kUndated;
@@ -107,18 +107,18 @@ private:
     }
 
     // Money in ten-thousandths; no value is nothing spent.
-    static Money moneyOf(const QByteArray& data, const Column& c) {
+    static Money moneyOf(QByteArrayView data, const Column& c) {
         qint64 units = 0;
         db::record::readInt(data, c.stored, units, c.type);
         return units;
     }
 
-    static qint64 numberOf(const QByteArray& data, const Column& c) {
+    static qint64 numberOf(QByteArrayView data, const Column& c) {
         qint64 n = 0;
         return db::record::readInt(data, c.stored, n, c.type) ? n : kNoNumber;
     }
 
-    static std::string_view textOf(const QByteArray& data, const Column& c) {
+    static std::string_view textOf(QByteArrayView data, const Column& c) {
         const QByteArrayView raw = db::record::raw(data, c.stored);
         return {raw.data(), size_t(raw.size())};
     }

@@ -172,9 +172,15 @@ public:
 
     // --- every stored row, whatever the filter and the master link: for summaries of
     // the whole table. Reading them moves nothing and settles no pending change ---
-    int storedRowCount() const { return int(rows_.size()); }
+    int storedRowCount() const {
+        awaitRows();
+        return int(rows_.size());
+    }
     // The packed values of a stored row, read with db::record at storedIndex().
-    const QByteArray& storedRowData(int row) const { return rows_[row]->data; }
+    QByteArrayView storedRowData(int row) const {
+        awaitRows();
+        return rows_[row]->data();
+    }
     // Where a field's value lies in a stored row; -1 for a calculated field.
     int storedIndex(const Field& field) const { return storedIndex_[field.index()]; }
 

@@ -171,7 +171,7 @@ ImportPlan checkPlants(const csv::Document& document, const ColumnMapping& mappi
             if (type != db::FieldType::String && type != db::FieldType::Memo)
                 text = text.trimmed();
             QVariant value;
-            if (!db::convert::parse(type, text, value)) {
+            if (db::convert::parse(type, text, value) != db::convert::Fit::Fits) {
                 const kit::LanguageTexts& why = type == db::FieldType::Date       ? kNotADate
                                                 : type == db::FieldType::Currency ? kNotAnAmount
                                                                                   : kNotANumber;

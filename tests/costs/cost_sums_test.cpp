@@ -60,11 +60,11 @@ const Garden kGardens[] = {
       {"1, 'Rabat', 'Plader', 3, 0.3333, 'D'", "1, 'Rabat', 'Retur', -2, 0.3333, 'D'"}}},
 };
 
-// How the engine reads a money, a date's year and a whole number, in SQL.
+// How the engine reads a money, a date's year and a whole number, in SQL. A text
+// in a money field is a value the field cannot read: it counts as nothing.
 QString money(const char* column) {
-    return QStringLiteral(
-               "(CASE WHEN %1 IS NULL THEN 0 WHEN typeof(%1) = 'integer' THEN %1 * 10000 "
-               "ELSE CAST(round(CAST(%1 AS REAL) * 10000) AS INTEGER) END)")
+    return QStringLiteral("(CASE typeof(%1) WHEN 'integer' THEN %1 * 10000 "
+                          "WHEN 'real' THEN CAST(round(%1 * 10000) AS INTEGER) ELSE 0 END)")
         .arg(QLatin1String(column));
 }
 QString year(const char* column) {
