@@ -124,3 +124,13 @@ private:
     bool captured_ = false;
     std::vector<std::unique_ptr<TSingleResizer>> resizers_;
 };
+
+// Places the resizer "FormResizer1" on a window with the fonts every scaling window uses:
+// resized with the window, between 8 and 48 points.
+template <class Window> TFormResizer* placeFormResizer(Window* window) {
+    auto* resizer = window->template add<TFormResizer>({.name = "FormResizer1"});
+    resizer->SetResizeFonts(true);
+    resizer->SetMinFontSize(8);
+    resizer->SetMaxFontSize(48);
+    return resizer;
+}

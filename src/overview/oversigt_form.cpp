@@ -47,10 +47,7 @@ TOversigtForm::TOversigtForm(TQCustomLanguageSource* source, QWidget* parent)
     createControls();
     setTabOrder();
     QFormLocalizer1 = placeFormLocalizer(this, {"Caption", "Hint", "Columns"}, source);
-    FormResizer1 = add<TFormResizer>({.name = "FormResizer1"});
-    FormResizer1->SetResizeFonts(true);
-    FormResizer1->SetMinFontSize(8);
-    FormResizer1->SetMaxFontSize(48);
+    FormResizer1 = placeFormResizer(this);
 
     connectHandlers();
     Edit1->setFocus();

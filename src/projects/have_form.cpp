@@ -61,10 +61,7 @@ THaveForm::THaveForm(TQCustomLanguageSource* source, QWidget* parent)
     createControls();
     setTabOrder();
     QFormLocalizer1 = placeFormLocalizer(this, {"Caption", "Hint", "Columns"}, source);
-    FormResizer1 = add<TFormResizer>({.name = "FormResizer1"});
-    FormResizer1->SetResizeFonts(true);
-    FormResizer1->SetMinFontSize(8);
-    FormResizer1->SetMaxFontSize(48);
+    FormResizer1 = placeFormResizer(this);
 
     connectHandlers();
     placeTotalBesideItsCaption();

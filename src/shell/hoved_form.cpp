@@ -44,10 +44,7 @@ THovedForm::THovedForm(QWidget* parent)
     createMenu();
     // The design size, set once the menu bar is in place so the client area is right.
     kit::setOuterSize(this, kDesignSize);
-    FormResizer1 = add<TFormResizer>({.name = "FormResizer1"});
-    FormResizer1->SetResizeFonts(true);
-    FormResizer1->SetMinFontSize(8);
-    FormResizer1->SetMaxFontSize(48);
+    FormResizer1 = placeFormResizer(this);
     createAboutBox();
     createLanguageSource();
 
