@@ -11,6 +11,7 @@
 #include "kit/language.h"
 #include "kit/menu.h"
 #include "kit/panel.h"
+#include "kit/pictures_ahead.h"
 #include "kit/window_size.h"
 #include "localize/form_localizer.h"
 #include "localize/form_resizer.h"
@@ -34,6 +35,7 @@ constexpr QSize kDesignSize(1032, 770);
 
 THovedForm::THovedForm(QWidget* parent)
     : kit::MainForm(parent) {
+    kit::PicturesAhead pictures(pictureFiles());
     setObjectName(QStringLiteral("HovedForm"));
     setCaption(QStringLiteral("Verdalo"));
     setColor(Qt::white);
@@ -47,6 +49,7 @@ THovedForm::THovedForm(QWidget* parent)
     FormResizer1 = placeFormResizer(this);
     createAboutBox();
     createLanguageSource();
+    placePictures(pictures);
 
     connectHandlers();
     FormCreate();

@@ -10,6 +10,7 @@ class Label;
 class MainMenu;
 class MenuItem;
 class Panel;
+class PicturesAhead;
 class ShadowLabel;
 class SpeedButton;
 } // namespace kit
@@ -123,6 +124,8 @@ protected:
 
 private:
     void createControls();
+    static QStringList pictureFiles();
+    void placePictures(kit::PicturesAhead& pictures);
     void createMenu();
     void createLanguageSource();
     void createAboutBox();

@@ -8,23 +8,20 @@
 #include "kit/label.h"
 #include "kit/menu.h"
 #include "kit/panel.h"
+#include "kit/pictures_ahead.h"
 #include "localize/form_resizer.h"
-
-#include <QPixmap>
 
 namespace {
 
 const QColor kGreen(0, 128, 0);
 const QColor kGrey(128, 128, 128);
 
-QPixmap picture(const char* name) {
-    return QPixmap(QStringLiteral(":/pictures/") + QLatin1String(name));
+QString picturePath(const char* name) {
+    return QStringLiteral(":/pictures/") + QLatin1String(name);
 }
 
-// A large navigation button: its picture above the caption, green bold caption,
-// hand cursor.
-void makeLarge(kit::SpeedButton* button, const char* glyph) {
-    button->setGlyph(picture(glyph));
+// A large navigation button: green bold caption under its picture, hand cursor.
+void makeLarge(kit::SpeedButton* button) {
     button->setLayout(kit::SpeedButton::Layout::GlyphTop);
     button->setFont(
         kit::designFont(QStringLiteral("MS Sans Serif"), kit::pixelsToPoints(16), kit::Bold));
@@ -37,12 +34,10 @@ void makeLarge(kit::SpeedButton* button, const char* glyph) {
 void THovedForm::createControls() {
     Image3 = add<kit::Image>({.name = "Image3"});
     Image3->setStretch(true);
-    Image3->setPicture(picture("baggrund.jpg"));
     Image3->setAlign(kit::Align::Client);
 
     Image1 = add<kit::Image>({.name = "Image1", .at = {70, 35, 216, 466}});
     Image1->setStretch(true);
-    Image1->setPicture(picture("fingerbol.png"));
 
     RxLabel1 = add<kit::ShadowLabel>({.name = "RxLabel1", .at = {169, 86}});
     RxLabel1->setFont(
@@ -54,16 +49,16 @@ void THovedForm::createControls() {
 
     SpeedButton2 = add<kit::SpeedButton>(
         {.name = "SpeedButton2", .at = {370, 230, 391, 66}, .text = "Planteoversigt"});
-    makeLarge(SpeedButton2, "knap-oversigt.png");
+    makeLarge(SpeedButton2);
     SpeedButton1 = add<kit::SpeedButton>(
         {.name = "SpeedButton1", .at = {370, 320, 391, 66}, .text = "Registrering af planter"});
-    makeLarge(SpeedButton1, "knap-registrering.png");
+    makeLarge(SpeedButton1);
     SpeedButton5 = add<kit::SpeedButton>(
         {.name = "SpeedButton5", .at = {370, 410, 391, 66}, .text = "Haveanlæg"});
-    makeLarge(SpeedButton5, "knap-haveanlaeg.png");
+    makeLarge(SpeedButton5);
     SpeedButton4 = add<kit::SpeedButton>(
         {.name = "SpeedButton4", .at = {370, 500, 391, 66}, .text = "Afslut"});
-    makeLarge(SpeedButton4, "knap-afslut.png");
+    makeLarge(SpeedButton4);
 
     // The choice panel, closed at start.
     Label1 = add<kit::Label>({.name = "Label1", .at = {543, 330}, .text = "Redigering"});
@@ -84,11 +79,31 @@ void THovedForm::createControls() {
 
     Image2 = add<kit::Image>({.name = "Image2", .at = {865, 610, 120, 45}});
     Image2->setStretch(true);
-    Image2->setPicture(picture("sommerfugl.png"));
 
     BottomPanel = add<kit::Panel>({.name = "BottomPanel", .at = {0, 0, 1016, 24}});
     BottomPanel->setBevelOuter(kit::Panel::Bevel::None);
     BottomPanel->setAlign(kit::Align::Bottom);
+}
+
+// The pictures in the order the window is painted, read while the controls are made.
+QStringList THovedForm::pictureFiles() {
+    QStringList files;
+    for (const char* name :
+         {"baggrund.jpg", "fingerbol.png", "knap-oversigt.png", "knap-registrering.png",
+          "knap-haveanlaeg.png", "knap-afslut.png", "sommerfugl.png"})
+        files << picturePath(name);
+    return files;
+}
+
+void THovedForm::placePictures(kit::PicturesAhead& pictures) {
+    const auto take = [&pictures](const char* name) { return pictures.take(picturePath(name)); };
+    Image3->setPicture(take("baggrund.jpg"));
+    Image1->setPicture(take("fingerbol.png"));
+    SpeedButton2->setGlyph(take("knap-oversigt.png"));
+    SpeedButton1->setGlyph(take("knap-registrering.png"));
+    SpeedButton5->setGlyph(take("knap-haveanlaeg.png"));
+    SpeedButton4->setGlyph(take("knap-afslut.png"));
+    Image2->setPicture(take("sommerfugl.png"));
 }
 
 void THovedForm::createMenu() {

@@ -5,6 +5,7 @@
 #include "hoved_form.h"
 #include "kit/handlers.h"
 #include "kit/qt_texts.h"
+#include "os/font_configuration.h"
 #include "os/single_instance.h"
 #include "start_up.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     // Made first, so it goes last: after a restore it starts the program again once
     // this copy has let go of its window, its data folder and its guard.
     backup::RestartWhenDone restartAfterRestore;
+    // The font configuration is read while the application object meets the display.
+    os::FontConfigurationAhead fontConfiguration;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zudev"));
     kit::installQtTexts();
