@@ -1,11 +1,10 @@
 #include "single_instance.h"
 
 #include "bring_forward.h"
+#include "local_socket.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <sys/stat.h>
@@ -88,54 +87,42 @@ void SingleInstanceGuard::check(const QString& path) {
 }
 
 bool SingleInstanceGuard::askRunningCopy(const QString& path) {
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(kConnectMs))
-        return false; // nobody listens: no copy runs, or one ended without tidying up
-    socket.write(requestFor(title_));
-    socket.waitForBytesWritten(kConnectMs);
+    local::Descriptor connection;
+    switch (local::connectTo(path, kConnectMs, connection)) {
+    case local::Reached::Nobody:
+        return false; // no copy runs, or one ended without tidying up
+    case local::Reached::Busy:
+        return true; // a copy runs that is too busy to take the request
+    case local::Reached::Listener:
+        break;
+    }
     // The answer only tells that the window has come forward; a copy too busy to
     // answer in time still runs.
-    socket.waitForReadyRead(kAnswerMs);
+    if (local::sendAll(connection.get(), requestFor(title_), kConnectMs))
+        local::receiveSome(connection.get(), kAnswerMs);
     return true;
 }
 
 bool SingleInstanceGuard::listen(const QString& path) {
     // Nobody answered, so a socket file left there is from a copy that has ended.
-    QLocalServer::removeServer(path);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(path)) {
-        problem_ = QStringLiteral("cannot listen at %1: %2").arg(path, server_->errorString());
-        delete server_;
-        server_ = nullptr;
+    listener_ = new local::Listener([this](const QByteArray& request) { return answer(request); },
+                                    kMaxRequest, this);
+    if (!listener_->listen(path)) {
+        problem_ = QStringLiteral("cannot listen at %1: %2").arg(path, listener_->error());
+        delete listener_;
+        listener_ = nullptr;
         return false;
     }
     tracker_ = new ActiveWindowTracker(this);
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
-            if (socket->bytesAvailable() > 0)
-                answer(socket);
-        }
-    });
     return true;
 }
 
-void SingleInstanceGuard::answer(QLocalSocket* socket) {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > kMaxRequest)
-            socket->abort();
-        return;
-    }
-    const QByteArray request = socket->readLine(kMaxRequest);
-    if (request == requestFor(title_)) {
-        bringForward(tracker_->windowToBringForward());
-        emit broughtForward();
-        socket->write("ok\n");
-    }
-    socket->disconnectFromServer();
+QByteArray SingleInstanceGuard::answer(const QByteArray& request) {
+    if (request != requestFor(title_))
+        return {};
+    bringForward(tracker_->windowToBringForward());
+    emit broughtForward();
+    return "ok\n";
 }
 
 } // namespace os

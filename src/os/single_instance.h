@@ -3,12 +3,12 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
-
 namespace os {
 
 class ActiveWindowTracker;
+namespace local {
+class Listener;
+}
 
 // Keeps one copy of a program running per user. Create it first thing after the
 // application object, with the application title ("Zudev", "Tindrel opsætning"):
@@ -52,12 +52,12 @@ private:
     void check(const QString& path);
     bool askRunningCopy(const QString& path);
     bool listen(const QString& path);
-    void answer(QLocalSocket* socket);
+    QByteArray answer(const QByteArray& request);
 
     QString title_;
     Outcome outcome_ = Outcome::Unguarded;
     QString problem_;
-    QLocalServer* server_ = nullptr;
+    local::Listener* listener_ = nullptr;
     ActiveWindowTracker* tracker_ = nullptr;
 };
 
