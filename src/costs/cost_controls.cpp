@@ -2,15 +2,9 @@
 
 #include "cost_view.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
 #include <QEvent>
-#include <QGraphicsLayout>
 #include <QHeaderView>
-#include <QHorizontalBarSeries>
 #include <QPainter>
-#include <QStackedBarSeries>
-#include <QValueAxis>
 
 namespace costs {
 
@@ -73,130 +67,33 @@ void CostGrid::fitToFont() {
     resizeColumnsToContents();
 }
 
-namespace {
-
-// A category axis keeps one category of a name: a name that comes twice gets a number.
-QStringList distinct(const QStringList& names) {
-    QStringList out;
-    for (const QString& name : names) {
-        QString unique = name;
-        for (int n = 2; out.contains(unique); ++n)
-            unique = QStringLiteral("%1 (%2)").arg(name).arg(n);
-        out << unique;
-    }
-    return out;
-}
-
-} // namespace
-
-void fillChart(QChart& chart, const CostView& view) {
-    chart.setTitle(view.title);
-    chart.setAnimationOptions(QChart::NoAnimation);
-    chart.legend()->setVisible(view.series.size() > 1);
-    chart.legend()->setAlignment(Qt::AlignBottom);
-
-    QAbstractBarSeries* series = nullptr;
-    if (view.horizontal)
-        series = new QHorizontalBarSeries;
-    else
-        series = new QStackedBarSeries;
-    double low = 0, high = 0;
-    std::vector<double> positive(size_t(view.categories.size())),
-        negative(size_t(view.categories.size()));
-    for (const BarSeries& bars : view.series) {
-        auto* set = new QBarSet(bars.name);
-        for (size_t i = 0; i < bars.values.size(); ++i) {
-            *set << bars.values[i];
-            (bars.values[i] < 0 ? negative : positive)[i] += bars.values[i];
-        }
-        series->append(set);
-    }
-    for (size_t i = 0; i < positive.size(); ++i) {
-        high = std::max(high, positive[i]);
-        low = std::min(low, negative[i]);
-    }
-    chart.addSeries(series);
-
-    auto* names = new QBarCategoryAxis;
-    names->append(distinct(view.categories));
-    auto* amounts = new QValueAxis;
-    amounts->setRange(low, high > low ? high * 1.05 : 1.0);
-    amounts->setLabelFormat(QStringLiteral("%.0f"));
-    amounts->applyNiceNumbers();
-    chart.addAxis(names, view.horizontal ? Qt::AlignLeft : Qt::AlignBottom);
-    chart.addAxis(amounts, view.horizontal ? Qt::AlignBottom : Qt::AlignLeft);
-    series->attachAxis(names);
-    series->attachAxis(amounts);
-}
-
 CostChart::CostChart(QWidget* parent)
-    : QChartView(parent) {
-    setRenderHint(QPainter::Antialiasing);
+    : QFrame(parent) {
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::NoFocus);
     // The window's resizer decides its size.
     setMinimumSize(1, 1);
-    chart()->setBackgroundRoundness(0);
-    applyFont();
 }
 
-// Each breakdown gets a chart of its own: one kind of bars never leaves an axis to
-// the next.
 void CostChart::show(const CostView& view) {
-    auto* fresh = new QChart;
-    fresh->setBackgroundRoundness(0);
-    fresh->setMargins(QMargins(4, 4, 4, 4));
-    fillChart(*fresh, view);
-    QChart* previous = chart();
-    setChart(fresh);
-    delete previous;
-    applyFont();
+    view_ = view;
+    update();
+}
+
+ChartLayout CostChart::chartLayout() const {
+    return layOutCostChart(view_, contentsRect(), font(), this);
+}
+
+void CostChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintCostChart(painter, contentsRect(), view_, font());
+    drawFrame(&painter);
 }
 
 void CostChart::changeEvent(QEvent* event) {
-    QChartView::changeEvent(event);
+    QFrame::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        applyFont();
-}
-
-void CostChart::applyFont() {
-    styleChart(*chart(), font());
-}
-
-void styleChart(QChart& chart, const QFont& font) {
-    QFont titleFont = font;
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(font.pointSizeF() * 1.25);
-    chart.setTitleFont(titleFont);
-    chart.legend()->setFont(font);
-    for (QAbstractAxis* axis : chart.axes())
-        axis->setLabelsFont(font);
-}
-
-QImage chartPicture(const CostView& view, const QSize& size) {
-    // A view of its own that is laid out but never appears on the screen.
-    QChartView drawn;
-    drawn.setAttribute(Qt::WA_DontShowOnScreen);
-    drawn.setFrameShape(QFrame::NoFrame);
-    drawn.setRenderHint(QPainter::Antialiasing);
-    drawn.resize(size);
-    QChart& chart = *drawn.chart();
-    chart.setBackgroundRoundness(0);
-    chart.setMargins(QMargins(8, 8, 8, 8));
-    fillChart(chart, view);
-    QFont font = drawn.font();
-    // Texts about a fortieth of the picture high read well on a page and on a screen.
-    font.setPointSizeF(std::max(9.0, size.height() / 40.0));
-    styleChart(chart, font);
-    drawn.show();
-    // Lay the chart out now rather than on the event loop's next turn.
-    if (QGraphicsLayout* layout = chart.layout())
-        layout->activate();
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawn.render(&painter);
-    return picture;
+        update();
 }
 
 } // namespace costs

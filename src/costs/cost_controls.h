@@ -1,14 +1,14 @@
 #pragma once
 
+#include "cost_chart.h"
+#include "cost_view.h"
 #include "kit/control.h"
 
-#include <QChartView>
 #include <QComboBox>
+#include <QFrame>
 #include <QTableWidget>
 
 namespace costs {
-
-struct CostView;
 
 // A drop-down list of fixed choices, with the properties every control publishes.
 class ChoiceBox : public QComboBox, public kit::Control<ChoiceBox> {
@@ -43,7 +43,7 @@ private:
 
 // The bar chart of a breakdown: stacked bars per year, or one bar per family or
 // dealer running across. Its texts take the control's font.
-class CostChart : public QChartView, public kit::Control<CostChart> {
+class CostChart : public QFrame, public kit::Control<CostChart> {
     Q_OBJECT
     KIT_CONTROL_PROPERTIES
 
@@ -52,20 +52,16 @@ public:
 
     void show(const CostView& view);
 
+    // Where the chart's parts lie at the control's present size and font.
+    ChartLayout chartLayout() const;
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    // A new font (the window was resized) lays the texts out again.
     void changeEvent(QEvent* event) override;
 
 private:
-    void applyFont();
+    CostView view_;
 };
-
-// Fills a new chart with the bars of a view and its title.
-void fillChart(QChart& chart, const CostView& view);
-// Gives a chart's title, legend and axes a font (the title larger and bold).
-void styleChart(QChart& chart, const QFont& font);
-
-// The chart of a view drawn on a white picture of its own size, for a saved picture
-// or a printed page; its texts are sized to read well on the picture.
-QImage chartPicture(const CostView& view, const QSize& size);
 
 } // namespace costs

@@ -1,6 +1,7 @@
 // The cost overview window: its breakdowns chosen by mouse and keyboard, the year
 // choice, the chart, the size kept in the program's settings, saving the chart as a
 // picture, printing, and its texts in another language.
+#include "chart_checks.h"
 #include "data/program_settings.h"
 #include "kit/label.h"
 #include "kit/panel.h"
@@ -8,23 +9,15 @@
 #include "report_pages.h"
 #include "udgift_fixture.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
 #include <QDir>
 #include <QFile>
-#include <QHorizontalBarSeries>
 #include <QImageReader>
 #include <QSet>
-#include <QStackedBarSeries>
+#include <map>
 
 namespace {
 
-QStringList categoriesOf(const QChart& chart) {
-    for (QAbstractAxis* axis : chart.axes())
-        if (auto* names = qobject_cast<QBarCategoryAxis*>(axis))
-            return names->categories();
-    return {};
-}
+using costs_testing::barOf;
 
 TEST_F(UdgiftTest, OpensOnTheYearsWithTheUndatedLineAndTheTotal) {
     plantGarden();
@@ -42,14 +35,18 @@ TEST_F(UdgiftTest, OpensOnTheYearsWithTheUndatedLineAndTheTotal) {
     EXPECT_FALSE(w.StringGrid1->item(0, 0)->font().bold());
     EXPECT_EQ(plainSpaces({w.Label2->caption()}), QStringList("I alt\n8.645,60 kr."));
 
-    const QChart& chart = *w.Chart1->chart();
-    ASSERT_EQ(chart.series().size(), 1);
-    const auto* bars = qobject_cast<QStackedBarSeries*>(chart.series().front());
-    ASSERT_NE(bars, nullptr);
-    ASSERT_EQ(bars->count(), 3);
-    EXPECT_EQ(bars->barSets().at(1)->label(), "Anlæg");
-    EXPECT_DOUBLE_EQ(bars->barSets().at(2)->at(0), 769.85);
-    EXPECT_EQ(categoriesOf(chart), QStringList({"2019", "2021", "Uden dato"}));
+    // Upright bars, the three kinds of spend stacked in each year's bar.
+    const costs::ChartLayout chart = w.Chart1->chartLayout();
+    EXPECT_FALSE(chart.horizontal);
+    EXPECT_EQ(chart.title.text, "Udgifter pr. år");
+    EXPECT_EQ(chart.categories, QStringList({"2019", "2021", "Uden dato"}));
+    EXPECT_EQ(costs_testing::legendNames(chart), QStringList({"Planter", "Anlæg", "Materialer"}));
+    ASSERT_EQ(chart.bars.size(), 9u);
+    const costs::ChartBar* materials = barOf(chart, 0, 2);
+    ASSERT_NE(materials, nullptr);
+    EXPECT_DOUBLE_EQ(materials->value, 769.85);
+    EXPECT_EQ(materials->rect.bottom(), barOf(chart, 0, 1)->rect.top());
+    EXPECT_DOUBLE_EQ(barOf(chart, 2, 1)->value, 1000);
 }
 
 // The breakdowns follow the radio buttons (by mouse and by the arrow keys), and the
@@ -63,11 +60,18 @@ TEST_F(UdgiftTest, BreakdownsAndYearsByMouseAndKeyboard) {
     EXPECT_EQ(headings(), QStringList({"Plantefamilie", "Antal planter", "Udgift"}));
     EXPECT_EQ(lines(), QStringList({"Liliefamilien|1|10,00 kr.", "Rosenfamilien|2|65,75 kr.",
                                     "(ingen plantefamilie)|1|300,00 kr.", "I alt|4|375,75 kr."}));
-    const auto* bars = qobject_cast<QHorizontalBarSeries*>(w.Chart1->chart()->series().front());
-    ASSERT_NE(bars, nullptr);
-    // The largest bar at the top, which a horizontal chart draws last.
-    EXPECT_EQ(categoriesOf(*w.Chart1->chart()),
+    // One bar per family running across, the largest at the top and the longest.
+    const costs::ChartLayout chart = w.Chart1->chartLayout();
+    EXPECT_TRUE(chart.horizontal);
+    EXPECT_TRUE(chart.legend.empty());
+    EXPECT_EQ(chart.categories,
               QStringList({"Liliefamilien", "Rosenfamilien", "(ingen plantefamilie)"}));
+    ASSERT_EQ(chart.bars.size(), 3u);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_LT(barOf(chart, i, 0)->rect.top(), barOf(chart, i - 1, 0)->rect.top());
+        EXPECT_GT(barOf(chart, i, 0)->rect.width(), barOf(chart, i - 1, 0)->rect.width());
+    }
+    EXPECT_DOUBLE_EQ(barOf(chart, 1, 0)->value, 65.75);
 
     // The years from the latest back, then the undated things.
     QStringList years;
@@ -80,7 +84,8 @@ TEST_F(UdgiftTest, BreakdownsAndYearsByMouseAndKeyboard) {
     EXPECT_EQ(w.yearChoice(), costs::YearChoice(2019));
     EXPECT_EQ(lines(), QStringList({"Liliefamilien|1|10,00 kr.", "Rosenfamilien|1|25,50 kr.",
                                     "I alt|2|35,50 kr."}));
-    EXPECT_EQ(w.Chart1->chart()->title(), "Udgifter pr. plantefamilie, 2019");
+    EXPECT_EQ(w.Chart1->chartLayout().title.text, "Udgifter pr. plantefamilie, 2019");
+    EXPECT_EQ(w.Chart1->chartLayout().categories, QStringList({"Liliefamilien", "Rosenfamilien"}));
 
     w.RadioButton2->setFocus();
     QTest::keyClick(w.RadioButton2, Qt::Key_Down);
@@ -112,12 +117,16 @@ TEST_F(UdgiftTest, ChartGathersTheSmallestFamiliesInOneBar) {
     TUdgiftForm& w = open();
     w.RadioButton2->click();
     EXPECT_EQ(w.StringGrid1->rowCount(), costs::kMostBars + 4);
-    const QStringList categories = categoriesOf(*w.Chart1->chart());
-    ASSERT_EQ(categories.size(), costs::kMostBars);
-    EXPECT_EQ(categories.front(), "Øvrige");
-    EXPECT_EQ(categories.back(), "Familie 18");
-    const auto* bars = qobject_cast<QHorizontalBarSeries*>(w.Chart1->chart()->series().front());
-    EXPECT_DOUBLE_EQ(bars->barSets().front()->at(0), 1 + 2 + 3 + 4);
+    const costs::ChartLayout chart = w.Chart1->chartLayout();
+    ASSERT_EQ(chart.categories.size(), costs::kMostBars);
+    EXPECT_EQ(chart.categories.front(), "Øvrige");
+    EXPECT_EQ(chart.categories.back(), "Familie 18");
+    ASSERT_EQ(chart.bars.size(), size_t(costs::kMostBars));
+    EXPECT_DOUBLE_EQ(barOf(chart, 0, 0)->value, 1 + 2 + 3 + 4);
+    // Every family's name is drawn, none shortened.
+    ASSERT_EQ(chart.categoryLabels.size(), size_t(costs::kMostBars));
+    for (const costs::ChartText& label : chart.categoryLabels)
+        EXPECT_EQ(label.text, chart.categories[label.index]);
 }
 
 TEST_F(UdgiftTest, KeepsItsSizeInTheProgramSettings) {
@@ -138,12 +147,13 @@ TEST_F(UdgiftTest, KeepsItsSizeInTheProgramSettings) {
 }
 
 // At the design size, larger and smaller the table and the chart share the right
-// side without overlapping, and the total keeps room for its two lines. The grabs
-// are left in the build folder for a person to look at.
+// side without overlapping, the total keeps room for its two lines, and the chart of
+// every breakdown lays its texts out again in the font the window gives it, all of
+// them whole and clear of each other. The grabs are left in the build folder for a
+// person to look at.
 TEST_F(UdgiftTest, ScalesWithTheWindow) {
     plantGarden();
     TUdgiftForm& w = open();
-    w.RadioButton2->click();
     const struct {
         const char* name;
         QSize outer;
@@ -151,30 +161,53 @@ TEST_F(UdgiftTest, ScalesWithTheWindow) {
                  {"larger", QSize(1240, 900)},
                  {"smaller", QSize(900, 680)},
                  {"design-again", TUdgiftForm::kDesignSize}};
-    for (const auto& size : sizes) {
-        SCOPED_TRACE(size.name);
-        kit::setOuterSize(&w, size.outer);
-        QApplication::processEvents();
-        w.grab().save(
-            QStringLiteral(COSTS_SNAPSHOT_DIR "/UdgiftForm-%1.png").arg(QLatin1String(size.name)));
-        const QRect grid = w.StringGrid1->geometry();
-        const QRect chart = w.Chart1->geometry();
-        EXPECT_FALSE(grid.intersects(chart));
-        EXPECT_LE(chart.bottom(), w.height());
-        EXPECT_LE(chart.right(), w.width());
-        EXPECT_GE(grid.left(), w.Panel1->width());
-        EXPECT_LE(w.Button3->geometry().bottom(), w.Panel1->height());
-        const QFontMetrics metrics(w.Label2->font());
-        EXPECT_GE(w.Label2->height(), 2 * metrics.lineSpacing());
-        EXPECT_GE(w.Label2->width(), metrics.horizontalAdvance(w.view().total));
-        for (kit::RadioButton* button : {w.RadioButton1, w.RadioButton4})
-            EXPECT_GE(w.GroupBox1->width(), button->x() + button->sizeHint().width());
-        // The names and the total line keep up with the grid's font.
-        const QTableWidgetItem* total = w.StringGrid1->item(3, 0);
-        EXPECT_EQ(total->font().pointSize(), w.StringGrid1->font().pointSize());
-        const QFontMetrics cells(w.StringGrid1->font());
-        EXPECT_GE(w.StringGrid1->columnWidth(0),
-                  cells.horizontalAdvance(w.StringGrid1->item(2, 0)->text()));
+    const struct {
+        const char* name;
+        kit::RadioButton* button;
+    } breakdowns[] = {{"years", w.RadioButton1},
+                      {"families", w.RadioButton2},
+                      {"plant-dealers", w.RadioButton3},
+                      {"material-dealers", w.RadioButton4}};
+    for (const auto& breakdown : breakdowns) {
+        breakdown.button->click();
+        std::map<std::string, double> titleHeights;
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(testing::Message() << breakdown.name << " at " << size.name);
+            kit::setOuterSize(&w, size.outer);
+            QApplication::processEvents();
+            w.grab().save(QStringLiteral(COSTS_SNAPSHOT_DIR "/UdgiftForm-%1-%2.png")
+                              .arg(QLatin1String(breakdown.name), QLatin1String(size.name)));
+            const QRect grid = w.StringGrid1->geometry();
+            const QRect chart = w.Chart1->geometry();
+            EXPECT_FALSE(grid.intersects(chart));
+            EXPECT_LE(chart.bottom(), w.height());
+            EXPECT_LE(chart.right(), w.width());
+            EXPECT_GE(grid.left(), w.Panel1->width());
+            EXPECT_LE(w.Button3->geometry().bottom(), w.Panel1->height());
+            const QFontMetrics metrics(w.Label2->font());
+            EXPECT_GE(w.Label2->height(), 2 * metrics.lineSpacing());
+            EXPECT_GE(w.Label2->width(), metrics.horizontalAdvance(w.view().total));
+            for (kit::RadioButton* button : {w.RadioButton1, w.RadioButton4})
+                EXPECT_GE(w.GroupBox1->width(), button->x() + button->sizeHint().width());
+            // The names and the total line keep up with the grid's font.
+            const int totalRow = w.StringGrid1->rowCount() - 1;
+            const QTableWidgetItem* total = w.StringGrid1->item(totalRow, 0);
+            EXPECT_EQ(total->font().pointSize(), w.StringGrid1->font().pointSize());
+            const QFontMetrics cells(w.StringGrid1->font());
+            for (int row = 0; row < w.StringGrid1->rowCount(); ++row)
+                EXPECT_GE(w.StringGrid1->columnWidth(0),
+                          cells.horizontalAdvance(w.StringGrid1->item(row, 0)->text()));
+
+            const costs::ChartLayout drawn = w.Chart1->chartLayout();
+            costs_testing::expectTidy(drawn, w.Chart1->contentsRect(), w.Chart1);
+            EXPECT_EQ(drawn.title.text, w.view().title);
+            ASSERT_EQ(drawn.categoryLabels.size(), size_t(drawn.categories.size()));
+            for (const costs::ChartText& label : drawn.categoryLabels)
+                EXPECT_EQ(label.text, drawn.categories[label.index]);
+            titleHeights[size.name] = drawn.title.box.height();
+        }
+        EXPECT_GT(titleHeights["larger"], titleHeights["design"]);
+        EXPECT_EQ(titleHeights["design-again"], titleHeights["design"]);
     }
 }
 
@@ -279,7 +312,7 @@ TEST_F(UdgiftTest, FollowsTheLanguage) {
     EXPECT_EQ(headings(), QStringList({"Year", "Plants", "Projects", "Materials", "Total"}));
     EXPECT_TRUE(lines().at(2).startsWith("No date|"));
     EXPECT_EQ(w.ComboBox1->itemText(0), "All years");
-    EXPECT_EQ(w.Chart1->chart()->title(), "Expenses per year");
+    EXPECT_EQ(w.Chart1->chartLayout().title.text, "Expenses per year");
     w.RadioButton2->click();
     EXPECT_TRUE(lines().at(2).startsWith("(no plant family)|"));
     QDir::setCurrent(previous);
