@@ -3,22 +3,26 @@
 #include "backup/restart.h"
 #include "data/dm.h"
 #include "hoved_form.h"
+#include "kit/fonts_ahead.h"
 #include "kit/handlers.h"
 #include "kit/qt_texts.h"
-#include "os/font_configuration.h"
 #include "os/single_instance.h"
 #include "start_up.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     // Made first, so it goes last: after a restore it starts the program again once
     // this copy has let go of its window, its data folder and its guard.
     backup::RestartWhenDone restartAfterRestore;
-    // The font configuration is read while the application object meets the display.
-    os::FontConfigurationAhead fontConfiguration;
+    // The fonts are prepared while the application object meets the display and the
+    // main window makes its controls.
+    kit::FontsAhead fonts;
     QApplication app(argc, argv);
+    fonts.applicationReady(THovedForm::fontsShownFirst());
+    const auto fontsDone = qScopeGuard([&fonts] { fonts.wait(); });
     QApplication::setApplicationName(QStringLiteral("Zudev"));
     kit::installQtTexts();
 

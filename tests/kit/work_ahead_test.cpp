@@ -1,7 +1,9 @@
-// Pictures read on a worker thread while a window makes its controls.
+// Pictures and fonts prepared on worker threads while the program starts.
+#include "kit/fonts_ahead.h"
 #include "kit/pictures_ahead.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -66,6 +68,18 @@ TEST(PicturesAhead, DenseScreensGetTheDrawingAtTheirDensity) {
     const QImage single = kit::readPictureForScreen(alone, 2.0);
     EXPECT_EQ(single.size(), QSize(10, 10));
     EXPECT_EQ(single.devicePixelRatio(), 1.0);
+}
+
+// The worker never keeps the program from ending: not when the application object
+// is never announced (the program ends before it makes one), and not when it is
+// waited for more than once.
+TEST(FontsAhead, EndsWhetherOrNotTheApplicationWasAnnounced) {
+    { kit::FontsAhead unannounced; }
+    kit::FontsAhead fonts;
+    fonts.applicationReady({QFont(QStringLiteral("Liberation Serif"), 40, QFont::Bold)});
+    fonts.wait();
+    fonts.wait();
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Liberation Serif")));
 }
 
 } // namespace
