@@ -2,10 +2,10 @@
 
 #include "bring_forward.h"
 #include "local_socket.h"
+#include "process_turn.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,10 +74,10 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& applicationTitle, QObjec
 SingleInstanceGuard::~SingleInstanceGuard() = default;
 
 void SingleInstanceGuard::check(const QString& path) {
-    QLockFile turn(path + QStringLiteral(".lock"));
-    turn.setStaleLockTime(0); // a turn left by a copy that no longer runs is taken over
-    if (!turn.tryLock(kTurnMs)) {
-        problem_ = QStringLiteral("cannot take a turn at %1").arg(turn.fileName());
+    const QString turnFile = path + QStringLiteral(".lock");
+    const ProcessTurn turn(turnFile, kTurnMs);
+    if (!turn.taken()) {
+        problem_ = QStringLiteral("cannot take a turn at %1").arg(turnFile);
         return;
     }
     if (askRunningCopy(path))

@@ -1,5 +1,6 @@
-// The local sockets the copies of a program meet on.
+// The local sockets the copies of a program meet on, and the turn they take there.
 #include "os/local_socket.h"
+#include "os/process_turn.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -95,6 +96,19 @@ TEST(LocalSocket, ALeftSocketReachesNobodyAndIsTakenOver) {
     os::local::Listener listener([](const QByteArray&) { return QByteArray(); }, 16);
     EXPECT_FALSE(listener.listen(tooLong));
     EXPECT_FALSE(listener.error().isEmpty());
+}
+
+// One holder at a time; a turn that is held makes the next one wait its time and
+// then go without, and a turn given back can be taken again.
+TEST(ProcessTurn, OneHolderAtATime) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("copies.lock");
+    auto first = std::make_unique<os::ProcessTurn>(file, 0);
+    ASSERT_TRUE(first->taken());
+    EXPECT_FALSE(os::ProcessTurn(file, 30).taken());
+    first.reset();
+    EXPECT_TRUE(os::ProcessTurn(file, 0).taken());
+    EXPECT_FALSE(os::ProcessTurn(dir.filePath("missing/copies.lock"), 0).taken());
 }
 
 } // namespace
