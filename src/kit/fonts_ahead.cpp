@@ -1,4 +1,3 @@
-#include "/tmp/probe/probe.h"
 #include "fonts_ahead.h"
 
 #include <QFontDatabase>
@@ -36,7 +35,6 @@ void FontsAhead::applicationReady(QList<QFont> fonts) {
 void FontsAhead::work() {
     // fontconfig makes its configuration once, whichever thread asks first.
     FcInit();
-    PROBE("W:fcinit");
     QList<QFont> fonts;
     {
         std::unique_lock lock(mutex_);
@@ -44,15 +42,12 @@ void FontsAhead::work() {
         if (!ready_)
             return;
         fonts = fonts_;
-    PROBE("W:ready");
     }
     // Qt's font list and the stand-ins for missing families are shared by every
     // thread; the measuring fills them in.
     QFontDatabase::families();
-    PROBE("W:families");
     for (const QFont& font : fonts)
         QFontMetrics(font).height();
-    PROBE("W:font");
 }
 
 } // namespace kit
