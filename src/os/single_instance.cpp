@@ -74,7 +74,7 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& applicationTitle, QObjec
 SingleInstanceGuard::~SingleInstanceGuard() = default;
 
 void SingleInstanceGuard::check(const QString& path) {
-    const QString turnFile = path + QStringLiteral(".lock");
+    const QString turnFile = path + QStringLiteral(".turn");
     const ProcessTurn turn(turnFile, kTurnMs);
     if (!turn.taken()) {
         problem_ = QStringLiteral("cannot take a turn at %1").arg(turnFile);
