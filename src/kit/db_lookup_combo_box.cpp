@@ -5,6 +5,7 @@
 #include "handlers.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -28,6 +29,16 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// One such style serves every list of the program; it goes with the application.
+QStyle* listBelowBoxStyle() {
+    static QPointer<QStyle> shared;
+    if (!shared) {
+        shared = new ListBelowBoxStyle;
+        shared->setParent(qApp);
+    }
+    return shared;
+}
 
 // Rows of a dropped-down list unless the window sets its own (DropDownRows).
 constexpr int kDropDownRows = 8;
@@ -63,9 +74,7 @@ DBLookupComboBox::DBLookupComboBox(QWidget* parent)
     : QComboBox(parent)
     , list_(new ListLink(*this)) {
     setEditable(false);
-    auto* style = new ListBelowBoxStyle;
-    style->setParent(this);
-    setStyle(style);
+    setStyle(listBelowBoxStyle());
     setMaxVisibleItems(kDropDownRows);
     connect(this, &QComboBox::activated, this, &DBLookupComboBox::choose);
 }
