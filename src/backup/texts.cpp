@@ -78,6 +78,12 @@ const kit::LanguageTexts kRestored{
     "Die Sicherungskopie wurde wiederhergestellt. Die ersetzten Daten sind gespeichert in:\n\r%1"
     "\n\rZudev startet jetzt neu."};
 
+const kit::LanguageTexts kNoArchiveLibrary{
+    "biblioteket til zip-filer (libarchive) kan ikke indlæses: %1.",
+    "the library for zip files (libarchive) cannot be loaded: %1.",
+    "biblioteket for zip-filer (libarchive) kan ikke lastes inn: %1.",
+    "biblioteket för zip-filer (libarchive) kan inte läsas in: %1.",
+    "die Bibliothek für ZIP-Dateien (libarchive) kann nicht geladen werden: %1."};
 const kit::LanguageTexts kNotAnArchive{
     "filen er beskadiget, ufuldstændig eller ikke en zip-fil.",
     "the file is damaged, incomplete or not a zip file.",

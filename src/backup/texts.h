@@ -21,6 +21,7 @@ extern const kit::LanguageTexts kRestoreFailedSafe; // %1 reason, %2 backup of t
 extern const kit::LanguageTexts kRestored;          // %1 backup of the data replaced
 
 // Reasons.
+extern const kit::LanguageTexts kNoArchiveLibrary;  // %1 why it cannot be loaded
 extern const kit::LanguageTexts kNotAnArchive;      // damaged, truncated or not a zip file
 extern const kit::LanguageTexts kForeign;           // a zip file, but not one of our backups
 extern const kit::LanguageTexts kUnsafeEntry;       // %1 entry name

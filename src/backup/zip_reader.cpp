@@ -1,12 +1,11 @@
 #include "zip_reader.h"
 
 #include "failure.h"
+#include "libarchive_calls.h"
 #include "texts.h"
 
 #include <QFile>
 #include <QStringList>
-#include <archive.h>
-#include <archive_entry.h>
 
 namespace backup {
 namespace {
@@ -28,21 +27,22 @@ bool isRelativePlainPath(const QString& name) {
 } // namespace
 
 ZipReader::ZipReader(const QString& path)
-    : path_(path) {
-    archive_ = archive_read_new();
+    : la_(libArchive())
+    , path_(path) {
+    archive_ = la_.archive_read_new();
     // The seekable reader starts from the central directory at the end, so an
     // archive cut short is refused before anything is read.
-    archive_read_support_format_zip_seekable(archive_);
-    if (archive_read_open_filename(archive_, QFile::encodeName(path).constData(), 1 << 16) !=
+    la_.archive_read_support_format_zip_seekable(archive_);
+    if (la_.archive_read_open_filename(archive_, QFile::encodeName(path).constData(), 1 << 16) !=
         ARCHIVE_OK) {
         if (!QFile::exists(path))
-            failRead(path, QString::fromUtf8(archive_error_string(archive_)));
+            failRead(path, QString::fromUtf8(la_.archive_error_string(archive_)));
         failDamaged();
     }
 }
 
 ZipReader::~ZipReader() {
-    archive_read_free(archive_);
+    la_.archive_read_free(archive_);
 }
 
 void ZipReader::failDamaged() {
@@ -50,17 +50,17 @@ void ZipReader::failDamaged() {
 }
 
 bool ZipReader::next() {
-    const int rc = archive_read_next_header(archive_, &entry_);
+    const int rc = la_.archive_read_next_header(archive_, &entry_);
     if (rc == ARCHIVE_EOF)
         return false;
     if (rc != ARCHIVE_OK)
         failDamaged();
-    const char* utf8 = archive_entry_pathname_utf8(entry_);
+    const char* utf8 = la_.archive_entry_pathname_utf8(entry_);
     name_ = utf8 ? QString::fromUtf8(utf8) : QString();
-    if (!utf8 || !isRelativePlainPath(name_) || archive_entry_filetype(entry_) != AE_IFREG ||
-        archive_entry_hardlink(entry_) || archive_entry_symlink(entry_))
+    if (!utf8 || !isRelativePlainPath(name_) || la_.archive_entry_filetype(entry_) != AE_IFREG ||
+        la_.archive_entry_hardlink(entry_) || la_.archive_entry_symlink(entry_))
         throw Failure(texts::kUnsafeEntry, {name_.isEmpty() ? QStringLiteral("?") : name_});
-    declaredSize_ = archive_entry_size_is_set(entry_) ? archive_entry_size(entry_) : -1;
+    declaredSize_ = la_.archive_entry_size_is_set(entry_) ? la_.archive_entry_size(entry_) : -1;
     return true;
 }
 
@@ -68,7 +68,7 @@ bool ZipReader::readBlock(const char*& data, qint64& length) {
     const void* buffer = nullptr;
     size_t size = 0;
     la_int64_t offset = 0;
-    const int rc = archive_read_data_block(archive_, &buffer, &size, &offset);
+    const int rc = la_.archive_read_data_block(archive_, &buffer, &size, &offset);
     if (rc == ARCHIVE_EOF)
         return false;
     // A wrong checksum or cut data comes back as a warning or worse: never accepted.

@@ -7,6 +7,8 @@ struct archive_entry;
 
 namespace backup {
 
+struct LibArchive;
+
 // Reads a zip archive entry by entry from its central directory, so a truncated or
 // damaged archive is noticed. An archive is outside input: every entry is checked
 // before its data is read, and anything but a plain file is refused.
@@ -36,6 +38,7 @@ private:
     // Reads the next block of data; false at its end.
     bool readBlock(const char*& data, qint64& length);
 
+    const LibArchive& la_;
     QString path_;
     archive* archive_ = nullptr;
     archive_entry* entry_ = nullptr;

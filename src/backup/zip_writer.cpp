@@ -1,12 +1,11 @@
 #include "zip_writer.h"
 
 #include "failure.h"
+#include "libarchive_calls.h"
 #include "texts.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <archive.h>
-#include <archive_entry.h>
 #include <memory>
 
 namespace backup {
@@ -17,24 +16,25 @@ constexpr qint64 kChunk = 1 << 20;
 } // namespace
 
 ZipWriter::ZipWriter(const QString& path)
-    : file_(path) {
+    : la_(libArchive())
+    , file_(path) {
     if (!file_.open(QIODevice::WriteOnly))
         failWrite(path, file_.errorString());
-    archive_ = archive_write_new();
-    archive_write_set_format_zip(archive_);
+    archive_ = la_.archive_write_new();
+    la_.archive_write_set_format_zip(archive_);
     // Tables compress well and quickly at the fastest level; the backup must not
     // keep the user waiting.
-    archive_write_set_options(archive_, "zip:compression-level=1");
-    archive_write_set_bytes_per_block(archive_, int(kChunk));
-    archive_write_set_bytes_in_last_block(archive_, 1);
-    if (archive_write_open2(archive_, this, nullptr, &ZipWriter::writeBlock, nullptr, nullptr) !=
-        ARCHIVE_OK)
+    la_.archive_write_set_options(archive_, "zip:compression-level=1");
+    la_.archive_write_set_bytes_per_block(archive_, int(kChunk));
+    la_.archive_write_set_bytes_in_last_block(archive_, 1);
+    if (la_.archive_write_open2(archive_, this, nullptr, &ZipWriter::writeBlock, nullptr,
+                                nullptr) != ARCHIVE_OK)
         failArchive();
 }
 
 ZipWriter::~ZipWriter() {
     if (archive_)
-        archive_write_free(archive_);
+        la_.archive_write_free(archive_);
     // An uncommitted save file is discarded: the final name is never touched.
 }
 
@@ -46,29 +46,29 @@ la_ssize_t ZipWriter::writeBlock(archive*, void* self, const void* buffer, size_
 void ZipWriter::failArchive() {
     const QString words = file_.error() != QFileDevice::NoError
                               ? file_.errorString()
-                              : QString::fromUtf8(archive_error_string(archive_));
+                              : QString::fromUtf8(la_.archive_error_string(archive_));
     failWrite(file_.fileName(), words);
 }
 
 void ZipWriter::beginEntry(const QString& name, qint64 size, bool compress) {
     if (compress)
-        archive_write_zip_set_compression_deflate(archive_);
+        la_.archive_write_zip_set_compression_deflate(archive_);
     else
-        archive_write_zip_set_compression_store(archive_);
-    std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
-                                                                        &archive_entry_free);
-    archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
-    archive_entry_set_filetype(entry.get(), AE_IFREG);
-    archive_entry_set_perm(entry.get(), 0644);
-    archive_entry_set_size(entry.get(), size);
-    archive_entry_set_mtime(entry.get(), QDateTime::currentSecsSinceEpoch(), 0);
-    if (archive_write_header(archive_, entry.get()) != ARCHIVE_OK)
+        la_.archive_write_zip_set_compression_store(archive_);
+    std::unique_ptr<archive_entry, decltype(LibArchive::archive_entry_free)> entry(
+        la_.archive_entry_new(), la_.archive_entry_free);
+    la_.archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
+    la_.archive_entry_set_filetype(entry.get(), AE_IFREG);
+    la_.archive_entry_set_perm(entry.get(), 0644);
+    la_.archive_entry_set_size(entry.get(), size);
+    la_.archive_entry_set_mtime(entry.get(), QDateTime::currentSecsSinceEpoch(), 0);
+    if (la_.archive_write_header(archive_, entry.get()) != ARCHIVE_OK)
         failArchive();
 }
 
 void ZipWriter::writeData(const char* data, qint64 length) {
     while (length > 0) {
-        const la_ssize_t written = archive_write_data(archive_, data, size_t(length));
+        const la_ssize_t written = la_.archive_write_data(archive_, data, size_t(length));
         if (written <= 0)
             failArchive();
         data += written;
@@ -105,9 +105,9 @@ void ZipWriter::addFile(const QString& name, const QString& path, qint64 size, b
 }
 
 void ZipWriter::commit() {
-    if (archive_write_close(archive_) != ARCHIVE_OK)
+    if (la_.archive_write_close(archive_) != ARCHIVE_OK)
         failArchive();
-    archive_write_free(archive_);
+    la_.archive_write_free(archive_);
     archive_ = nullptr;
     if (!file_.commit())
         failWrite(file_.fileName(), file_.errorString());

@@ -6,6 +6,8 @@
 
 namespace backup {
 
+struct LibArchive;
+
 // Writes a zip archive beside its final name and puts it in place only when
 // commit() has written all of it, so no half-written archive ever carries the name.
 class ZipWriter {
@@ -27,6 +29,7 @@ private:
     void writeData(const char* data, qint64 length);
     [[noreturn]] void failArchive();
 
+    const LibArchive& la_;
     QSaveFile file_;
     archive* archive_ = nullptr;
 };

@@ -25,7 +25,7 @@ deb=${debs[0]}
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = verdalo ] || fail "the package is named '$(field Package)'"
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6printsupport6 libsqlite3-0 fonts-liberation2 \
+for needed in libqt6widgets6 libqt6printsupport6 libsqlite3-0 libarchive fonts-liberation2 \
   qt6-translations-l10n; do
   [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
