@@ -72,6 +72,8 @@ record() { # case, "ms MB"
   peaks[$1]+="${2#* } "
 }
 median() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# The middle half of the times, "first quartile-third quartile": how much they vary.
+spread() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 3) / 4)] "-" v[int((3 * NR + 3) / 4)] }'; }
 
 chmod 700 "$work/browser"
 # A runtime folder of this run only: another copy of zudev elsewhere on the machine
@@ -85,7 +87,7 @@ for round in $(seq "$runs"); do
   echo "round $round of $runs done" >&2
 done
 
-printf '%-44s %12s %10s\n' "start-up (median of $runs)" "visible ms" "peak MB"
+printf '%-44s %12s %12s %10s\n' "start-up (median of $runs)" "visible ms" "middle half" "peak MB"
 for c in bare new browser garden; do
   case $c in
     bare) label="bare Qt window" ;;
@@ -93,7 +95,8 @@ for c in bare new browser garden; do
     browser) label="sqlitebrowser -t Planter ($plants plants)" ;;
     garden) label="zudev, garden of $plants plants" ;;
   esac
-  printf '%-44s %12s %10s\n' "$label" "$(median "${times[$c]}")" "$(median "${peaks[$c]}")"
+  printf '%-44s %12s %12s %10s\n' "$label" "$(median "${times[$c]}")" "$(spread "${times[$c]}")" \
+    "$(median "${peaks[$c]}")"
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "new data folder / bare Qt window:   $(ratio "$(median "${times[new]}")" "$(median "${times[bare]}")")  (target <= 1.3)"
