@@ -4,7 +4,6 @@
 #include "texts.h"
 
 #include <dlfcn.h>
-#include <mutex>
 
 namespace backup {
 

@@ -149,7 +149,7 @@ public:
 private:
     void done() {
         notifier_.setEnabled(false);
-        listener_.forget(this);
+        deleteLater();
     }
 
     Listener& listener_;
@@ -219,10 +219,6 @@ void Listener::acceptWaiting() {
         // What was sent before the connection was taken is read at once.
         connection->readWaiting();
     }
-}
-
-void Listener::forget(Connection* connection) {
-    connection->deleteLater();
 }
 
 } // namespace os::local

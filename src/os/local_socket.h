@@ -73,7 +73,6 @@ private:
     class Connection;
 
     void acceptWaiting();
-    void forget(Connection* connection);
 
     Replier replier_;
     qint64 longestRequest_;
