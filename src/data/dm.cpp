@@ -86,21 +86,39 @@ TDM::~TDM() {
         DM = nullptr;
 }
 
+void TDM::setUp(db::Table& table, const QString& fileName) {
+    const data::TableSchema& schema = data::schemaOf(fileName);
+    table.setDatabaseName("Zudev");
+    table.setTableName(schema.fileName);
+    for (const db::FieldDef& f : schema.fields)
+        table.addField(f);
+    table.setPrimaryKey(schema.primaryKey);
+    table.setIndexFieldNames(schema.indexFieldNames);
+}
+
 db::Table* TDM::makeTable(const char* name, const QString& fileName, db::DataSource*& source,
                           const char* sourceName) {
-    const data::TableSchema& schema = data::schemaOf(fileName);
     auto* table = new db::Table(this);
     table->setObjectName(name);
-    table->setDatabaseName("Zudev");
-    table->setTableName(schema.fileName);
-    for (const db::FieldDef& f : schema.fields)
-        table->addField(f);
-    table->setPrimaryKey(schema.primaryKey);
-    table->setIndexFieldNames(schema.indexFieldNames);
+    setUp(*table, fileName);
     source = new db::DataSource(this);
     source->setObjectName(sourceName);
     source->setDataSet(table);
     return table;
+}
+
+std::unique_ptr<db::TableFilesAhead> TDM::openTablesAhead() {
+    std::vector<db::TableFile::Request> requests;
+    try {
+        for (const data::TableSchema& schema : data::schemas()) {
+            db::Table table;
+            setUp(table, schema.fileName);
+            requests.push_back(table.fileRequest());
+        }
+    } catch (const db::EngineError&) {
+        return nullptr;
+    }
+    return std::make_unique<db::TableFilesAhead>(std::move(requests));
 }
 
 std::vector<db::Table*> TDM::tablesInOpeningOrder() const {

@@ -2,6 +2,7 @@
 
 #include "db/data_source.h"
 #include "db/table.h"
+#include "db/table_files_ahead.h"
 
 #include <QObject>
 
@@ -38,6 +39,11 @@ public:
     // The tables in the order the main window opens them ("Config.DB" first).
     std::vector<db::Table*> tablesInOpeningOrder() const;
 
+    // Starts opening the files of the tables the main window opens, on a worker thread,
+    // for the module's tables to take over when they open. Nothing is opened ahead when
+    // the data folder cannot even be named: the first table to open reports it.
+    static std::unique_ptr<db::TableFilesAhead> openTablesAhead();
+
     // Settles every pending change by the browse-mode rule, then closes every table.
     // A post that fails is reported with its message and the other tables still close.
     void closeTables();
@@ -55,6 +61,8 @@ public:
     void NavneTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
 
 private:
+    // A table of the data folder as its schema describes it.
+    static void setUp(db::Table& table, const QString& fileName);
     db::Table* makeTable(const char* name, const QString& fileName, db::DataSource*& source,
                          const char* sourceName);
 };

@@ -18,6 +18,7 @@ struct FieldDef {
     FieldType type = FieldType::String;
     int size = 0;
     bool calculated = false; // computed by the table's calc handler, never stored
+    bool operator==(const FieldDef&) const = default;
 };
 
 // Money is held exactly, as a whole number of ten-thousandths, and stored as a

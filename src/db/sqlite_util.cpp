@@ -2,6 +2,16 @@
 
 namespace db::sqlite {
 
+void configureOnce() {
+    // SQLite's allocation statistics take a process-wide lock on every allocation;
+    // the engine never asks for them.
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
 QString quoted(const QString& identifier) {
     QString s = identifier;
     s.replace(QLatin1Char('"'), QStringLiteral("\"\""));

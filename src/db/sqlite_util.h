@@ -6,6 +6,10 @@
 // Small helpers over SQLite's C interface shared by the table file's parts.
 namespace db::sqlite {
 
+// Sets SQLite up for the engine, once, before its first connection. Call it on one
+// thread before others open files.
+void configureOnce();
+
 QString quoted(const QString& identifier);
 QString errorText(sqlite3* db);
 // Runs one statement that returns no rows.

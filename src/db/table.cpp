@@ -5,6 +5,7 @@
 #include "filter.h"
 #include "master_link.h"
 #include "table_file.h"
+#include "table_files_ahead.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,41 +74,51 @@ Field& Table::fieldByName(const QString& name) const {
 
 // ---------------------------------------------------------------- life cycle
 
+std::vector<Table::OrderField> Table::resolveOrder(const QStringList& names) const {
+    std::vector<OrderField> out;
+    for (const QString& name : names) {
+        const Field& f = fieldByName(name.trimmed());
+        if (f.isCalculated())
+            throw EngineError(InvalidOperation,
+                              QStringLiteral("The calculated field '%1' cannot order %2.")
+                                  .arg(f.fieldName(), tableName_));
+        if (std::none_of(out.begin(), out.end(),
+                         [&](const OrderField& o) { return o.field == f.index(); }))
+            out.push_back({f.index(), storedIndex_[f.index()], f.dataType()});
+    }
+    return out;
+}
+
+TableFile::Request Table::fileRequest() const {
+    const QString folder = alias::path(alias_);
+    if (!QFileInfo(folder).isDir())
+        throw EngineError(ErrorKind::DataFolderMissing,
+                          {.table = tableName_, .path = folder, .value = alias_});
+    TableFile::Request request;
+    request.path = QDir(folder).filePath(tableName_);
+    request.readOnly = aliasReadOnlyCause(alias_);
+    for (int f : storedFields_)
+        request.fields.push_back(fields_[f]->definition());
+    for (const OrderField& k : resolveOrder(primaryKey_))
+        request.keyFields.push_back(k.stored);
+    return request;
+}
+
 void Table::open() {
     if (isActive())
         return;
-    auto resolve = [this](const QStringList& names, std::vector<OrderField>& out) {
-        out.clear();
-        for (const QString& name : names) {
-            const Field& f = fieldByName(name.trimmed());
-            if (f.isCalculated())
-                throw EngineError(InvalidOperation,
-                                  QStringLiteral("The calculated field '%1' cannot order %2.")
-                                      .arg(f.fieldName(), tableName_));
-            if (std::none_of(out.begin(), out.end(),
-                             [&](const OrderField& o) { return o.field == f.index(); }))
-                out.push_back({f.index(), storedIndex_[f.index()], f.dataType()});
-        }
-    };
-    resolve(primaryKey_, key_);
-    resolve(indexFieldNames_.split(QLatin1Char(';'), Qt::SkipEmptyParts) + primaryKey_, order_);
+    key_ = resolveOrder(primaryKey_);
+    order_ =
+        resolveOrder(indexFieldNames_.split(QLatin1Char(';'), Qt::SkipEmptyParts) + primaryKey_);
     keyIsOrderPrefix_ = !key_.empty() && std::equal(key_.begin(), key_.end(), order_.begin(),
                                                     [](const OrderField& a, const OrderField& b) {
                                                         return a.field == b.field;
                                                     });
 
-    const QString folder = alias::path(alias_);
-    if (!QFileInfo(folder).isDir())
-        throw EngineError(ErrorKind::DataFolderMissing,
-                          {.table = tableName_, .path = folder, .value = alias_});
-    const QString path = QDir(folder).filePath(tableName_);
-    std::vector<FieldDef> stored;
-    for (int f : storedFields_)
-        stored.push_back(fields_[f]->definition());
-    std::vector<int> keyFields;
-    for (const OrderField& k : key_)
-        keyFields.push_back(k.stored);
-    auto file = std::make_unique<TableFile>(path, stored, keyFields, aliasReadOnlyCause(alias_));
+    const TableFile::Request request = fileRequest();
+    std::unique_ptr<TableFile> file = TableFilesAhead::take(request);
+    if (!file)
+        file = std::make_unique<TableFile>(request);
     // A file found not writable makes the whole alias read-only from now on.
     if (file->readOnlyCause() != ReadOnlyCause::None &&
         aliasReadOnlyCause(alias_) == ReadOnlyCause::None)
@@ -126,7 +137,7 @@ void Table::open() {
         rows_.clear();
         throw;
     }
-    filePath_ = path;
+    filePath_ = request.path;
     calcBuffer_.assign(fields_.size(), QVariant());
     state_ = TableState::Browse;
     modified_ = false;

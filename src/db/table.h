@@ -3,6 +3,7 @@
 #include "engine_error.h"
 #include "field.h"
 #include "record.h"
+#include "table_file.h"
 
 #include <QObject>
 #include <QStringList>
@@ -15,7 +16,6 @@ namespace db {
 
 class DataSource;
 class Filter;
-class TableFile;
 
 enum class TableState { Inactive, Browse, Edit, Insert };
 enum class PostErrorAction { Fail, Abort, Retry };
@@ -78,6 +78,9 @@ public:
     // Throws the read-only error (code ReadOnly, with its cause) when the table cannot
     // be written; lets a caller refuse before it asks the user anything.
     void requireWritable() const;
+    // What opening the table asks of its file now; throws what open would throw for
+    // a table set up wrongly or a data folder that is missing.
+    TableFile::Request fileRequest() const;
     // The file the table reads and writes (valid once opened).
     const QString& filePath() const { return filePath_; }
 
@@ -193,6 +196,9 @@ private:
         int stored; // index into the stored values
         FieldType type;
     };
+
+    // The fields named, in order, each once; refuses a calculated one.
+    std::vector<OrderField> resolveOrder(const QStringList& names) const;
 
     // field access for Field
     QVariant canonicalValue(int fieldIndex) const;

@@ -15,27 +15,13 @@ namespace db {
 using sqlite::quoted;
 using sqlite::Statement;
 
-namespace {
-
-// SQLite's allocation statistics take a process-wide lock on every allocation;
-// the engine never asks for them.
-void configureSqliteOnce() {
-    static const bool configured = [] {
-        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-        return true;
-    }();
-    (void)configured;
-}
-
-} // namespace
-
 TableFile::TableFile(const QString& path, const std::vector<FieldDef>& fields,
                      const std::vector<int>& keyFields, ReadOnlyCause readOnly)
     : path_(path)
     , fields_(fields)
     , keyFields_(keyFields)
     , readOnly_(readOnly) {
-    configureSqliteOnce();
+    sqlite::configureOnce();
     const QFileInfo info(path);
     if (!info.exists())
         throw EngineError(ErrorKind::TableFileMissing, {.table = info.fileName(), .path = path});

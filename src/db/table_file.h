@@ -37,12 +37,24 @@ public:
                        const QStringList& primaryKey,
                        const std::vector<std::vector<QVariant>>& rows = {});
 
+    // What a table asks of its file: where it is, the fields it keeps there, the
+    // indexes of the fields that name a row, and why it may only be read.
+    struct Request {
+        QString path;
+        std::vector<FieldDef> fields;
+        std::vector<int> keyFields;
+        ReadOnlyCause readOnly = ReadOnlyCause::None;
+        bool operator==(const Request&) const = default;
+    };
+
     // Opens an existing table file whose table has (at least) the given fields;
     // read-only when `readOnly` is not None or when the file or its folder cannot be
     // written. `keyFields` are the indexes of the fields that name a row. Throws
     // EngineError naming what is missing or unreadable; creates no file.
     TableFile(const QString& path, const std::vector<FieldDef>& fields,
               const std::vector<int>& keyFields = {}, ReadOnlyCause readOnly = ReadOnlyCause::None);
+    explicit TableFile(const Request& request)
+        : TableFile(request.path, request.fields, request.keyFields, request.readOnly) {}
     // A file only read, whose rows need no key.
     TableFile(const QString& path, const std::vector<FieldDef>& fields, ReadOnlyCause readOnly)
         : TableFile(path, fields, {}, readOnly) {}

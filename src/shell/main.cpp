@@ -40,9 +40,16 @@ int main(int argc, char** argv) {
     if (outcome == DataFolderStart::Outcome::Quit)
         return 0;
 
+    // The table files open on a worker while the main window makes its controls; the
+    // window's show step takes them over as it opens the tables.
+    std::unique_ptr<db::TableFilesAhead> tablesAhead;
+    if (outcome != DataFolderStart::Outcome::NoFolder)
+        tablesAhead = TDM::openTablesAhead();
+
     THovedForm hovedForm;
     TDM dm;
     hovedForm.show();
+    tablesAhead.reset();
     // Once the window is up: data that opened read-only is explained, once.
     QTimer::singleShot(0, &hovedForm, [&dataFolder] { dataFolder.tellIfReadOnly(); });
     return app.exec();

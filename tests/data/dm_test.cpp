@@ -230,3 +230,22 @@ TEST_F(DmTest, ClosingSettlesPendingChanges) {
     EXPECT_EQ(dm->FamilieTable->recordCount(), families);
     EXPECT_EQ(dm->TypeTable->recordCount(), types);
 }
+
+// The files the program opens ahead at start are the ones the module's tables ask
+// for: opening every table takes every one of them over.
+TEST_F(DmTest, EveryFileOpenedAheadIsTakenByTheModulesTables) {
+    dm.reset();
+    const std::unique_ptr<db::TableFilesAhead> ahead = TDM::openTablesAhead();
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->untaken(), 9u);
+    reopen();
+    EXPECT_EQ(ahead->untaken(), 0u);
+    EXPECT_FALSE(dm->NavneTable->isEmpty());
+}
+
+// A data folder that cannot be named opens nothing ahead: the first table reports it.
+TEST_F(DmTest, NothingIsOpenedAheadWithoutADataFolder) {
+    dm.reset();
+    db::alias::setPath(QStringLiteral("Zudev"), folder + QStringLiteral("/gone"));
+    EXPECT_FALSE(TDM::openTablesAhead());
+}
