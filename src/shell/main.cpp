@@ -6,6 +6,7 @@
 #include "kit/fonts_ahead.h"
 #include "kit/handlers.h"
 #include "kit/qt_texts.h"
+#include "kit/session_bus_ahead.h"
 #include "os/single_instance.h"
 #include "start_up.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     fonts.applicationReady(THovedForm::fontsShownFirst());
     const auto fontsDone = qScopeGuard([&fonts] { fonts.wait(); });
+    const kit::SessionBusAhead sessionBus;
     QApplication::setApplicationName(QStringLiteral("Zudev"));
     kit::installQtTexts();
 
