@@ -1,5 +1,7 @@
 #include "pictures_ahead.h"
 
+#include "decoded_picture.h"
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -31,6 +33,10 @@ std::pair<QString, int> fileAtDensity(const QString& path, qreal devicePixelRati
 
 QImage readPictureForScreen(const QString& path, qreal devicePixelRatio) {
     const auto [file, density] = fileAtDensity(path, devicePixelRatio);
+    if (QImage decoded = readDecodedPicture(file); !decoded.isNull()) {
+        decoded.setDevicePixelRatio(density);
+        return decoded;
+    }
     QImageReader reader(file);
     QImage image = reader.read();
     if (image.isNull())
