@@ -8,6 +8,7 @@
 #include "kit/qt_texts.h"
 #include "kit/session_bus_ahead.h"
 #include "os/single_instance.h"
+#include "os/termination_signals.h"
 #include "start_up.h"
 
 #include <QApplication>
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
     const kit::SessionBusAhead sessionBus;
     QApplication::setApplicationName(QStringLiteral("Zudev"));
     kit::installQtTexts();
+    // Ended by the system (the user logs out, the machine shuts down), the program
+    // leaves its event loops and closes its tables and its lock like after its last
+    // window, instead of leaving them to the next start to clear.
+    os::endOnTerminationSignals();
 
     // One copy per user: a later start brings the running copy forward and ends
     // here, before it makes a window, a data folder or a lock, or opens a table.

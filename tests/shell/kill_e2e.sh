@@ -3,7 +3,7 @@
 # through the registration window. A plant counts as acknowledged once "Luk" has
 # closed its registration window while the program still runs. After every kill the
 # next start shows its window, every acknowledged plant is in "Planter.db", and every
-# table passes SQLite's integrity check.
+# table passes SQLite's integrity check; a program ended by SIGTERM leaves no lock.
 #   kill_e2e.sh <path of zudev>       ($KILL_ROUNDS rounds, 8 when unset)
 set -euo pipefail
 start_later=1
@@ -57,6 +57,10 @@ for round in $(seq "$rounds"); do
   wait "$pid" 2>/dev/null || true
   pid=
   wait "$typist" || true
+  # Asked to end, the program ends through its event loop and takes its lock along.
+  if [ "$signal" = TERM ] && [ -e "$data/Zudev.lock" ]; then
+    fail "round $round: the lock is left behind after SIGTERM"
+  fi
   check_tables
   echo "round $round: $signal after $(wc -l <"$acknowledged") acknowledged plants"
 done
