@@ -41,6 +41,9 @@ THovedForm::THovedForm(QWidget* parent)
     setColor(Qt::white);
     setBorderIcons(kit::SystemMenu);
     setPosition(kit::Position::ScreenCenter);
+    // The desktop font FormCreate gives the window, already while its controls are
+    // made: each label is fitted to its text once, in the font it shows.
+    setFont(QApplication::font());
 
     createControls();
     createMenu();
