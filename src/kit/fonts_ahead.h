@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFont>
-#include <QList>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -13,15 +11,14 @@ namespace kit {
 //
 //   kit::FontsAhead fonts;                 // first thing in main()
 //   QApplication app(argc, argv);
-//   fonts.applicationReady({someFont, ...});
+//   fonts.applicationReady();
 //   const auto done = qScopeGuard([&] { fonts.wait(); }); // before app goes
 //
 // From the start the desktop's font configuration is read (the fontconfig files and
 // caches); once the application object exists, Qt's list of the installed fonts is
-// made and the fonts given are looked up, which also settles what stands in for a
-// family the system lacks. Both are kept for the whole program, whichever thread
-// made them; a lookup the user-interface thread makes meanwhile waits for the one
-// under way or makes it itself.
+// made. Both are kept for the whole program, whichever thread made them; a lookup
+// the user-interface thread makes meanwhile waits for the one under way. The fonts
+// themselves are not looked up ahead: Qt keeps a thread's fonts for that thread.
 class FontsAhead {
 public:
     FontsAhead();
@@ -29,9 +26,9 @@ public:
     FontsAhead(const FontsAhead&) = delete;
     FontsAhead& operator=(const FontsAhead&) = delete;
 
-    // The application object exists: the worker goes on to Qt's font list and the
-    // fonts given. Without this call the worker only reads the configuration.
-    void applicationReady(QList<QFont> fonts);
+    // The application object exists: the worker goes on to Qt's font list. Without
+    // this call the worker only reads the configuration.
+    void applicationReady();
     // Waits for the worker to finish; the application object must not go before.
     void wait();
 
@@ -42,7 +39,6 @@ private:
     std::condition_variable changed_;
     bool ready_ = false;
     bool ending_ = false;
-    QList<QFont> fonts_;
     std::thread worker_;
 };
 

@@ -31,9 +31,6 @@ public:
     explicit THovedForm(QWidget* parent = nullptr);
     ~THovedForm() override;
 
-    // The fonts of the window's title and large buttons, which it measures first.
-    static QList<QFont> fontsShownFirst();
-
     kit::Image* Image3;
     kit::Image* Image1;
     kit::ShadowLabel* RxLabel1;

@@ -91,10 +91,6 @@ void THovedForm::createControls() {
     BottomPanel->setAlign(kit::Align::Bottom);
 }
 
-QList<QFont> THovedForm::fontsShownFirst() {
-    return {titleFont(), largeButtonFont()};
-}
-
 // The pictures in the order the window is painted, read while the controls are made.
 QStringList THovedForm::pictureFiles() {
     QStringList files;

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     // main window makes its controls.
     kit::FontsAhead fonts;
     QApplication app(argc, argv);
-    fonts.applicationReady(THovedForm::fontsShownFirst());
+    fonts.applicationReady();
     const auto fontsDone = qScopeGuard([&fonts] { fonts.wait(); });
     const kit::SessionBusAhead sessionBus;
     QApplication::setApplicationName(QStringLiteral("Zudev"));

@@ -76,7 +76,7 @@ TEST(PicturesAhead, DenseScreensGetTheDrawingAtTheirDensity) {
 TEST(FontsAhead, EndsWhetherOrNotTheApplicationWasAnnounced) {
     { kit::FontsAhead unannounced; }
     kit::FontsAhead fonts;
-    fonts.applicationReady({QFont(QStringLiteral("Liberation Serif"), 40, QFont::Bold)});
+    fonts.applicationReady();
     fonts.wait();
     fonts.wait();
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Liberation Serif")));
