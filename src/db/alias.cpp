@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <mutex>
+#include <optional>
 
 namespace db::alias {
 namespace {
@@ -47,14 +50,17 @@ bool readableLine(QByteArrayView line) {
     return equals > 0 && !trimmed.left(equals).trimmed().isEmpty();
 }
 
-// Refuses an alias file with a line that cannot be read, naming the file and the
-// line: reading past it would give a wrong folder or none, silently.
-void checkReadable(const QString& file) {
+QByteArray contentOf(const QString& file) {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         throw EngineError(CorruptFile, QStringLiteral("The alias file %1 cannot be read: %2")
                                            .arg(QDir::toNativeSeparators(file), in.errorString()));
-    QByteArray content = in.readAll();
+    return in.readAll();
+}
+
+// Refuses an alias file with a line that cannot be read, naming the file and the
+// line: reading past it would give a wrong folder or none, silently.
+void checkReadable(const QString& file, QByteArray content) {
     if (content.startsWith("\xEF\xBB\xBF"))
         content.remove(0, 3);
     int number = 0;
@@ -76,6 +82,39 @@ void checkReadable(const QString& file) {
     }
 }
 
+void checkReadable(const QString& file) {
+    checkReadable(file, contentOf(file));
+}
+
+// The folders path() found in the alias file, with the file's content they were found
+// in: every table that opens asks for its folder, and while the file holds the same
+// bytes the answers stay the same.
+struct FoundFolders {
+    QString file;
+    QByteArray content;
+    QHash<QString, QString> folders; // by the alias's case-folded name
+};
+
+std::mutex foundMutex;
+FoundFolders found;
+
+std::optional<QString> foundFolder(const QString& file, const QByteArray& content,
+                                   const QString& alias) {
+    const std::lock_guard lock(foundMutex);
+    if (found.file != file || found.content != content)
+        return std::nullopt;
+    const auto it = found.folders.constFind(alias.toCaseFolded());
+    return it == found.folders.cend() ? std::nullopt : std::optional(*it);
+}
+
+void keepFound(const QString& file, const QByteArray& content, const QString& alias,
+               const QString& folder) {
+    const std::lock_guard lock(foundMutex);
+    if (found.file != file || found.content != content)
+        found = {file, content, {}};
+    found.folders.insert(alias.toCaseFolded(), folder);
+}
+
 } // namespace
 
 QString aliasFilePath() {
@@ -95,7 +134,10 @@ QString path(const QString& alias) {
         throw EngineError(NotFound, QStringLiteral("Unknown database alias '%1': the alias file %2 "
                                                    "does not exist.")
                                         .arg(alias, file));
-    checkReadable(file);
+    const QByteArray content = contentOf(file);
+    if (const std::optional<QString> folder = foundFolder(file, content, alias))
+        return *folder;
+    checkReadable(file, content);
     QSettings settings(file, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         throw EngineError(CorruptFile,
@@ -109,6 +151,7 @@ QString path(const QString& alias) {
     if (folder.isEmpty())
         throw EngineError(NotFound,
                           QStringLiteral("The database alias '%1' has no PATH.").arg(alias));
+    keepFound(file, content, alias, folder);
     return folder;
 }
 

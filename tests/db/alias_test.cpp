@@ -76,6 +76,28 @@ TEST(AliasTest, AFileThatCannotBeReadIsRefusedNamingTheLine) {
     }
 }
 
+// The folder follows every change another program makes to the file, however soon
+// after the last lookup, back to an earlier content as well.
+TEST(AliasTest, TheFolderFollowsEveryChangeOfTheFile) {
+    const struct {
+        QByteArray content;
+        QString folder; // empty: refused
+    } versions[] = {
+        {"[Zudev]\nPATH=/data/a\n", "/data/a"},   {"[Zudev]\nPATH=/data/bb\n", "/data/bb"},
+        {"[Zudev]\nPATH=/data/bb\n", "/data/bb"}, {"[Zudev\nPATH=/data/bb\n", {}},
+        {"[zudev]\nPATH=/data/a\n", "/data/a"},
+    };
+    for (const auto& v : versions) {
+        writeAliasFile(v.content);
+        for (const char* name : {"Zudev", "ZUDEV"}) {
+            if (v.folder.isEmpty())
+                EXPECT_THROW(db::alias::path(name), db::EngineError) << v.content.constData();
+            else
+                EXPECT_EQ(db::alias::path(name), v.folder) << v.content.constData();
+        }
+    }
+}
+
 TEST(AliasTest, AFileWithoutTheAliasSaysSo) {
     writeAliasFile("[Andet]\nPATH=/x\n");
     EXPECT_FALSE(db::alias::exists("Zudev"));
