@@ -56,6 +56,10 @@ PicturesAhead::PicturesAhead(const QStringList& paths)
     worker_ = std::thread([this, density] {
         for (Picture& picture : pictures_)
             picture.promise.set_value(readPictureForScreen(picture.path, density));
+        // Qt loads its image plugins the first time it asks what a picture file holds,
+        // as a menu bar does for its own pictures when it is made: loaded here, they
+        // are ready when the window's thread asks.
+        QImageReader::supportedImageFormats();
     });
 }
 

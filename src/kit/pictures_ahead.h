@@ -20,8 +20,10 @@ namespace kit {
 // QPixmap(path) reads it (a "name@2x.png" beside "name.png" on a dense screen) and
 // already in the form the screen draws, so handing one over costs no conversion.
 // take() waits for its picture; a picture that cannot be read comes back null, as
-// QPixmap(path) would. Only the pictures are touched off the user-interface thread:
-// the worker makes no widget and no pixmap.
+// QPixmap(path) would. Then Qt's image plugins are loaded, which the window's thread
+// would otherwise load when it first needs the format of a picture file. Only the
+// pictures and the plugins are touched off the user-interface thread: the worker
+// makes no widget and no pixmap.
 class PicturesAhead {
 public:
     // Needs the application object: the screen's density is read from it here.

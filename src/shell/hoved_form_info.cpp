@@ -6,6 +6,7 @@
 #include "kit/dialogs.h"
 #include "kit/language.h"
 #include "kit/menu.h"
+#include "kit/pictures_ahead.h"
 #include "os/open_document.h"
 
 namespace {
@@ -56,7 +57,9 @@ QString GetAliasDataPath(const QString& alias) {
 void THovedForm::createAboutBox() {
     AboutBox1 = add<TAboutBox>({.name = "AboutBox1"});
     AboutBox1->SetAppName(QStringLiteral("Verdalo"));
-    AboutBox1->SetPicture(QPixmap(QStringLiteral(":/pictures/om-verdalo.jpg")));
+    AboutBox1->SetPicture(QPixmap::fromImage(
+        kit::readPictureForScreen(QStringLiteral(":/pictures/om-verdalo.jpg"), devicePixelRatio()),
+        Qt::NoFormatConversion));
 }
 
 void THovedForm::HelpClick(QObject* sender) {
