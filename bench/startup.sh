@@ -3,13 +3,16 @@
 # visible main window, and its peak memory, next to a bare Qt window and DB Browser
 # for SQLite opening the same plants table. Medians of several starts of each,
 # interleaved, under a virtual X display; prints the ratios and their targets.
-#   bench/startup.sh [build folder]      (runs: $VERDALO_STARTUP_RUNS, default 5)
+#   bench/startup.sh [build folder]      (runs: $VERDALO_STARTUP_RUNS, default 5;
+#                                         idle seconds before each start: $VERDALO_STARTUP_PAUSE, 0.5)
 # Needs the targets zudev, bench_garden and bare_window built, and sqlitebrowser.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
 runs=${VERDALO_STARTUP_RUNS:-5}
 [[ $runs =~ ^[0-9]+$ ]] && [ "$runs" -ge 1 ] || { echo "VERDALO_STARTUP_RUNS must be a whole number" >&2; exit 2; }
+pause=${VERDALO_STARTUP_PAUSE:-0.5}
+[[ $pause =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "VERDALO_STARTUP_PAUSE must be a number of seconds" >&2; exit 2; }
 for tool in sqlitebrowser xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 2; }
 done
@@ -50,6 +53,10 @@ settle() {
 measure() {
   local title=$1 home=$2 dir=$3 start end pid peak
   shift 3
+  # Every start meets the machine after the same idle time: a start right after
+  # another program has ended finds the processors still awake and runs faster,
+  # which would favour whichever case follows a program that does work as it ends.
+  sleep "$pause"
   start=$(date +%s%N)
   (cd "$dir" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
      XDG_RUNTIME_DIR=$work/runtime exec "$@" >/dev/null 2>&1) &
