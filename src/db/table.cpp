@@ -90,6 +90,10 @@ std::vector<Table::OrderField> Table::resolveOrder(const QStringList& names) con
 }
 
 TableFile::Request Table::fileRequest() const {
+    return fileRequestFor(resolveOrder(primaryKey_));
+}
+
+TableFile::Request Table::fileRequestFor(const std::vector<OrderField>& key) const {
     const QString folder = alias::path(alias_);
     if (!QFileInfo(folder).isDir())
         throw EngineError(ErrorKind::DataFolderMissing,
@@ -99,7 +103,7 @@ TableFile::Request Table::fileRequest() const {
     request.readOnly = aliasReadOnlyCause(alias_);
     for (int f : storedFields_)
         request.fields.push_back(fields_[f]->definition());
-    for (const OrderField& k : resolveOrder(primaryKey_))
+    for (const OrderField& k : key)
         request.keyFields.push_back(k.stored);
     return request;
 }
@@ -115,7 +119,7 @@ void Table::open() {
                                                         return a.field == b.field;
                                                     });
 
-    const TableFile::Request request = fileRequest();
+    const TableFile::Request request = fileRequestFor(key_);
     std::unique_ptr<TableFile> file = TableFilesAhead::take(request);
     if (!file)
         file = std::make_unique<TableFile>(request);

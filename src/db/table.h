@@ -199,6 +199,8 @@ private:
 
     // The fields named, in order, each once; refuses a calculated one.
     std::vector<OrderField> resolveOrder(const QStringList& names) const;
+    // The request for the file with these fields naming a row.
+    TableFile::Request fileRequestFor(const std::vector<OrderField>& key) const;
 
     // field access for Field
     QVariant canonicalValue(int fieldIndex) const;
