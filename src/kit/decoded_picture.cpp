@@ -50,15 +50,30 @@ std::optional<Rows> rowsOf(const char* data, qsizetype size) {
                 data + kHeaderSize};
 }
 
+// The picture the rows hold, in memory of its own.
+QImage copyOf(const Rows& rows) {
+    QImage image(rows.width, rows.height, rows.format);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < rows.height; ++y)
+        std::memcpy(image.scanLine(y), rows.first + qsizetype(y) * rows.bytesPerRow,
+                    rows.bytesPerRow);
+    return image;
+}
+
 } // namespace
+
+QImage inScreenForm(const QImage& image) {
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
 
 QString decodedPictureName(const QString& picture) {
     return picture + QStringLiteral(".pixels");
 }
 
 QByteArray encodeDecodedPicture(const QImage& image) {
-    const QImage screen = image.convertToFormat(
-        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const QImage screen = inScreenForm(image);
     const qsizetype rowBytes = qsizetype(screen.width()) * 4;
     QByteArray bytes(kTag, kTagSize);
     appendNumber(bytes, quint32(screen.width()));
@@ -72,15 +87,7 @@ QByteArray encodeDecodedPicture(const QImage& image) {
 
 QImage decodeDecodedPicture(const QByteArray& bytes) {
     const std::optional<Rows> rows = rowsOf(bytes.constData(), bytes.size());
-    if (!rows)
-        return {};
-    QImage image(rows->width, rows->height, rows->format);
-    if (image.isNull())
-        return {};
-    for (int y = 0; y < rows->height; ++y)
-        std::memcpy(image.scanLine(y), rows->first + qsizetype(y) * rows->bytesPerRow,
-                    rows->bytesPerRow);
-    return image;
+    return rows ? copyOf(*rows) : QImage();
 }
 
 QImage readDecodedPicture(const QString& picture) {
@@ -98,7 +105,7 @@ QImage readDecodedPicture(const QString& picture) {
     if (!rows)
         return {};
     if (reinterpret_cast<quintptr>(rows->first) % 4 != 0)
-        return decodeDecodedPicture(QByteArray::fromRawData(data, resource.size()));
+        return copyOf(*rows);
     return QImage(reinterpret_cast<const uchar*>(rows->first), rows->width, rows->height,
                   rows->bytesPerRow, rows->format);
 }

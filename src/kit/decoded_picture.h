@@ -14,6 +14,10 @@ namespace kit {
 // the QImage format as 32-bit little-endian numbers, then the rows. The image is kept
 // in the form a screen draws: RGB32, or premultiplied ARGB32 when it has transparency.
 
+// An image in the form a screen draws: RGB32, or premultiplied ARGB32 when it has
+// transparency.
+QImage inScreenForm(const QImage& image);
+
 // The name of the decoded form of a picture.
 QString decodedPictureName(const QString& picture);
 

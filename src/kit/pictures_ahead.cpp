@@ -42,8 +42,7 @@ QImage readPictureForScreen(const QString& path, qreal devicePixelRatio) {
     if (image.isNull())
         return image;
     image.setDevicePixelRatio(density);
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
+    return inScreenForm(image);
 }
 
 PicturesAhead::PicturesAhead(const QStringList& paths)
