@@ -52,7 +52,7 @@ PicturesAhead::PicturesAhead(const QStringList& paths)
         pictures_[i].image = pictures_[i].promise.get_future();
     }
     const qreal density = qApp->devicePixelRatio();
-    worker_ = std::thread([this, density] {
+    worker_ = std::jthread([this, density] {
         for (Picture& picture : pictures_)
             picture.promise.set_value(readPictureForScreen(picture.path, density));
         // Qt loads its image plugins the first time it asks what a picture file holds,
@@ -60,10 +60,6 @@ PicturesAhead::PicturesAhead(const QStringList& paths)
         // are ready when the window's thread asks.
         QImageReader::supportedImageFormats();
     });
-}
-
-PicturesAhead::~PicturesAhead() {
-    worker_.join();
 }
 
 QPixmap PicturesAhead::take(const QString& path) {

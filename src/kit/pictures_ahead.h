@@ -28,7 +28,6 @@ class PicturesAhead {
 public:
     // Needs the application object: the screen's density is read from it here.
     explicit PicturesAhead(const QStringList& paths);
-    ~PicturesAhead(); // waits for the worker
     PicturesAhead(const PicturesAhead&) = delete;
     PicturesAhead& operator=(const PicturesAhead&) = delete;
 
@@ -43,7 +42,7 @@ private:
     };
 
     std::vector<Picture> pictures_;
-    std::thread worker_;
+    std::jthread worker_; // waited for when this goes
 };
 
 // A picture file read as QPixmap(path) reads it at this density, as an image in the

@@ -7,8 +7,4 @@ namespace kit {
 SessionBusAhead::SessionBusAhead()
     : worker_([] { QDBusConnection::sessionBus(); }) {}
 
-SessionBusAhead::~SessionBusAhead() {
-    worker_.join();
-}
-
 } // namespace kit

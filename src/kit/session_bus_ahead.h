@@ -13,12 +13,9 @@ namespace kit {
 class SessionBusAhead {
 public:
     SessionBusAhead();
-    ~SessionBusAhead(); // waits for the worker
-    SessionBusAhead(const SessionBusAhead&) = delete;
-    SessionBusAhead& operator=(const SessionBusAhead&) = delete;
 
 private:
-    std::thread worker_;
+    std::jthread worker_; // waited for when this goes
 };
 
 } // namespace kit
