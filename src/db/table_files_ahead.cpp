@@ -16,36 +16,31 @@ TableFilesAhead::TableFilesAhead(std::vector<TableFile::Request> requests)
     : files_(requests.size()) {
     if (current)
         throw std::logic_error("TableFilesAhead: only one at a time");
+    sqlite::configureOnce();
     for (size_t i = 0; i < requests.size(); ++i) {
         files_[i].request = std::move(requests[i]);
-        files_[i].file = files_[i].opened.get_future();
-    }
-    // SQLite is set up here, before a second thread uses it.
-    sqlite::configureOnce();
-    worker_ = std::thread([this] {
-        for (Ahead& ahead : files_) {
-            try {
-                ahead.opened.set_value(std::make_unique<TableFile>(ahead.request));
-            } catch (...) {
-                // The table opens the file itself and reports what is wrong.
-                ahead.opened.set_value(nullptr);
-            }
+        try {
+            files_[i].file = std::make_unique<TableFile>(files_[i].request);
+        } catch (...) {
+            // The table opens the file itself and reports what is wrong.
         }
-    });
+    }
     current = this;
 }
 
 TableFilesAhead::~TableFilesAhead() {
-    current = nullptr;
-    worker_.join();
+    if (current == this)
+        current = nullptr;
 }
 
 std::unique_ptr<TableFile> TableFilesAhead::take(const TableFile::Request& request) {
     if (!current)
         return nullptr;
     for (Ahead& ahead : current->files_) {
-        if (ahead.file.valid() && ahead.request == request)
-            return ahead.file.get();
+        if (!ahead.taken && ahead.request == request) {
+            ahead.taken = true;
+            return std::move(ahead.file);
+        }
     }
     return nullptr;
 }
@@ -53,7 +48,7 @@ std::unique_ptr<TableFile> TableFilesAhead::take(const TableFile::Request& reque
 size_t TableFilesAhead::untaken() const {
     size_t count = 0;
     for (const Ahead& ahead : files_)
-        count += ahead.file.valid() ? 1 : 0;
+        count += ahead.taken ? 0 : 1;
     return count;
 }
 

@@ -19,14 +19,19 @@ int main(int argc, char** argv) {
     // Made first, so it goes last: after a restore it starts the program again once
     // this copy has let go of its window, its data folder and its guard.
     backup::RestartWhenDone restartAfterRestore;
-    // The fonts are prepared while the application object meets the display and the
-    // main window makes its controls.
+    // Work that needs no window is done on workers while the application object is
+    // made: connecting to the session bus, reading the font configuration, finding
+    // and locking the data folder and opening its table files.
+    const kit::SessionBusAhead sessionBus;
     kit::FontsAhead fonts;
+    // The name is set first: the data folder's lock file names the program.
+    QApplication::setApplicationName(QStringLiteral("Zudev"));
+    DataFolderStart dataFolder;
+    dataFolder.prepareAhead();
     QApplication app(argc, argv);
+    // The fonts worker goes on to Qt's list of the installed fonts.
     fonts.applicationReady();
     const auto fontsDone = qScopeGuard([&fonts] { fonts.wait(); });
-    const kit::SessionBusAhead sessionBus;
-    QApplication::setApplicationName(QStringLiteral("Zudev"));
     kit::installQtTexts();
     // Ended by the system (the user logs out, the machine shuts down), the program
     // leaves its event loops and closes its tables and its lock like after its last
@@ -34,24 +39,21 @@ int main(int argc, char** argv) {
     os::endOnTerminationSignals();
 
     // One copy per user: a later start brings the running copy forward and ends
-    // here, before it makes a window, a data folder or a lock, or opens a table.
+    // here, before it makes a window or a data folder; the lock it found held.
     os::SingleInstanceGuard singleInstanceGuard(QApplication::applicationName());
     if (singleInstanceGuard.otherCopyRuns())
         return 0;
 
     // The data folder the alias names (made on first use) and its writer lock;
     // when another program holds it the user may only look at the data, or quit.
-    DataFolderStart dataFolder;
     DataFolderStart::Outcome outcome = DataFolderStart::Outcome::NoFolder;
     kit::runHandler([&] { outcome = dataFolder.open(); });
     if (outcome == DataFolderStart::Outcome::Quit)
         return 0;
 
-    // The table files open on a worker while the main window makes its controls; the
-    // window's show step takes them over as it opens the tables.
-    std::unique_ptr<db::TableFilesAhead> tablesAhead;
-    if (outcome != DataFolderStart::Outcome::NoFolder)
-        tablesAhead = TDM::openTablesAhead();
+    // The table files opened ahead: the window's show step takes them over as it
+    // opens the tables.
+    std::unique_ptr<db::TableFilesAhead> tablesAhead = dataFolder.takeTablesAhead();
 
     THovedForm hovedForm;
     TDM dm;

@@ -1,17 +1,19 @@
 #include "start_up.h"
 
 #include "data/data_folder.h"
+#include "data/dm.h"
 #include "db/alias.h"
 #include "db/engine_error.h"
+#include "db/table_files_ahead.h"
 #include "kit/dialogs.h"
 #include "kit/engine_messages.h"
 #include "kit/language.h"
-#include "os/data_folder_lock.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStorageInfo>
+#include <QThread>
 
 namespace {
 
@@ -80,25 +82,66 @@ DataFolderStart::DataFolderStart(QString alias)
 
 DataFolderStart::~DataFolderStart() = default;
 
-DataFolderStart::Outcome DataFolderStart::open() {
-    QString folder;
-    bool networkDirectory = false;
+void DataFolderStart::prepareAhead() {
+    if (worker_.joinable() || found_ || !QFileInfo::exists(db::alias::aliasFilePath()))
+        return;
+    // Qt takes the first thread that uses its objects for the program's main thread:
+    // this one asks before the worker does.
+    QThread::currentThread();
+    worker_ = std::jthread([this] {
+        try {
+            found_ = find();
+        } catch (...) {
+            found_.emplace().error = std::current_exception();
+        }
+        found_->ahead = true;
+        if (found_->lock != os::DataFolderLock::Result::Taken)
+            return;
+        try {
+            tablesAhead_ = TDM::openTablesAhead();
+        } catch (...) {
+            // The tables open their files themselves, and report what is wrong.
+        }
+    });
+}
+
+DataFolderStart::Found DataFolderStart::find() {
+    Found found;
     try {
         const QString dataFolder = data::ensureDefaultAlias();
         if (!QFileInfo(dataFolder).isDir())
-            return Outcome::NoFolder;
-        folder = data::lockFolderFor(alias_);
-        networkDirectory = QDir::cleanPath(folder) != QDir::cleanPath(dataFolder);
+            return found;
+        found.lockFolder = data::lockFolderFor(alias_);
+        found.networkDirectory = QDir::cleanPath(found.lockFolder) != QDir::cleanPath(dataFolder);
     } catch (const db::EngineError&) {
         // An alias file that cannot be read, or lacks the alias, is the main
         // window's to report, once, when it opens the first table.
         if (!QFileInfo::exists(db::alias::aliasFilePath()))
-            throw;
-        return Outcome::NoFolder;
+            found.error = std::current_exception();
+        return found;
     }
+    lock_ = std::make_unique<os::DataFolderLock>(found.lockFolder);
+    found.folder = true;
+    found.lock = lock_->tryTake();
+    return found;
+}
 
-    lock_ = std::make_unique<os::DataFolderLock>(folder);
-    switch (lock_->tryTake()) {
+DataFolderStart::Outcome DataFolderStart::open() {
+    if (worker_.joinable())
+        worker_.join();
+    if (!found_)
+        found_ = find();
+    Found& found = *found_;
+    if (found.error)
+        std::rethrow_exception(std::exchange(found.error, {}));
+    if (!found.folder)
+        return Outcome::NoFolder;
+
+    // Held when it was looked at ahead, before this copy knew it was the only one:
+    // a copy that was ending then may have let go of it since.
+    if (found.ahead && found.lock == os::DataFolderLock::Result::Held)
+        found.lock = lock_->tryTake();
+    switch (found.lock) {
     case os::DataFolderLock::Result::Taken:
         return Outcome::Write;
     case os::DataFolderLock::Result::Held:
@@ -110,8 +153,8 @@ DataFolderStart::Outcome DataFolderStart::open() {
     // the disk has no room for the lock file. A network directory that cannot be
     // used (a shared folder not mounted) is not replaced by another folder, where
     // the other machines would not see the lock.
-    const QStorageInfo storage(folder);
-    if (networkDirectory)
+    const QStorageInfo storage(found.lockFolder);
+    if (found.networkDirectory)
         db::setAliasReadOnly(alias_, db::ReadOnlyCause::LockFolderUnusable);
     else
         db::setAliasReadOnly(alias_, lock_->error() != QLockFile::PermissionError &&
@@ -119,6 +162,12 @@ DataFolderStart::Outcome DataFolderStart::open() {
                                          ? db::ReadOnlyCause::DiskFull
                                          : db::ReadOnlyCause::FolderNotWritable);
     return Outcome::Browse;
+}
+
+std::unique_ptr<db::TableFilesAhead> DataFolderStart::takeTablesAhead() {
+    if (worker_.joinable())
+        worker_.join();
+    return std::move(tablesAhead_);
 }
 
 DataFolderStart::Outcome DataFolderStart::askHeld() {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "db/access.h"
+#include "os/data_folder_lock.h"
 
 #include <QString>
+#include <exception>
 #include <memory>
+#include <optional>
+#include <thread>
 
-namespace os {
-class DataFolderLock;
+namespace db {
+class TableFilesAhead;
 }
 
 // The start-up path before the main window opens the tables: the data folder that
@@ -15,6 +19,16 @@ class DataFolderLock;
 // machine, since when) and chooses to look at the data without changing it, or to
 // quit; a lock whose holder cannot be checked (another machine) can be removed
 // after the user confirms. The lock is held until this object goes.
+//
+// What needs no answer of the user (the folder, the lock, the table files) can be
+// looked up ahead on a worker while the application object is made:
+//
+//   QCoreApplication::setApplicationName(...); // the lock file names the program
+//   DataFolderStart dataFolder;
+//   dataFolder.prepareAhead();
+//   QApplication app(argc, argv);
+//   ...                                       // the single-instance check
+//   dataFolder.open();                        // as without prepareAhead()
 class DataFolderStart {
 public:
     enum class Outcome {
@@ -29,8 +43,20 @@ public:
     DataFolderStart(const DataFolderStart&) = delete;
     DataFolderStart& operator=(const DataFolderStart&) = delete;
 
-    // Resolves the alias and takes the lock, asking the user when it is held.
+    // Starts resolving the alias and taking the lock on a worker thread, and once the
+    // lock is taken, opening the table files ahead of the tables. Called on the
+    // program's main thread before any other thread uses Qt. On a first start (no
+    // alias file yet) it does nothing: the data folder is only made by open(), once
+    // the program knows it is the only copy.
+    void prepareAhead();
+
+    // Resolves the alias and takes the lock, asking the user when it is held; takes
+    // over what prepareAhead() found.
     Outcome open();
+
+    // The table files opened ahead for the data module's tables; null when none
+    // were (the data is not this program's to write, or nothing was prepared).
+    std::unique_ptr<db::TableFilesAhead> takeTablesAhead();
 
     // Once the tables are open: when they opened read-only because a file or the
     // folder cannot be written (and no other program holds the lock), tells the
@@ -38,8 +64,22 @@ public:
     void tellIfReadOnly() const;
 
 private:
+    // What the start finds before it asks the user anything.
+    struct Found {
+        bool folder = false; // the alias names a folder, and lock_ is made for it
+        QString lockFolder;
+        bool networkDirectory = false; // the lock lives in the alias's network directory
+        os::DataFolderLock::Result lock = os::DataFolderLock::Result::NotPossible;
+        std::exception_ptr error; // raised by open()
+        bool ahead = false;       // found on the worker
+    };
+
+    Found find();
     Outcome askHeld();
 
     QString alias_;
     std::unique_ptr<os::DataFolderLock> lock_;
+    std::optional<Found> found_;
+    std::unique_ptr<db::TableFilesAhead> tablesAhead_;
+    std::jthread worker_; // last, so it has ended before the rest goes
 };

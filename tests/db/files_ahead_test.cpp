@@ -1,4 +1,4 @@
-// Table files opened on a worker thread ahead of the tables that open them.
+// Table files opened ahead of the tables that open them.
 #include "db/table_files_ahead.h"
 #include "db_fixture.h"
 

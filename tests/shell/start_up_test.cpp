@@ -1,6 +1,7 @@
 // The start-up path before the tables open: the data folder's writer lock, what the
 // user is told and asked when another program holds it, and read-only browsing.
 #include "db/access.h"
+#include "db/table_files_ahead.h"
 #include "kit/buttons.h"
 #include "kit/engine_messages.h"
 #include "kit/language.h"
@@ -95,6 +96,62 @@ TEST_F(StartUpTest, TheAliasesNetworkDirectoryHoldsTheLock) {
     EXPECT_EQ(dialogs->texts(),
               QStringList{"Dataene kan ses, men ikke ændres: netværksmappen til låsen kan ikke "
                           "bruges."});
+}
+
+// A start looked up ahead on a worker ends as one looked up on the spot: a free
+// folder is locked and its table files wait for the module's tables; a lock that was
+// held when looked at, by a copy that has ended since, is taken; one still held is
+// asked about, with no file opened ahead.
+TEST_F(StartUpTest, AStartLookedUpAheadEndsAsOneLookedUpOnTheSpot) {
+    struct Case {
+        const char* what;
+        bool heldAhead;
+        bool heldAtOpen;
+        Outcome outcome;
+        size_t filesAhead;
+    };
+    for (const Case& c : {Case{"free", false, false, Outcome::Write, 9},
+                          Case{"let go of since", true, false, Outcome::Write, 0},
+                          Case{"still held", true, true, Outcome::Browse, 0}}) {
+        SCOPED_TRACE(c.what);
+        dialogs->clear();
+        dialogs->chooseNext(0);
+        auto other = std::make_unique<os::DataFolderLock>(folder);
+        if (c.heldAhead) {
+            ASSERT_EQ(other->tryTake(), os::DataFolderLock::Result::Taken);
+        }
+        DataFolderStart start;
+        start.prepareAhead();
+        std::unique_ptr<db::TableFilesAhead> ahead = start.takeTablesAhead();
+        if (!c.heldAtOpen)
+            other.reset();
+        EXPECT_EQ(start.open(), c.outcome);
+        EXPECT_EQ(dialogs->messages.size(), c.heldAtOpen ? 1u : 0u);
+        EXPECT_EQ(ahead ? ahead->untaken() : 0u, c.filesAhead);
+        if (ahead) {
+            TDM module;
+            for (db::Table* table : module.tablesInOpeningOrder())
+                table->open();
+            EXPECT_EQ(ahead->untaken(), 0u);
+        }
+        db::setAliasReadOnly(QStringLiteral("Zudev"), db::ReadOnlyCause::None);
+    }
+}
+
+// Nothing is looked up ahead before the first start has made the alias file: the
+// data folder is only made once the program knows it is the only copy.
+TEST_F(StartUpTest, AFirstStartMakesNothingAhead) {
+    ASSERT_TRUE(QFile::remove(db::alias::aliasFilePath()));
+    const QString made = data::defaultDataFolder();
+    ASSERT_TRUE(QDir(made).removeRecursively());
+    DataFolderStart start;
+    start.prepareAhead();
+    EXPECT_FALSE(start.takeTablesAhead());
+    EXPECT_FALSE(QFileInfo::exists(made));
+    EXPECT_FALSE(QFileInfo::exists(db::alias::aliasFilePath()));
+    EXPECT_EQ(start.open(), Outcome::Write);
+    EXPECT_TRUE(QFileInfo::exists(made + "/Config.DB"));
+    EXPECT_EQ(db::alias::path(QStringLiteral("Zudev")), made);
 }
 
 // Another program of this machine holds the lock: the user is told who holds it
