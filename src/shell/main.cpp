@@ -21,17 +21,16 @@ int main(int argc, char** argv) {
     backup::RestartWhenDone restartAfterRestore;
     // Work that needs no window is done on workers while the application object is
     // made: connecting to the session bus, reading the font configuration, finding
-    // and locking the data folder and opening its table files.
+    // the data folder and opening its table files.
     const kit::SessionBusAhead sessionBus;
     kit::FontsAhead fonts;
-    // The name is set first: the data folder's lock file names the program.
-    QApplication::setApplicationName(QStringLiteral("Zudev"));
     DataFolderStart dataFolder;
     dataFolder.prepareAhead();
     QApplication app(argc, argv);
     // The fonts worker goes on to Qt's list of the installed fonts.
     fonts.applicationReady();
     const auto fontsDone = qScopeGuard([&fonts] { fonts.wait(); });
+    QApplication::setApplicationName(QStringLiteral("Zudev"));
     kit::installQtTexts();
     // Ended by the system (the user logs out, the machine shuts down), the program
     // leaves its event loops and closes its tables and its lock like after its last
@@ -39,7 +38,8 @@ int main(int argc, char** argv) {
     os::endOnTerminationSignals();
 
     // One copy per user: a later start brings the running copy forward and ends
-    // here, before it makes a window or a data folder; the lock it found held.
+    // here, before it makes a window, a data folder or a lock; the table files it
+    // opened ahead are closed unused.
     os::SingleInstanceGuard singleInstanceGuard(QApplication::applicationName());
     if (singleInstanceGuard.otherCopyRuns())
         return 0;

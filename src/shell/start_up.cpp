@@ -94,8 +94,11 @@ void DataFolderStart::prepareAhead() {
         } catch (...) {
             found_.emplace().error = std::current_exception();
         }
-        found_->ahead = true;
-        if (found_->lock != os::DataFolderLock::Result::Taken)
+        // The lock itself is only taken by open(), after the single-instance check:
+        // a copy that then ends must not have held it meanwhile. Where no lock file
+        // is in the folder, the files are opened for the writer this copy will
+        // likely be; the tables of a copy that only looks take none of them.
+        if (!found_->folder || QFileInfo::exists(lock_->filePath()))
             return;
         try {
             tablesAhead_ = TDM::openTablesAhead();
@@ -122,7 +125,6 @@ DataFolderStart::Found DataFolderStart::find() {
     }
     lock_ = std::make_unique<os::DataFolderLock>(found.lockFolder);
     found.folder = true;
-    found.lock = lock_->tryTake();
     return found;
 }
 
@@ -137,11 +139,7 @@ DataFolderStart::Outcome DataFolderStart::open() {
     if (!found.folder)
         return Outcome::NoFolder;
 
-    // Held when it was looked at ahead, before this copy knew it was the only one:
-    // a copy that was ending then may have let go of it since.
-    if (found.ahead && found.lock == os::DataFolderLock::Result::Held)
-        found.lock = lock_->tryTake();
-    switch (found.lock) {
+    switch (lock_->tryTake()) {
     case os::DataFolderLock::Result::Taken:
         return Outcome::Write;
     case os::DataFolderLock::Result::Held:

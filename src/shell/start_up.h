@@ -20,15 +20,15 @@ class TableFilesAhead;
 // quit; a lock whose holder cannot be checked (another machine) can be removed
 // after the user confirms. The lock is held until this object goes.
 //
-// What needs no answer of the user (the folder, the lock, the table files) can be
-// looked up ahead on a worker while the application object is made:
+// What needs neither an answer of the user nor the single-instance check (the folder,
+// the table files) can be looked up ahead on a worker while the application object
+// is made:
 //
-//   QCoreApplication::setApplicationName(...); // the lock file names the program
 //   DataFolderStart dataFolder;
 //   dataFolder.prepareAhead();
 //   QApplication app(argc, argv);
 //   ...                                       // the single-instance check
-//   dataFolder.open();                        // as without prepareAhead()
+//   dataFolder.open();                        // takes the lock, as without it
 class DataFolderStart {
 public:
     enum class Outcome {
@@ -43,11 +43,11 @@ public:
     DataFolderStart(const DataFolderStart&) = delete;
     DataFolderStart& operator=(const DataFolderStart&) = delete;
 
-    // Starts resolving the alias and taking the lock on a worker thread, and once the
-    // lock is taken, opening the table files ahead of the tables. Called on the
-    // program's main thread before any other thread uses Qt. On a first start (no
-    // alias file yet) it does nothing: the data folder is only made by open(), once
-    // the program knows it is the only copy.
+    // Starts resolving the alias on a worker thread and, where no lock file is in the
+    // folder, opening the table files ahead of the tables. Called on the program's
+    // main thread, before the application object. On a first start (no alias file
+    // yet) it does nothing: the data folder is only made by open(), once the program
+    // knows it is the only copy.
     void prepareAhead();
 
     // Resolves the alias and takes the lock, asking the user when it is held; takes
@@ -55,7 +55,7 @@ public:
     Outcome open();
 
     // The table files opened ahead for the data module's tables; null when none
-    // were (the data is not this program's to write, or nothing was prepared).
+    // were. The tables take them only when this program is the data's writer.
     std::unique_ptr<db::TableFilesAhead> takeTablesAhead();
 
     // Once the tables are open: when they opened read-only because a file or the
@@ -69,9 +69,7 @@ private:
         bool folder = false; // the alias names a folder, and lock_ is made for it
         QString lockFolder;
         bool networkDirectory = false; // the lock lives in the alias's network directory
-        os::DataFolderLock::Result lock = os::DataFolderLock::Result::NotPossible;
-        std::exception_ptr error; // raised by open()
-        bool ahead = false;       // found on the worker
+        std::exception_ptr error;      // raised by open()
     };
 
     Found find();

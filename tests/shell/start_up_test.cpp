@@ -98,10 +98,10 @@ TEST_F(StartUpTest, TheAliasesNetworkDirectoryHoldsTheLock) {
                           "bruges."});
 }
 
-// A start looked up ahead on a worker ends as one looked up on the spot: a free
-// folder is locked and its table files wait for the module's tables; a lock that was
-// held when looked at, by a copy that has ended since, is taken; one still held is
-// asked about, with no file opened ahead.
+// A start looked up ahead on a worker ends as one looked up on the spot. The lock is
+// only taken by open(), after the single-instance check: looking ahead leaves it
+// free, a lock let go of since is taken, and one still held is asked about. The
+// table files wait for the module's tables where the folder had no lock file.
 TEST_F(StartUpTest, AStartLookedUpAheadEndsAsOneLookedUpOnTheSpot) {
     struct Case {
         const char* what;
@@ -123,6 +123,10 @@ TEST_F(StartUpTest, AStartLookedUpAheadEndsAsOneLookedUpOnTheSpot) {
         DataFolderStart start;
         start.prepareAhead();
         std::unique_ptr<db::TableFilesAhead> ahead = start.takeTablesAhead();
+        if (!c.heldAhead) {
+            os::DataFolderLock probe(folder);
+            EXPECT_EQ(probe.tryTake(), os::DataFolderLock::Result::Taken);
+        }
         if (!c.heldAtOpen)
             other.reset();
         EXPECT_EQ(start.open(), c.outcome);
