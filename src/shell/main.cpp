@@ -44,8 +44,11 @@ int main(int argc, char** argv) {
     if (singleInstanceGuard.otherCopyRuns())
         return 0;
 
-    // The data folder the alias names (made on first use) and its writer lock;
-    // when another program holds it the user may only look at the data, or quit.
+    // The data folder the alias names (made on first use) and its writer lock, taken
+    // while the main window makes its controls; when another program holds it the
+    // user may only look at the data, or quit, before the window shows.
+    dataFolder.takeLockAhead();
+    THovedForm hovedForm;
     DataFolderStart::Outcome outcome = DataFolderStart::Outcome::NoFolder;
     kit::runHandler([&] { outcome = dataFolder.open(); });
     if (outcome == DataFolderStart::Outcome::Quit)
@@ -55,7 +58,6 @@ int main(int argc, char** argv) {
     // opens the tables.
     std::unique_ptr<db::TableFilesAhead> tablesAhead = dataFolder.takeTablesAhead();
 
-    THovedForm hovedForm;
     TDM dm;
     hovedForm.show();
     tablesAhead.reset();

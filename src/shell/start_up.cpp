@@ -139,7 +139,7 @@ DataFolderStart::Outcome DataFolderStart::open() {
     if (!found.folder)
         return Outcome::NoFolder;
 
-    switch (lock_->tryTake()) {
+    switch (lockTaken_ ? *lockTaken_ : lock_->tryTake()) {
     case os::DataFolderLock::Result::Taken:
         return Outcome::Write;
     case os::DataFolderLock::Result::Held:
@@ -160,6 +160,14 @@ DataFolderStart::Outcome DataFolderStart::open() {
                                          ? db::ReadOnlyCause::DiskFull
                                          : db::ReadOnlyCause::FolderNotWritable);
     return Outcome::Browse;
+}
+
+void DataFolderStart::takeLockAhead() {
+    if (worker_.joinable())
+        worker_.join();
+    if (!found_ || !found_->folder || found_->error)
+        return;
+    worker_ = std::jthread([this] { lockTaken_ = lock_->tryTake(); });
 }
 
 std::unique_ptr<db::TableFilesAhead> DataFolderStart::takeTablesAhead() {

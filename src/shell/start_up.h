@@ -28,7 +28,8 @@ class TableFilesAhead;
 //   dataFolder.prepareAhead();
 //   QApplication app(argc, argv);
 //   ...                                       // the single-instance check
-//   dataFolder.open();                        // takes the lock, as without it
+//   dataFolder.takeLockAhead();               // optional: while the window is made
+//   dataFolder.open();                        // as without looking ahead
 class DataFolderStart {
 public:
     enum class Outcome {
@@ -50,8 +51,12 @@ public:
     // knows it is the only copy.
     void prepareAhead();
 
+    // Starts taking the lock on a worker, once the program knows it is the only copy,
+    // for open() to take over. Needs what prepareAhead() found; does nothing without.
+    void takeLockAhead();
+
     // Resolves the alias and takes the lock, asking the user when it is held; takes
-    // over what prepareAhead() found.
+    // over what prepareAhead() and takeLockAhead() did.
     Outcome open();
 
     // The table files opened ahead for the data module's tables; null when none
@@ -78,6 +83,7 @@ private:
     QString alias_;
     std::unique_ptr<os::DataFolderLock> lock_;
     std::optional<Found> found_;
+    std::optional<os::DataFolderLock::Result> lockTaken_; // by takeLockAhead()
     std::unique_ptr<db::TableFilesAhead> tablesAhead_;
     std::jthread worker_; // last, so it has ended before the rest goes
 };

@@ -98,10 +98,10 @@ TEST_F(StartUpTest, TheAliasesNetworkDirectoryHoldsTheLock) {
                           "bruges."});
 }
 
-// A start looked up ahead on a worker ends as one looked up on the spot. The lock is
-// only taken by open(), after the single-instance check: looking ahead leaves it
-// free, a lock let go of since is taken, and one still held is asked about. The
-// table files wait for the module's tables where the folder had no lock file.
+// A start looked up ahead on workers ends as one looked up on the spot. The lock is
+// only taken after the single-instance check: looking ahead leaves it free, a lock
+// let go of since is taken, and one still held is asked about. The table files wait
+// for the module's tables where the folder had no lock file.
 TEST_F(StartUpTest, AStartLookedUpAheadEndsAsOneLookedUpOnTheSpot) {
     struct Case {
         const char* what;
@@ -129,6 +129,7 @@ TEST_F(StartUpTest, AStartLookedUpAheadEndsAsOneLookedUpOnTheSpot) {
         }
         if (!c.heldAtOpen)
             other.reset();
+        start.takeLockAhead();
         EXPECT_EQ(start.open(), c.outcome);
         EXPECT_EQ(dialogs->messages.size(), c.heldAtOpen ? 1u : 0u);
         EXPECT_EQ(ahead ? ahead->untaken() : 0u, c.filesAhead);
