@@ -39,8 +39,8 @@ public:
     // The tables in the order the main window opens them ("Config.DB" first).
     std::vector<db::Table*> tablesInOpeningOrder() const;
 
-    // Starts opening the files of the tables the main window opens, on a worker thread,
-    // for the module's tables to take over when they open. Nothing is opened ahead when
+    // Opens the files of the tables the main window opens, on the calling thread, for
+    // the module's tables to take over when they open. Nothing is opened ahead when
     // the data folder cannot even be named: the first table to open reports it.
     static std::unique_ptr<db::TableFilesAhead> openTablesAhead();
 

@@ -8,7 +8,7 @@
 namespace db {
 
 // Table files opened ahead of their tables, on a thread of the program's start-up
-// while another makes the first window. A table whose open asks for one of them
+// while another does other work. A table whose open asks for one of them
 // exactly as it was opened takes it over instead of opening the file itself. A file
 // that could not be opened ahead is opened again by its table, which so meets the
 // same error in the same place as without this.

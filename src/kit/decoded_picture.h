@@ -12,7 +12,7 @@ namespace kit {
 //
 // Its bytes: the tag "VPIXELS1", then the width, the height, the bytes per row and
 // the QImage format as 32-bit little-endian numbers, then the rows. The image is kept
-// in the form a screen draws: RGB32, or premultiplied ARGB32 when it has transparency.
+// in the form a screen draws (see inScreenForm).
 
 // An image in the form a screen draws: RGB32, or premultiplied ARGB32 when it has
 // transparency.

@@ -9,7 +9,7 @@ namespace kit {
 // Prepares the fonts on a worker thread while the program starts, so that the first
 // texts the main window measures do not wait for them:
 //
-//   kit::FontsAhead fonts;                 // first thing in main()
+//   kit::FontsAhead fonts;                 // early in main()
 //   QApplication app(argc, argv);
 //   fonts.applicationReady();
 //   const auto done = qScopeGuard([&] { fonts.wait(); }); // before app goes

@@ -20,18 +20,11 @@ QString picturePath(const char* name) {
     return QStringLiteral(":/pictures/") + QLatin1String(name);
 }
 
-QFont titleFont() {
-    return kit::designFont(QStringLiteral("Times New Roman"), kit::pixelsToPoints(96), kit::Bold);
-}
-
-QFont largeButtonFont() {
-    return kit::designFont(QStringLiteral("MS Sans Serif"), kit::pixelsToPoints(16), kit::Bold);
-}
-
 // A large navigation button: green bold caption under its picture, hand cursor.
 void makeLarge(kit::SpeedButton* button) {
     button->setLayout(kit::SpeedButton::Layout::GlyphTop);
-    button->setFont(largeButtonFont());
+    button->setFont(
+        kit::designFont(QStringLiteral("MS Sans Serif"), kit::pixelsToPoints(16), kit::Bold));
     button->setFontColor(kGreen);
     button->setCursor(Qt::PointingHandCursor);
 }
@@ -47,7 +40,8 @@ void THovedForm::createControls() {
     Image1->setStretch(true);
 
     RxLabel1 = add<kit::ShadowLabel>({.name = "RxLabel1", .at = {169, 86}});
-    RxLabel1->setFont(titleFont());
+    RxLabel1->setFont(
+        kit::designFont(QStringLiteral("Times New Roman"), kit::pixelsToPoints(96), kit::Bold));
     RxLabel1->setFontColor(kGreen);
     RxLabel1->setShadowColor(kGrey);
     RxLabel1->setShadowSize(3);

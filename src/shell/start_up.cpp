@@ -129,8 +129,7 @@ DataFolderStart::Found DataFolderStart::find() {
 }
 
 DataFolderStart::Outcome DataFolderStart::open() {
-    if (worker_.joinable())
-        worker_.join();
+    waitForWorker();
     if (!found_)
         found_ = find();
     Found& found = *found_;
@@ -163,17 +162,20 @@ DataFolderStart::Outcome DataFolderStart::open() {
 }
 
 void DataFolderStart::takeLockAhead() {
-    if (worker_.joinable())
-        worker_.join();
-    if (!found_ || !found_->folder || found_->error)
+    waitForWorker();
+    if (!found_ || !found_->folder)
         return;
     worker_ = std::jthread([this] { lockTaken_ = lock_->tryTake(); });
 }
 
 std::unique_ptr<db::TableFilesAhead> DataFolderStart::takeTablesAhead() {
+    waitForWorker();
+    return std::move(tablesAhead_);
+}
+
+void DataFolderStart::waitForWorker() {
     if (worker_.joinable())
         worker_.join();
-    return std::move(tablesAhead_);
 }
 
 DataFolderStart::Outcome DataFolderStart::askHeld() {

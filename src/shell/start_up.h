@@ -79,6 +79,8 @@ private:
 
     Found find();
     Outcome askHeld();
+    // What a worker started ahead was doing is done and may be used.
+    void waitForWorker();
 
     QString alias_;
     std::unique_ptr<os::DataFolderLock> lock_;
