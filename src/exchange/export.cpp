@@ -7,6 +7,7 @@
 #include "db/table.h"
 
 #include <QHash>
+#include <QLocale>
 #include <vector>
 
 namespace exchange {
@@ -27,12 +28,50 @@ std::vector<int> fieldIndexes(const db::Table& table, std::span<const Column> co
     return indexes;
 }
 
+// A number with the minus every spreadsheet program reads: some locales sign with
+// the typographic minus, which would make the number a text.
+QString withPlainMinus(QString number) {
+    const QString minus = QLocale().negativeSign();
+    if (minus != QLatin1String("-") && number.startsWith(minus))
+        number.replace(0, minus.size(), u'-');
+    return number;
+}
+
+// A value as spreadsheet programs read it in any locale: dates as ISO dates, numbers
+// and money in the locale's edit form (its decimal separator, no group separators,
+// no currency, a plain minus), texts as text cells. A stored value the field cannot
+// read is written as the text cell of what it holds.
+QString cellOf(const db::Table& table, int row, int field) {
+    if (table.rowValueUnreadable(row, field))
+        return csv::textCell(table.rowEditText(row, field));
+    switch (table.field(field).dataType()) {
+    case db::FieldType::Date: {
+        const QVariant value = table.rowValue(row, field);
+        return value.isValid() ? value.toDate().toString(Qt::ISODate) : QString();
+    }
+    case db::FieldType::Integer:
+    case db::FieldType::Float:
+    case db::FieldType::Currency:
+        return withPlainMinus(table.rowEditText(row, field));
+    case db::FieldType::String:
+    case db::FieldType::Memo:
+        break;
+    }
+    return csv::textCell(table.rowEditText(row, field));
+}
+
 QStringList rowTexts(const db::Table& table, int row, const std::vector<int>& fields) {
     QStringList texts;
     texts.reserve(qsizetype(fields.size()));
     for (int f : fields)
-        texts << table.rowDisplayText(row, f);
+        texts << cellOf(table, row, f);
     return texts;
+}
+
+template <class... Spans> std::vector<Column> joined(Spans... spans) {
+    std::vector<Column> all;
+    (all.insert(all.end(), spans.begin(), spans.end()), ...);
+    return all;
 }
 
 // A private, unlinked copy of the materials table: every material of every project,
@@ -49,7 +88,7 @@ public:
         table_.setIndexFieldNames(schema.indexFieldNames);
         table_.setOnCalcFields([&dm](db::Table& t) { dm.MaterialeTableCalcFields(t); });
         table_.open();
-        fields_ = fieldIndexes(table_, materialColumns());
+        fields_ = fieldIndexes(table_, joined(materialColumns(), extraMaterialColumns()));
         const int regnr = table_.fieldByName(QStringLiteral("Regnr")).index();
         const int arbejdet = table_.fieldByName(QStringLiteral("Arbejdet")).index();
         for (int row = 0; row < table_.rowCount(); ++row)
@@ -87,8 +126,9 @@ ExportResult exportPlants(const db::Table& plants, const QString& path, int lang
     csv::Writer writer(path, csv::separatorFor());
     if (!writer.open())
         return {.error = writer.errorString()};
-    writer.writeRecord(headerOf(plantColumns(), languageIndex));
-    const std::vector<int> fields = fieldIndexes(plants, plantColumns());
+    const std::vector<Column> columns = joined(plantColumns(), extraPlantColumns());
+    writer.writeRecord(headerOf(columns, languageIndex));
+    const std::vector<int> fields = fieldIndexes(plants, columns);
     int rows = 0;
     for (int row = 0; row < plants.rowCount(); ++row) {
         if (plants.isPendingRow(row))
@@ -105,12 +145,14 @@ ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex) {
     csv::Writer writer(path, csv::separatorFor());
     if (!writer.open())
         return {.error = writer.errorString()};
-    writer.writeRecord(headerOf(projectColumns(), languageIndex) +
-                       headerOf(materialColumns(), languageIndex));
-    const std::vector<int> fields = fieldIndexes(projects, projectColumns());
+    const std::vector<Column> projectPart = joined(projectColumns(), extraProjectColumns());
+    const std::vector<Column> materialPart = joined(materialColumns(), extraMaterialColumns());
+    writer.writeRecord(headerOf(projectPart, languageIndex) +
+                       headerOf(materialPart, languageIndex));
+    const std::vector<int> fields = fieldIndexes(projects, projectPart);
     const int regnr = projects.fieldByName(QStringLiteral("Regnr")).index();
     const int arbejdet = projects.fieldByName(QStringLiteral("Arbejdet")).index();
-    const QStringList noMaterial(qsizetype(materialColumns().size()));
+    const QStringList noMaterial(qsizetype(materialPart.size()));
     int rows = 0;
     for (int row = 0; row < projects.rowCount(); ++row) {
         if (projects.isPendingRow(row))
