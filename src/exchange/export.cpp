@@ -29,11 +29,10 @@ std::vector<int> fieldIndexes(const db::Table& table, std::span<const Column> co
 }
 
 // A number with the minus every spreadsheet program reads: some locales sign with
-// the typographic minus, which would make the number a text.
-QString withPlainMinus(QString number) {
-    const QString minus = QLocale().negativeSign();
-    if (minus != QLatin1String("-") && number.startsWith(minus))
-        number.replace(0, minus.size(), u'-');
+// the typographic minus (localeMinus), which would make the number a text.
+QString withPlainMinus(QString number, const QString& localeMinus) {
+    if (localeMinus != QLatin1String("-") && number.startsWith(localeMinus))
+        number.replace(0, localeMinus.size(), u'-');
     return number;
 }
 
@@ -41,7 +40,7 @@ QString withPlainMinus(QString number) {
 // and money in the locale's edit form (its decimal separator, no group separators,
 // no currency, a plain minus), texts as text cells. A stored value the field cannot
 // read is written as the text cell of what it holds.
-QString cellOf(const db::Table& table, int row, int field) {
+QString cellOf(const db::Table& table, int row, int field, const QString& localeMinus) {
     if (table.rowValueUnreadable(row, field))
         return csv::textCell(table.rowEditText(row, field));
     switch (table.field(field).dataType()) {
@@ -52,7 +51,7 @@ QString cellOf(const db::Table& table, int row, int field) {
     case db::FieldType::Integer:
     case db::FieldType::Float:
     case db::FieldType::Currency:
-        return withPlainMinus(table.rowEditText(row, field));
+        return withPlainMinus(table.rowEditText(row, field), localeMinus);
     case db::FieldType::String:
     case db::FieldType::Memo:
         break;
@@ -60,11 +59,12 @@ QString cellOf(const db::Table& table, int row, int field) {
     return csv::textCell(table.rowEditText(row, field));
 }
 
-QStringList rowTexts(const db::Table& table, int row, const std::vector<int>& fields) {
+QStringList rowTexts(const db::Table& table, int row, const std::vector<int>& fields,
+                     const QString& localeMinus) {
     QStringList texts;
     texts.reserve(qsizetype(fields.size()));
     for (int f : fields)
-        texts << cellOf(table, row, f);
+        texts << cellOf(table, row, f, localeMinus);
     return texts;
 }
 
@@ -101,10 +101,11 @@ public:
     }
 
     // The material columns of each material of a project, in the table's order.
-    std::vector<QStringList> of(const QVariant& regnr, const QVariant& arbejdet) const {
+    std::vector<QStringList> of(const QVariant& regnr, const QVariant& arbejdet,
+                                const QString& localeMinus) const {
         std::vector<QStringList> lines;
         for (int row : rowsOf_.value(keyOf(regnr, arbejdet)))
-            lines.push_back(rowTexts(table_, row, fields_));
+            lines.push_back(rowTexts(table_, row, fields_, localeMinus));
         return lines;
     }
 
@@ -129,11 +130,12 @@ ExportResult exportPlants(const db::Table& plants, const QString& path, int lang
     const std::vector<Column> columns = joined(plantColumns(), extraPlantColumns());
     writer.writeRecord(headerOf(columns, languageIndex));
     const std::vector<int> fields = fieldIndexes(plants, columns);
+    const QString minus = QLocale().negativeSign();
     int rows = 0;
     for (int row = 0; row < plants.rowCount(); ++row) {
         if (plants.isPendingRow(row))
             continue;
-        writer.writeRecord(rowTexts(plants, row, fields));
+        writer.writeRecord(rowTexts(plants, row, fields, minus));
         ++rows;
     }
     return finish(writer, rows);
@@ -150,6 +152,7 @@ ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex) {
     writer.writeRecord(headerOf(projectPart, languageIndex) +
                        headerOf(materialPart, languageIndex));
     const std::vector<int> fields = fieldIndexes(projects, projectPart);
+    const QString minus = QLocale().negativeSign();
     const int regnr = projects.fieldByName(QStringLiteral("Regnr")).index();
     const int arbejdet = projects.fieldByName(QStringLiteral("Arbejdet")).index();
     const QStringList noMaterial(qsizetype(materialPart.size()));
@@ -157,9 +160,9 @@ ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex) {
     for (int row = 0; row < projects.rowCount(); ++row) {
         if (projects.isPendingRow(row))
             continue;
-        const QStringList project = rowTexts(projects, row, fields);
+        const QStringList project = rowTexts(projects, row, fields, minus);
         const std::vector<QStringList> lines =
-            materials.of(projects.rowValue(row, regnr), projects.rowValue(row, arbejdet));
+            materials.of(projects.rowValue(row, regnr), projects.rowValue(row, arbejdet), minus);
         if (lines.empty())
             writer.writeRecord(project + noMaterial);
         for (const QStringList& line : lines)
