@@ -63,6 +63,17 @@ const Column kMaterialColumns[] = {
     {"Ialt", {"Ialt", "Total", "Sum", "Summa", "Summe"}},
 };
 
+const Column kExtraProjectColumns[] = {
+    {"Notater", {"Notater", "Notes", "Notater", "Anteckningar", "Notizen"}},
+};
+
+// Titled apart from the project's notes in the same file.
+const Column kExtraMaterialColumns[] = {
+    {"Notater",
+     {"Materialenotater", "Material notes", "Materialnotater", "Materialanteckningar",
+      "Materialnotizen"}},
+};
+
 } // namespace
 
 std::span<const Column> plantColumns() {
@@ -76,6 +87,12 @@ std::span<const Column> projectColumns() {
 }
 std::span<const Column> materialColumns() {
     return kMaterialColumns;
+}
+std::span<const Column> extraProjectColumns() {
+    return kExtraProjectColumns;
+}
+std::span<const Column> extraMaterialColumns() {
+    return kExtraMaterialColumns;
 }
 
 QString titleIn(const Column& column, int languageIndex) {

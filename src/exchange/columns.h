@@ -21,6 +21,9 @@ std::span<const Column> extraPlantColumns();
 // The projects grid, then the materials grid, in their orders.
 std::span<const Column> projectColumns();
 std::span<const Column> materialColumns();
+// The further stored fields of projects and materials that no grid shows (the notes).
+std::span<const Column> extraProjectColumns();
+std::span<const Column> extraMaterialColumns();
 
 // A column's title in a language (-1 Dansk ... 3 Deutsch; Danish for any other).
 QString titleIn(const Column& column, int languageIndex);

@@ -3,25 +3,59 @@
 #include "localize/win1252.h"
 
 #include <QStringDecoder>
+#include <tuple>
 
 namespace exchange::csv {
 
 namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr char kUtf16LittleEndianMark[] = "\xFF\xFE";
+constexpr char kUtf16BigEndianMark[] = "\xFE\xFF";
 constexpr qsizetype kFlushSize = 1 << 20;
 
-QString decode(const QByteArray& bytes) {
+struct Decoded {
+    QString text;
+    Encoding encoding;
+    bool marked;
+    bool undecodable;
+};
+
+// Whether every surrogate of a UTF-16 text has its other half.
+bool pairsWhole(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+Decoded decode(const QByteArray& bytes) {
     QByteArrayView view(bytes);
-    if (view.startsWith(kByteOrderMark))
+    // A mark is dropped; a second one belongs to the first field.
+    constexpr auto flags =
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
+    for (const auto& [mark, encoding, qtEncoding] :
+         {std::tuple{kUtf16LittleEndianMark, Encoding::Utf16LittleEndian, QStringDecoder::Utf16LE},
+          std::tuple{kUtf16BigEndianMark, Encoding::Utf16BigEndian, QStringDecoder::Utf16BE}}) {
+        if (view.startsWith(mark)) {
+            const QByteArrayView units = view.sliced(2);
+            QStringDecoder utf16(qtEncoding, flags);
+            QString text = utf16(units);
+            const bool whole = units.size() % 2 == 0 && !utf16.hasError() && pairsWhole(text);
+            return {std::move(text), encoding, true, !whole};
+        }
+    }
+    const bool marked = view.startsWith(kByteOrderMark);
+    if (marked)
         view = view.sliced(3);
-    // The mark is dropped above; a second one belongs to the first field.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8, flags);
     QString text = utf8(view);
     if (!utf8.hasError())
-        return text;
-    return localize::decodeWin1252(view);
+        return {std::move(text), Encoding::Utf8, marked, false};
+    return {localize::decodeWin1252(view), Encoding::Windows1252, false, false};
 }
 
 // The separator the first line uses most outside quotes.
@@ -49,6 +83,43 @@ QChar detectSeparator(QStringView text) {
 
 QChar separatorFor(const QLocale& locale) {
     return locale.decimalPoint() == QStringLiteral(",") ? u';' : u',';
+}
+
+namespace {
+
+bool isFormulaSign(QChar c) {
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@';
+}
+
+// Apostrophes followed by a formula sign: the form textCell guards.
+bool isGuardedForm(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u'\'')
+        ++i;
+    return i < text.size() && isFormulaSign(text[i]);
+}
+
+} // namespace
+
+QString textCell(const QString& text) {
+    return isGuardedForm(text) ? u'\'' + text : text;
+}
+
+QString fromTextCell(const QString& cell) {
+    return cell.startsWith(u'\'') && isGuardedForm(cell) ? cell.sliced(1) : cell;
+}
+
+QString encodingName(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case Encoding::Utf16LittleEndian:
+    case Encoding::Utf16BigEndian:
+        return QStringLiteral("UTF-16");
+    case Encoding::Windows1252:
+        break;
+    }
+    return QStringLiteral("Windows-1252");
 }
 
 namespace {
@@ -113,9 +184,13 @@ bool Writer::commit() {
 
 namespace {
 
-Document parse(const QString& text, QChar separator) {
+Document read(Decoded decoded, QChar separator) {
+    const QString& text = decoded.text;
     Document doc;
     doc.separator = separator;
+    doc.encoding = decoded.encoding;
+    doc.encodingMarked = decoded.marked;
+    doc.undecodable = decoded.undecodable;
 
     Record record;
     QString field;
@@ -185,12 +260,13 @@ Document parse(const QString& text, QChar separator) {
 } // namespace
 
 Document read(const QByteArray& bytes) {
-    const QString text = decode(bytes);
-    return parse(text, detectSeparator(text));
+    Decoded decoded = decode(bytes);
+    const QChar separator = detectSeparator(decoded.text);
+    return read(std::move(decoded), separator);
 }
 
 Document read(const QByteArray& bytes, QChar separator) {
-    return parse(decode(bytes), separator);
+    return read(decode(bytes), separator);
 }
 
 } // namespace exchange::csv

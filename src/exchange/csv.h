@@ -15,6 +15,14 @@ namespace exchange::csv {
 
 QChar separatorFor(const QLocale& locale = QLocale());
 
+// A text as a cell that spreadsheet programs show as text: one beginning with "=",
+// "+", "-" or "@" would be taken for a formula, so it gets a leading apostrophe.
+// A text that is already apostrophes before such a sign gets one more, so that
+// fromTextCell gives back every text exactly.
+QString textCell(const QString& text);
+// The text a cell written by textCell stands for; any other cell as it is.
+QString fromTextCell(const QString& cell);
+
 // One field as written: quoted when it holds the separator, a quote, a line break
 // or blanks at either end (which spreadsheet programs would drop).
 QString quoteField(const QString& value, QChar separator);
@@ -47,13 +55,26 @@ struct Record {
     bool unterminated = false;
 };
 
+enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian, Windows1252 };
+
 struct Document {
     QChar separator;
+    Encoding encoding = Encoding::Utf8;
+    // Whether a byte-order mark told the encoding (else the bytes were tried).
+    bool encodingMarked = false;
+    // A file marked as UTF-16 whose bytes are not: what could not be decoded was
+    // replaced, so its records are not the file's.
+    bool undecodable = false;
     std::vector<Record> records; // the header first
 };
 
-// Reads a whole file's bytes: UTF-8 (with or without a byte-order mark), else
-// Windows-1252 as older spreadsheet programs write it. The separator is the one of
+// The encoding's name as users know it from their spreadsheet programs.
+QString encodingName(Encoding encoding);
+
+// Reads a whole file's bytes: UTF-16 (little- or big-endian) when a byte-order mark
+// says so, as spreadsheet programs write "Unicode text"; UTF-8 when a mark says so
+// or the bytes are valid UTF-8; else Windows-1252 as older spreadsheet programs
+// write it. The separator is the one of
 // ";", "," and tab that the first line uses most outside quotes (";" when none).
 // Line breaks may be CR LF, LF or CR; inside quotes they belong to the field.
 Document read(const QByteArray& bytes);

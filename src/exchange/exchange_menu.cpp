@@ -122,8 +122,32 @@ const kit::LanguageTexts kStopped = {
     "Importen avbröts vid rad %1: %2\n%3 växter importerades dessförinnan.",
     "Der Import brach bei Zeile %1 ab: %2\n%3 Pflanzen wurden vorher importiert."};
 
+const kit::LanguageTexts kNotUtf16 = {
+    "Filen %1 er mærket som UTF-16, men en del af den er ikke gyldig UTF-16. Intet er gemt.",
+    "The file %1 is marked as UTF-16, but part of it is not valid UTF-16. Nothing was stored.",
+    "Filen %1 er merket som UTF-16, men en del av den er ikke gyldig UTF-16. Ingenting er "
+    "lagret.",
+    "Filen %1 är märkt som UTF-16, men en del av den är inte giltig UTF-16. Ingenting har "
+    "sparats.",
+    "Die Datei %1 ist als UTF-16 gekennzeichnet, aber ein Teil davon ist kein gültiges UTF-16. "
+    "Nichts wurde gespeichert."};
+const kit::LanguageTexts kEncodingMarked = {
+    "Tegnsæt: %1 (angivet i filen).", "Encoding: %1 (marked in the file).",
+    "Tegnsett: %1 (angitt i filen).", "Teckenkodning: %1 (angiven i filen).",
+    "Zeichenkodierung: %1 (in der Datei angegeben)."};
+const kit::LanguageTexts kEncodingGuessed = {
+    "Tegnsæt: %1 (ikke angivet i filen).", "Encoding: %1 (not marked in the file).",
+    "Tegnsett: %1 (ikke angitt i filen).", "Teckenkodning: %1 (inte angiven i filen).",
+    "Zeichenkodierung: %1 (nicht in der Datei angegeben)."};
+// After the first names of a long list; the details list them all.
+const kit::LanguageTexts kAndMore = {"og %1 flere (se detaljerne)", "and %1 more (see the details)",
+                                     "og %1 flere (se detaljene)", "och %1 till (se detaljerna)",
+                                     "und %1 weitere (siehe Details)"};
+
 // How many rows of a file the column-matching window shows.
 constexpr std::size_t kPreviewRows = 8;
+// How many new families or types the confirmation names in its text.
+constexpr qsizetype kNamesInText = 10;
 
 QString say(const kit::LanguageTexts& texts) {
     return kit::textInInterfaceLanguage(texts);
@@ -178,19 +202,36 @@ QString detailsOf(const ImportPlan& plan) {
     return lines.join(u'\n');
 }
 
+// How the file's bytes were read, in a line.
+QString encodingLine(const csv::Document& document) {
+    return say(document.encodingMarked ? kEncodingMarked : kEncodingGuessed)
+        .arg(csv::encodingName(document.encoding));
+}
+
+// The first names of a list, the rest counted, so that the text keeps to a few lines.
+QString someOf(const QStringList& names) {
+    if (names.size() <= kNamesInText)
+        return names.join(QStringLiteral(", "));
+    return names.first(kNamesInText).join(QStringLiteral(", ")) + QStringLiteral(", ") +
+           say(kAndMore).arg(names.size() - kNamesInText);
+}
+
 // The outcome of the check, and the user's choice: 0 import adding new values,
-// 1 import without adding them, -1 nothing.
-int confirm(const ImportPlan& plan, const QString& shownPath) {
+// 1 import without adding them, -1 nothing. How the file was read is said when the
+// file did not mark it.
+int confirm(const ImportPlan& plan, const csv::Document& document, const QString& shownPath) {
     QStringList text{say(kReady).arg(plan.rows.size()).arg(shownPath)};
+    if (!document.encodingMarked)
+        text << encodingLine(document);
     if (!plan.rejected.empty())
         text << say(kRejectedCount).arg(plan.rejected.size());
     std::vector<std::pair<int, QString>> unused;
     const QStringList families = newValueLines(plan.newFamilies, kNewFamilyLine, unused);
     const QStringList types = newValueLines(plan.newTypes, kNewTypeLine, unused);
     if (!families.isEmpty())
-        text << say(kNewFamilies).arg(families.join(QStringLiteral(", ")));
+        text << say(kNewFamilies).arg(someOf(families));
     if (!types.isEmpty())
-        text << say(kNewTypes).arg(types.join(QStringLiteral(", ")));
+        text << say(kNewTypes).arg(someOf(types));
     text << say(kNothingStoredYet);
 
     const bool offerToAdd = !families.isEmpty() || !types.isEmpty();
@@ -212,10 +253,14 @@ std::optional<ColumnMapping> chooseColumns(const csv::Document& document,
     if (auto ours = mappingFromHeader(header))
         return ours;
     std::vector<std::pair<int, QStringList>> preview;
-    for (std::size_t r = 1; r < document.records.size() && preview.size() < kPreviewRows; ++r)
-        preview.emplace_back(document.records[r].line, document.records[r].fields);
+    for (std::size_t r = 1; r < document.records.size() && preview.size() < kPreviewRows; ++r) {
+        QStringList cells;
+        for (const QString& cell : document.records[r].fields)
+            cells << csv::fromTextCell(cell);
+        preview.emplace_back(document.records[r].line, cells);
+    }
     auto form = std::make_unique<TKolonneForm>(source);
-    form->setFile(header, preview, guessMapping(header));
+    form->setFile(header, preview, guessMapping(header), encodingLine(document));
     if (kit::showModal(*form) != QDialog::Accepted)
         return std::nullopt;
     return form->mapping();
@@ -255,6 +300,10 @@ void importPlantsFromFile(TDM& dm, TQCustomLanguageSource* source) {
         return;
     }
     const csv::Document document = csv::read(file.readAll());
+    if (document.undecodable) {
+        kit::Dialogs::error(say(kNotUtf16).arg(shown));
+        return;
+    }
     if (document.records.size() < 2) {
         kit::Dialogs::warning(say(kEmptyFile).arg(shown));
         return;
@@ -270,7 +319,7 @@ void importPlantsFromFile(TDM& dm, TQCustomLanguageSource* source) {
                             .details = detailsOf(plan)});
         return;
     }
-    const int choice = confirm(plan, shown);
+    const int choice = confirm(plan, document, shown);
     if (choice < 0)
         return;
     const StoreResult result = storePlants(dm, plan, choice == 0);

@@ -7,6 +7,7 @@
 #include "db/table.h"
 
 #include <QHash>
+#include <QLocale>
 #include <vector>
 
 namespace exchange {
@@ -27,12 +28,50 @@ std::vector<int> fieldIndexes(const db::Table& table, std::span<const Column> co
     return indexes;
 }
 
-QStringList rowTexts(const db::Table& table, int row, const std::vector<int>& fields) {
+// A number with the minus every spreadsheet program reads: some locales sign with
+// the typographic minus (localeMinus), which would make the number a text.
+QString withPlainMinus(QString number, const QString& localeMinus) {
+    if (localeMinus != QLatin1String("-") && number.startsWith(localeMinus))
+        number.replace(0, localeMinus.size(), u'-');
+    return number;
+}
+
+// A value as spreadsheet programs read it in any locale: dates as ISO dates, numbers
+// and money in the locale's edit form (its decimal separator, no group separators,
+// no currency, a plain minus), texts as text cells. A stored value the field cannot
+// read is written as the text cell of what it holds.
+QString cellOf(const db::Table& table, int row, int field, const QString& localeMinus) {
+    if (table.rowValueUnreadable(row, field))
+        return csv::textCell(table.rowEditText(row, field));
+    switch (table.field(field).dataType()) {
+    case db::FieldType::Date: {
+        const QVariant value = table.rowValue(row, field);
+        return value.isValid() ? value.toDate().toString(Qt::ISODate) : QString();
+    }
+    case db::FieldType::Integer:
+    case db::FieldType::Float:
+    case db::FieldType::Currency:
+        return withPlainMinus(table.rowEditText(row, field), localeMinus);
+    case db::FieldType::String:
+    case db::FieldType::Memo:
+        break;
+    }
+    return csv::textCell(table.rowEditText(row, field));
+}
+
+QStringList rowTexts(const db::Table& table, int row, const std::vector<int>& fields,
+                     const QString& localeMinus) {
     QStringList texts;
     texts.reserve(qsizetype(fields.size()));
     for (int f : fields)
-        texts << table.rowDisplayText(row, f);
+        texts << cellOf(table, row, f, localeMinus);
     return texts;
+}
+
+template <class... Spans> std::vector<Column> joined(Spans... spans) {
+    std::vector<Column> all;
+    (all.insert(all.end(), spans.begin(), spans.end()), ...);
+    return all;
 }
 
 // A private, unlinked copy of the materials table: every material of every project,
@@ -49,7 +88,7 @@ public:
         table_.setIndexFieldNames(schema.indexFieldNames);
         table_.setOnCalcFields([&dm](db::Table& t) { dm.MaterialeTableCalcFields(t); });
         table_.open();
-        fields_ = fieldIndexes(table_, materialColumns());
+        fields_ = fieldIndexes(table_, joined(materialColumns(), extraMaterialColumns()));
         const int regnr = table_.fieldByName(QStringLiteral("Regnr")).index();
         const int arbejdet = table_.fieldByName(QStringLiteral("Arbejdet")).index();
         for (int row = 0; row < table_.rowCount(); ++row)
@@ -62,10 +101,11 @@ public:
     }
 
     // The material columns of each material of a project, in the table's order.
-    std::vector<QStringList> of(const QVariant& regnr, const QVariant& arbejdet) const {
+    std::vector<QStringList> of(const QVariant& regnr, const QVariant& arbejdet,
+                                const QString& localeMinus) const {
         std::vector<QStringList> lines;
         for (int row : rowsOf_.value(keyOf(regnr, arbejdet)))
-            lines.push_back(rowTexts(table_, row, fields_));
+            lines.push_back(rowTexts(table_, row, fields_, localeMinus));
         return lines;
     }
 
@@ -87,13 +127,15 @@ ExportResult exportPlants(const db::Table& plants, const QString& path, int lang
     csv::Writer writer(path, csv::separatorFor());
     if (!writer.open())
         return {.error = writer.errorString()};
-    writer.writeRecord(headerOf(plantColumns(), languageIndex));
-    const std::vector<int> fields = fieldIndexes(plants, plantColumns());
+    const std::vector<Column> columns = joined(plantColumns(), extraPlantColumns());
+    writer.writeRecord(headerOf(columns, languageIndex));
+    const std::vector<int> fields = fieldIndexes(plants, columns);
+    const QString minus = QLocale().negativeSign();
     int rows = 0;
     for (int row = 0; row < plants.rowCount(); ++row) {
         if (plants.isPendingRow(row))
             continue;
-        writer.writeRecord(rowTexts(plants, row, fields));
+        writer.writeRecord(rowTexts(plants, row, fields, minus));
         ++rows;
     }
     return finish(writer, rows);
@@ -105,19 +147,22 @@ ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex) {
     csv::Writer writer(path, csv::separatorFor());
     if (!writer.open())
         return {.error = writer.errorString()};
-    writer.writeRecord(headerOf(projectColumns(), languageIndex) +
-                       headerOf(materialColumns(), languageIndex));
-    const std::vector<int> fields = fieldIndexes(projects, projectColumns());
+    const std::vector<Column> projectPart = joined(projectColumns(), extraProjectColumns());
+    const std::vector<Column> materialPart = joined(materialColumns(), extraMaterialColumns());
+    writer.writeRecord(headerOf(projectPart, languageIndex) +
+                       headerOf(materialPart, languageIndex));
+    const std::vector<int> fields = fieldIndexes(projects, projectPart);
+    const QString minus = QLocale().negativeSign();
     const int regnr = projects.fieldByName(QStringLiteral("Regnr")).index();
     const int arbejdet = projects.fieldByName(QStringLiteral("Arbejdet")).index();
-    const QStringList noMaterial(qsizetype(materialColumns().size()));
+    const QStringList noMaterial(qsizetype(materialPart.size()));
     int rows = 0;
     for (int row = 0; row < projects.rowCount(); ++row) {
         if (projects.isPendingRow(row))
             continue;
-        const QStringList project = rowTexts(projects, row, fields);
+        const QStringList project = rowTexts(projects, row, fields, minus);
         const std::vector<QStringList> lines =
-            materials.of(projects.rowValue(row, regnr), projects.rowValue(row, arbejdet));
+            materials.of(projects.rowValue(row, regnr), projects.rowValue(row, arbejdet), minus);
         if (lines.empty())
             writer.writeRecord(project + noMaterial);
         for (const QStringList& line : lines)

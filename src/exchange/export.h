@@ -9,7 +9,9 @@ class Table;
 }
 
 // Writes registers as comma-separated files for spreadsheet programs: the header in
-// a language, the values as the windows show them in the user's locale.
+// a language; dates as ISO dates, numbers and money with the locale's decimal
+// separator and no group separators, texts (notes with their line breaks) as text
+// cells, so that a spreadsheet reads every value as what it is.
 namespace exchange {
 
 struct ExportResult {
@@ -19,11 +21,13 @@ struct ExportResult {
 };
 
 // The plants as the table stands: the rows its filter lets through, in its order,
-// with every column of the overview's grid. A row still being inserted is left out.
+// with every stored field: the columns of the overview's grid, then the notes. A
+// row still being inserted is left out.
 ExportResult exportPlants(const db::Table& plants, const QString& path, int languageIndex);
 
 // The projects as the projects table stands (its filter and order), each followed by
-// its materials as stored: one line per material, the project's columns repeated;
+// its materials as stored: one line per material, the project's fields (its grid's
+// columns and notes) repeated before the material's (its grid's columns and notes);
 // a project without materials has one line with the material columns empty.
 ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex);
 

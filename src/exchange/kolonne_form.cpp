@@ -8,6 +8,8 @@
 #include "localize/form_localizer.h"
 #include "plant_import.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 const kit::LanguageTexts kLeftOut = {"(springes over)", "(skipped)", "(hoppes over)",
@@ -38,6 +40,11 @@ TKolonneForm::TKolonneForm(TQCustomLanguageSource* source, QWidget* parent)
         "Filen er ikke skrevet af Verdalo. Vælg for hver kolonne i filen det felt, den skal læses "
         "ind i. Nedenfor ses filens første rækker."));
     StringGrid1 = add<exchange::ColumnGrid>({.name = "StringGrid1", .at = {10, 56, 680, 309}});
+    // Beside the buttons, in two lines where the window is narrow.
+    Label2 = add<kit::Label>({.name = "Label2", .at = {10, 387, 460, 32}});
+    Label2->setAutoSize(false);
+    Label2->setWordWrap(true);
+    Label2->setGeometry(10, 387, 460, 32);
     Button1 = add<kit::Button>({.name = "Button1", .at = {480, 380, 100, 28}, .text = "Fortsæt"});
     Button1->setDefault(true);
     Button2 = add<kit::Button>({.name = "Button2", .at = {590, 380, 100, 28}, .text = "Annuller"});
@@ -46,6 +53,7 @@ TKolonneForm::TKolonneForm(TQCustomLanguageSource* source, QWidget* parent)
     Label1->setAnchors(kit::AnchorLeft | kit::AnchorTop | kit::AnchorRight);
     StringGrid1->setAnchors(kit::AnchorLeft | kit::AnchorTop | kit::AnchorRight |
                             kit::AnchorBottom);
+    Label2->setAnchors(kit::AnchorLeft | kit::AnchorRight | kit::AnchorBottom);
     Button1->setAnchors(kit::AnchorRight | kit::AnchorBottom);
     Button2->setAnchors(kit::AnchorRight | kit::AnchorBottom);
     QFormLocalizer1 = placeFormLocalizer(this, {"Caption", "Hint"}, source);
@@ -58,7 +66,8 @@ TKolonneForm::~TKolonneForm() = default;
 
 void TKolonneForm::setFile(const QStringList& header,
                            const std::vector<std::pair<int, QStringList>>& rows,
-                           const QStringList& guessed) {
+                           const QStringList& guessed, const QString& encoding) {
+    Label2->setCaption(encoding);
     const int language = kit::interfaceLanguage();
     std::vector<exchange::ColumnGrid::Choice> choices{
         {QString(), kit::textInInterfaceLanguage(kLeftOut)}};
@@ -84,4 +93,14 @@ void TKolonneForm::Button1Click() {
 
 void TKolonneForm::Button2Click() {
     reject();
+}
+
+void TKolonneForm::keyPressEvent(QKeyEvent* event) {
+    // Unlike the program's other windows, this one only asks and changes nothing:
+    // Escape is "Annuller".
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Button2Click();
+        return;
+    }
+    kit::Form::keyPressEvent(event);
 }

@@ -166,7 +166,8 @@ ImportPlan checkPlants(const csv::Document& document, const ColumnMapping& mappi
                 continue;
             const db::Field& field = plants.fieldByName(fieldName);
             const QString title = fieldTitle(fieldName, languageIndex);
-            QString text = c < record.fields.size() ? record.fields[c] : QString();
+            QString text =
+                c < record.fields.size() ? csv::fromTextCell(record.fields[c]) : QString();
             const db::FieldType type = field.dataType();
             if (type != db::FieldType::String && type != db::FieldType::Memo)
                 text = text.trimmed();

@@ -52,7 +52,8 @@ struct ImportPlan {
     std::vector<NewListValue> newTypes;
 };
 
-// Checks every data row (the records after the header) against the plant fields:
+// Checks every data row (the records after the header) against the plant fields,
+// each cell taken as the text it stands for (see csv::fromTextCell):
 // dates, numbers and money in the forms the engine reads, texts within their
 // length and on one line, a plant name in every row. Blank rows are skipped. A
 // family or type that its list holds in other letter case takes the list's form.

@@ -57,31 +57,120 @@ TEST(Csv, RecordsKnowTheLineTheyStartOn) {
     EXPECT_EQ(doc.records[3].line, 5);
 }
 
+namespace {
+
+QByteArray utf16(const QString& text, bool littleEndian) {
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : text) {
+        const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
+        bytes.append(littleEndian ? low : high).append(littleEndian ? high : low);
+    }
+    return bytes;
+}
+
+} // namespace
+
 TEST(Csv, ReadsTheSeparatorAndCodingOfOtherPrograms) {
+    using E = csv::Encoding;
+    const QString rose = QString::fromUtf8("Navn\tFamilie\r\nRød rose\tRosaceae\r\n");
     const struct {
         const char* what;
         QByteArray bytes;
         QChar separator;
         QStringList second;
+        E encoding;
+        bool marked;
     } cases[] = {
         {"comma, no byte-order mark",
          "Name,\"Latin; name\"\n\"Rose, red\",Rosa\n",
          u',',
-         {"Rose, red", "Rosa"}},
-        {"semicolon with a comma inside", "Navn;Pris\nRose;12,50\n", u';', {"Rose", "12,50"}},
-        {"tab", "Name\tCount\nRose\t3\n", u'\t', {"Rose", "3"}},
+         {"Rose, red", "Rosa"},
+         E::Utf8,
+         false},
+        {"semicolon with a comma inside",
+         "Navn;Pris\nRose;12,50\n",
+         u';',
+         {"Rose", "12,50"},
+         E::Utf8,
+         false},
+        {"tab", "Name\tCount\nRose\t3\n", u'\t', {"Rose", "3"}, E::Utf8, false},
         {"Windows-1252",
          "Navn;Familie\nR\xF8"
          "d rose;Rosaceae\n",
          u';',
-         {QString::fromUtf8("Rød rose"), "Rosaceae"}},
+         {QString::fromUtf8("Rød rose"), "Rosaceae"},
+         E::Windows1252,
+         false},
+        {"UTF-8 without a mark",
+         "Navn;Familie\nR\xC3\xB8"
+         "d rose;Rosaceae\n",
+         u';',
+         {QString::fromUtf8("Rød rose"), "Rosaceae"},
+         E::Utf8,
+         false},
+        {"UTF-8 with its mark",
+         "\xEF\xBB\xBFNavn;Familie\nR\xC3\xB8"
+         "d rose;Rosaceae\n",
+         u';',
+         {QString::fromUtf8("Rød rose"), "Rosaceae"},
+         E::Utf8,
+         true},
+        // As spreadsheet programs save "Unicode text".
+        {"UTF-16, little-endian",
+         utf16(rose, true),
+         u'\t',
+         {QString::fromUtf8("Rød rose"), "Rosaceae"},
+         E::Utf16LittleEndian,
+         true},
+        {"UTF-16, big-endian",
+         utf16(rose, false),
+         u'\t',
+         {QString::fromUtf8("Rød rose"), "Rosaceae"},
+         E::Utf16BigEndian,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const csv::Document doc = csv::read(c.bytes);
         EXPECT_EQ(doc.separator, c.separator);
+        EXPECT_EQ(doc.encoding, c.encoding);
+        EXPECT_EQ(doc.encodingMarked, c.marked);
+        EXPECT_FALSE(doc.undecodable);
         ASSERT_EQ(doc.records.size(), 2u);
         EXPECT_EQ(doc.records[1].fields, c.second);
+    }
+    // A file marked as UTF-16 that is not (a lone surrogate, a byte left over) says so.
+    for (const QByteArray& bytes : std::initializer_list<QByteArray>{
+             utf16(QStringLiteral("a;b\r\n") + QChar(0xD800) + u'x', true),
+             utf16("a;b\r\nc", false) + 'd'}) {
+        const csv::Document doc = csv::read(bytes);
+        EXPECT_EQ(csv::encodingName(doc.encoding), "UTF-16");
+        EXPECT_TRUE(doc.undecodable);
+    }
+}
+
+TEST(Csv, TextsThatLookLikeFormulasAreWrittenAsTextAndReadBack) {
+    const struct {
+        QString text;
+        QString cell;
+    } cases[] = {
+        {"=1+1", "'=1+1"},
+        {"+45 12 34 56 78", "'+45 12 34 56 78"},
+        {"-30 cm", "'-30 cm"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"'=ikke", "''=ikke"},
+        {"''-", "'''-"},
+        // Nothing to guard.
+        {"'apostrof", "'apostrof"},
+        {"''", "''"},
+        {"a=b", "a=b"},
+        {" =1", " =1"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(csv::textCell(c.text), c.cell);
+        EXPECT_EQ(csv::fromTextCell(c.cell), c.text);
     }
 }
 

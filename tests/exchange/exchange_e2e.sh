@@ -14,10 +14,11 @@ sleep 0.5
 click "$main" 565 555 # "Afslut"
 expect_program_end
 table=$(sqlite3 "$data/Planter.db" "SELECT name FROM sqlite_master WHERE type = 'table'")
-sqlite3 "$data/Planter.db" "INSERT INTO \"$table\" (Regnr, Plantenavn, Familie, Antal, Plantet, Pris)
-  VALUES (1, 'Hunderose', 'Rosenfamilien', 1, '2010-04-05', 25.5),
-         (2, 'Tulipan; gul', 'Liliefamilien', 5, NULL, 10),
-         (3, 'Æblerose', 'Rosenfamilien', 2, NULL, 40)"
+sqlite3 "$data/Planter.db" "INSERT INTO \"$table\" (Regnr, Plantenavn, Familie, Antal, Placering, Plantet, Pris, Notater)
+  VALUES (1, 'Hunderose', 'Rosenfamilien', 1, '=bed 3', '2010-04-05', 25.5,
+             'Beskæres i marts.' || char(13, 10) || 'Gødes i maj.'),
+         (2, 'Tulipan; gul', 'Liliefamilien', 5, NULL, NULL, -10, NULL),
+         (3, 'Æblerose', 'Rosenfamilien', 2, NULL, NULL, 40, NULL)"
 sqlite3 "$data/Regnr.db" "INSERT INTO Regnr (Regnr) VALUES (1), (2), (3)"
 
 start_zudev
@@ -76,10 +77,14 @@ answer_box Zudev
 header=$(sed -n 1p "$csv" | tr -d '\r\357\273\277')
 [[ "$header" == "Regnr.;Plantenavn;Latin;Antal;Plantetype;Plantefamilie;"* ]] ||
   fail "the header is not the overview's Danish titles: $header"
-[ "$(wc -l <"$csv")" = 4 ] || fail "the file does not hold a header and three plants: $(cat "$csv")"
-grep -q '^2;"Tulipan; gul";' "$csv" || fail "the name with a semicolon is not quoted: $(cat "$csv")"
-grep -Eq '^1;Hunderose;;1;;Rosenfamilien;+05[.-]04[.-]2010;+25,50' "$csv" ||
-  fail "the rose's row is not as the grid shows it: $(cat "$csv")"
+[[ "$header" == *";Erhvervet fra;Pris;Notater" ]] || fail "the header does not end with the notes: $header"
+# Three plants, the rose's notes over two lines inside their quotes.
+[ "$(wc -l <"$csv")" = 5 ] || fail "the file does not hold a header and three plants: $(cat "$csv")"
+grep -q '^2;"Tulipan; gul";;5;;Liliefamilien;;;;;;;;;;;;;;;;;-10,00;'$'\r''$' "$csv" ||
+  fail "the tulip's row is not as written: $(cat "$csv")"
+grep -q '^1;Hunderose;;1;;Rosenfamilien;;;;;;;;;'"'"'=bed 3;2010-04-05;;;;;;;25,50;"Beskæres i marts\.'$'\r''$' "$csv" ||
+  fail "the rose's row is not as written: $(cat "$csv")"
+grep -q '^Gødes i maj\."'$'\r''$' "$csv" || fail "the rose's notes do not go on inside their quotes: $(cat "$csv")"
 
 # ---- the file read back: the three plants again, numbered 4 to 6
 menu_entry "Importer planter"
@@ -90,6 +95,9 @@ rows=$(sqlite3 "$data/Planter.db" "SELECT Regnr || '|' || Plantenavn FROM \"$tab
 [ "$rows" = "$(printf '4|Hunderose\n5|Tulipan; gul\n6|Æblerose')" ] || fail "the import stored: $rows"
 [ "$(sqlite3 "$data/Planter.db" "SELECT Plantet FROM \"$table\" WHERE Regnr = 4")" = 2010-04-05 ] ||
   fail "the planting date did not come back"
+same=$(sqlite3 "$data/Planter.db" "SELECT count(*) FROM \"$table\" a JOIN \"$table\" b
+  ON a.Regnr + 3 = b.Regnr AND a.Placering IS b.Placering AND a.Notater IS b.Notater AND a.Pris = b.Pris")
+[ "$same" = 3 ] || fail "place, notes or price did not come back as stored ($same of 3)"
 [ "$(sqlite3 "$data/Regnr.db" "SELECT max(Regnr) FROM Regnr")" = 6 ] || fail "the counter did not issue 4 to 6"
 
 # ---- another program's file: the plant name chosen in the column-matching window

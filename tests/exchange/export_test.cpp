@@ -6,6 +6,8 @@
 #include "exchange/export.h"
 #include "exchange_fixture.h"
 
+#include <map>
+
 using namespace exchange;
 
 namespace {
@@ -44,17 +46,15 @@ TEST_F(ExchangeTest, PlantsAreWrittenAsTheOverviewLeftTheTable) {
               QString::fromUtf8("Regnr.;Plantenavn;Latin;Antal;Plantetype;Plantefamilie;Lysforhold;"
                                 "Jordbund;Størrelse;Blomster;Blomstring;Plantning;Vanding;Gødning;"
                                 "Placering;Plantet;Omplantning 1;Omplantning 2;Omplantning 3;"
-                                "Omplantning 4;Fjernet;Erhvervet fra;Pris"));
-    // Values as the grid shows them in the locale.
+                                "Omplantning 4;Fjernet;Erhvervet fra;Pris;Notater"));
+    // Every stored field, dates as ISO dates, money without its currency.
     const QStringList tulipan = written[1].split(u';');
-    ASSERT_EQ(tulipan.size(), 23);
+    ASSERT_EQ(tulipan.size(), 24);
     EXPECT_EQ(tulipan[0], "1");
     EXPECT_EQ(tulipan[1], "Tulipan");
     EXPECT_EQ(tulipan[3], "12");
-    plants().first();
-    EXPECT_EQ(tulipan[15], plants().fieldByName("Plantet").displayText());
-    EXPECT_TRUE(tulipan[15].contains("2010"));
-    EXPECT_EQ(tulipan[22], QLocale().toCurrencyString(1234.5));
+    EXPECT_EQ(tulipan[15], "2010-04-05");
+    EXPECT_EQ(tulipan[22], "1234,50");
     EXPECT_TRUE(written[2].startsWith("3;Lilje;"));
 
     // In an English locale and language: commas and the English titles; a value
@@ -86,7 +86,14 @@ TEST_F(ExchangeTest, ProjectsAreWrittenAsFilteredEachWithItsMaterials) {
         materials.post();
     };
     addProject("Terrasse", true);
+    projects.edit();
+    projects.fieldByName("Datostart").setAsDate(QDate(2024, 4, 15));
+    projects.fieldByName("Notater").setAsString("Ved huset");
+    projects.post();
     addMaterial("Fliser", 40, "12,5");
+    materials.edit();
+    materials.fieldByName("Notater").setAsString(QString::fromUtf8("Grå"));
+    materials.post();
     addMaterial("Sand", 2, "100");
     addProject("Hæk", false);
     addMaterial("Bøgeplanter", 10, "25");
@@ -101,21 +108,77 @@ TEST_F(ExchangeTest, ProjectsAreWrittenAsFilteredEachWithItsMaterials) {
     const QStringList written = lines(readFile(path));
     ASSERT_EQ(written.size(), 4);
     EXPECT_EQ(written[0], QString::fromUtf8("Regnr.;Betegnelse;Placering;Kategori;Startdato;"
-                                            "Slutdato;Planlagt;Pris;Materialer;Antal;Stk. pris;"
-                                            "Forhandler;Ialt"));
+                                            "Slutdato;Planlagt;Pris;Notater;Materialer;Antal;"
+                                            "Stk. pris;Forhandler;Ialt;Materialenotater"));
     const QStringList fliser = written[1].split(u';');
-    ASSERT_EQ(fliser.size(), 13);
+    ASSERT_EQ(fliser.size(), 15);
     EXPECT_EQ(fliser[1], "Terrasse");
-    EXPECT_EQ(fliser[8], "Fliser");
-    EXPECT_EQ(fliser[9], "40");
-    EXPECT_EQ(fliser[12], QLocale().toCurrencyString(500.0));
+    EXPECT_EQ(fliser[4], "2024-04-15");
+    EXPECT_EQ(fliser[8], "Ved huset");
+    EXPECT_EQ(fliser[9], "Fliser");
+    EXPECT_EQ(fliser[10], "40");
+    EXPECT_EQ(fliser[11], "12,50");
+    EXPECT_EQ(fliser[13], "500,00");
+    EXPECT_EQ(fliser[14], QString::fromUtf8("Grå"));
     EXPECT_TRUE(written[2].startsWith("1;Terrasse;")) << written[2].toStdString();
-    EXPECT_TRUE(written[2].contains(";Sand;2;"));
+    EXPECT_TRUE(written[2].contains(";Sand;2;100,00;;200,00;"));
     // A project without materials has its line with the material columns empty.
     EXPECT_TRUE(written[3].startsWith("3;Bed;"));
-    EXPECT_TRUE(written[3].endsWith(";;;;;"));
+    EXPECT_TRUE(written[3].endsWith(";;;;;;"));
     // The shared tables were not moved.
     EXPECT_EQ(projects.fieldByName("Arbejdet").asString(), "Terrasse");
+}
+
+TEST_F(ExchangeTest, ValuesAreWrittenAsSpreadsheetsReadThemInEachLocale) {
+    const QString notes = QString::fromUtf8("Vand hver uge.\r\nGød i maj; \"ikke\" i juli.");
+    plants().append();
+    plants().fieldByName("Plantenavn").setAsString("=HYPERLINK(\"http://x\")");
+    plants().fieldByName("Antal").setAsFloat(-2.5);
+    plants().fieldByName("Placering").setAsString(QString::fromUtf8("@hjørnet"));
+    plants().fieldByName("Stoerrelse").setAsString("-30 cm");
+    plants().fieldByName("Blomster").setAsString("'=ikke en formel");
+    plants().fieldByName("Erhvervet_fra").setAsString("+45 12 34 56 78");
+    plants().fieldByName("Plantet").setAsDate(QDate(2024, 4, 15));
+    plants().fieldByName("Pris").setAsFloat(1234567.5);
+    plants().fieldByName("Notater").setAsString(notes);
+    plants().post();
+
+    const struct {
+        const char* locale;
+        QChar separator;
+        const char* antal;
+        const char* pris;
+    } cases[] = {
+        {"da_DK", u';', "-2,5", "1234567,50"},
+        {"en_US", u',', "-2.5", "1234567.50"},
+        // The typographic minus of the locale would make the number a text.
+        {"sv_SE", u';', "-2,5", "1234567,50"},
+        {"de_CH", u',', "-2.5", "1234567.50"},
+    };
+    const QString path = QDir(files).filePath("alt.csv");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        ASSERT_TRUE(exportPlants(plants(), path, -1).written);
+        const csv::Document doc = csv::read(readFile(path));
+        EXPECT_EQ(doc.separator, c.separator);
+        ASSERT_EQ(doc.records.size(), 2u);
+        std::map<QString, QString> cell;
+        for (qsizetype i = 0; i < doc.records[0].fields.size(); ++i)
+            cell[doc.records[0].fields[i]] = doc.records[1].fields.value(i);
+        // Texts a spreadsheet would take for formulas are marked as text; numbers
+        // keep their signs.
+        EXPECT_EQ(cell["Plantenavn"], "'=HYPERLINK(\"http://x\")");
+        EXPECT_EQ(cell["Placering"], QString::fromUtf8("'@hjørnet"));
+        EXPECT_EQ(cell[QString::fromUtf8("Størrelse")], "'-30 cm");
+        EXPECT_EQ(cell["Blomster"], "''=ikke en formel");
+        EXPECT_EQ(cell["Erhvervet fra"], "'+45 12 34 56 78");
+        EXPECT_EQ(cell["Antal"], c.antal);
+        EXPECT_EQ(cell["Pris"], c.pris);
+        EXPECT_EQ(cell["Plantet"], "2024-04-15");
+        EXPECT_EQ(cell["Fjernet"], "");
+        EXPECT_EQ(cell["Notater"], notes);
+    }
 }
 
 TEST_F(ExchangeTest, MenuExportAsksForTheFileAndTellsTheOutcome) {

@@ -9,9 +9,12 @@
 #include "exchange_fixture.h"
 #include "kit/buttons.h"
 #include "kit/engine_messages.h"
+#include "kit/label.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -20,8 +23,9 @@ using namespace exchange;
 
 namespace {
 
-const QStringList kShownFields{"Plantenavn", "Latin",   "Antal", "Plantetype",   "Familie",
-                               "Plantet",    "Fjernet", "Pris",  "Erhvervet_fra"};
+const QStringList kShownFields{"Plantenavn", "Latin",      "Antal",         "Plantetype",
+                               "Familie",    "Plantet",    "Fjernet",       "Pris",
+                               "Placering",  "Stoerrelse", "Erhvervet_fra", "Notater"};
 
 // Runs `act` on the modal window the next event loop shows.
 void onModal(std::function<void(QWidget*)> act) {
@@ -42,10 +46,13 @@ TEST_F(ExchangeTest, AFilteredOverviewsExportReopensInTheImportWithTheSameRows) 
               {"Antal", "12,5"},
               {"Plantet", "05-04-2010"},
               {"Pris", "1.234,5"},
-              {"Erhvervet_fra", "Plantorama; Køge"}});
+              {"Erhvervet_fra", "Plantorama; Køge"},
+              {"Placering", "=bed 3"},
+              {"Notater", "Vand hver uge.\r\nGød i maj; \"ikke\" i juli."}});
     addPlant({{"Plantenavn", "Rose"}, {"Familie", "Rosaceae"}});
     addPlant({{"Plantenavn", "Lilje \"Stargazer\""},
               {"Familie", "Liliaceae"},
+              {"Stoerrelse", "-40 cm"},
               {"Fjernet", "01-10-2020"}});
     plants().setFilter(QStringLiteral("Familie = 'Liliaceae'"));
     const QStringList exported = shownRows(plants(), kShownFields);
@@ -171,6 +178,164 @@ TEST_F(ExchangeTest, AnotherProgramsFileIsMatchedColumnByColumn) {
               QStringList{"2 plants were imported."});
     EXPECT_EQ(shownRows(plants(), {"Plantenavn", "Antal"}),
               (QStringList{"Sunflower|1.5", "Daisy|2"}));
+}
+
+TEST_F(ExchangeTest, TodaysAndEarlierExportsReadBackTheSame) {
+    // As the export writes now: every field, ISO dates, plain numbers, texts that
+    // look like formulas marked, notes over several lines; and as it wrote before:
+    // the grid's columns as shown, dates and money in the Danish forms.
+    const QByteArray header = "Regnr.;Plantenavn;Latin;Antal;Plantetype;Plantefamilie;Lysforhold;"
+                              "Jordbund;St\xC3\xB8rrelse;Blomster;Blomstring;Plantning;Vanding;"
+                              "G\xC3\xB8"
+                              "dning;Placering;Plantet;Omplantning 1;Omplantning 2;Omplantning 3;"
+                              "Omplantning 4;Fjernet;Erhvervet fra;Pris";
+    const QByteArray now = "\xEF\xBB\xBF" + header +
+                           ";Notater\r\n"
+                           "7;Tulipan;Tulipa;12,5;;;;;'-30 cm;;;;;;'=bed 3;2010-04-05;;;;;"
+                           "2020-10-01;;1234,50;\"Vand hver uge.\r\n'=ikke en formel\"\r\n";
+    const QByteArray before = "\xEF\xBB\xBF" + header +
+                              "\r\n"
+                              "7;Tulipan;Tulipa;12,5;;;;;-30 cm;;;;;;=bed 3;05.04.2010;;;;;"
+                              "01.10.2020;;1.234,50\xC2\xA0kr.\r\n";
+    const QString price = QLocale().toCurrencyString(1234.5);
+    const QStringList fields{"Plantenavn", "Latin",   "Antal", "Stoerrelse", "Placering",
+                             "Plantet",    "Fjernet", "Pris",  "Notater"};
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString row;
+    } cases[] = {
+        {"now", now,
+         "Tulipan|Tulipa|12,5|-30 cm|=bed 3|05.04.2010|01.10.2020|" + price +
+             "|Vand hver uge.\r\n'=ikke en formel"},
+        {"before", before,
+         "Tulipan|Tulipa|12,5|-30 cm|=bed 3|05.04.2010|01.10.2020|" + price + "|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs->clear();
+        dialogs->chooseFileNext(writeFile(QString::fromLatin1(c.what) + ".csv", c.bytes));
+        dialogs->chooseNext(0);
+        importPlantsFromFile(*dm, source.get());
+        EXPECT_EQ(dialogs->texts(kit::MessageIcon::Information),
+                  QStringList{"1 planter er importeret."});
+        plants().last();
+        QStringList values;
+        for (const QString& f : fields)
+            values << plants().fieldByName(f).displayText();
+        EXPECT_EQ(values.join(u'|'), c.row);
+    }
+}
+
+TEST_F(ExchangeTest, TheImportSaysHowItReadTheFile) {
+    // A spreadsheet's "Unicode text": UTF-16 with its mark, tab-separated, our titles.
+    QByteArray unicode("\xFF\xFE");
+    for (QChar c : QString::fromUtf8("Plantenavn\tAntal\r\nRødbøg\t2\r\n"))
+        unicode.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    dialogs->chooseFileNext(writeFile("unicode.txt", unicode));
+    dialogs->chooseNext(0);
+    importPlantsFromFile(*dm, source.get());
+    EXPECT_FALSE(dialogs->messages.at(0).text.contains(QString::fromUtf8("Tegnsæt")));
+    plants().last();
+    EXPECT_EQ(plants().fieldByName("Plantenavn").asString(), QString::fromUtf8("Rødbøg"));
+
+    // Unmarked bytes that are not UTF-8: Windows-1252, and the confirmation says so.
+    dialogs->clear();
+    dialogs->chooseFileNext(writeFile("ansi.csv", "Plantenavn;Antal\r\nR\xF8n;1\r\n"));
+    importPlantsFromFile(*dm, source.get());
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_TRUE(dialogs->messages[0].text.contains(
+        QString::fromUtf8("Tegnsæt: Windows-1252 (ikke angivet i filen).")))
+        << dialogs->messages[0].text.toStdString();
+
+    // The column-matching window shows it beside its buttons.
+    QString shownEncoding;
+    onModal([&](QWidget* modal) {
+        auto* form = qobject_cast<TKolonneForm*>(modal);
+        ASSERT_NE(form, nullptr);
+        shownEncoding = form->Label2->caption();
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+    });
+    dialogs->chooseFileNext(writeFile("andet.csv", "Navn;Farve\r\nR\xC3\xB8n;r\xC3\xB8"
+                                                   "d\r\n"));
+    importPlantsFromFile(*dm, source.get());
+    EXPECT_EQ(shownEncoding, QString::fromUtf8("Tegnsæt: UTF-8 (ikke angivet i filen)."));
+
+    // A file marked as UTF-16 that is not is refused as it is, nothing stored.
+    const int before = plants().recordCount();
+    dialogs->clear();
+    const QString broken = writeFile("broken.csv", unicode + 'x');
+    dialogs->chooseFileNext(broken);
+    importPlantsFromFile(*dm, source.get());
+    EXPECT_EQ(dialogs->texts(kit::MessageIcon::Error),
+              QStringList{QString::fromUtf8("Filen %1 er mærket som UTF-16, men en del af den er "
+                                            "ikke gyldig UTF-16. Intet er gemt.")
+                              .arg(QDir::toNativeSeparators(broken))});
+    EXPECT_EQ(plants().recordCount(), before);
+}
+
+namespace {
+
+// Files scripted, the confirmation asked in Qt's own message box.
+class RealChoices : public kit::testing::ScriptedDialogs {
+protected:
+    int showChoice(const kit::Message& message) override {
+        messages.push_back(message);
+        return Boxes().ask(message);
+    }
+
+private:
+    struct Boxes : kit::QtDialogs {
+        int ask(const kit::Message& message) { return showChoice(message); }
+    };
+};
+
+} // namespace
+
+TEST_F(ExchangeTest, AConfirmationWithManyNewFamiliesFitsTheScreen) {
+    QByteArray file = "Plantenavn;Plantefamilie\r\n";
+    for (int i = 1; i <= 3000; ++i)
+        file += QStringLiteral("Plante %1;Familie nummer %1\r\n").arg(i).toUtf8();
+    const QString path = writeFile("mange.csv", file);
+    auto* real = new RealChoices;
+    std::unique_ptr<kit::Dialogs> previous =
+        kit::Dialogs::install(std::unique_ptr<RealChoices>(real));
+    real->chooseFileNext(path);
+
+    bool asked = false;
+    onModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        asked = true;
+        const QRect screen = box->screen()->availableGeometry();
+        auto fits = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_TRUE(screen.contains(box->frameGeometry()))
+                << box->frameGeometry().height() << " px tall";
+            for (QAbstractButton* button : box->buttons())
+                EXPECT_TRUE(
+                    screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+        };
+        fits("shown");
+        // The text names the first families; the details list every one, scrolling.
+        EXPECT_TRUE(box->text().contains("Familie nummer 10, og 2990 flere (se detaljerne)"));
+        EXPECT_EQ(box->detailedText().count(u'\n'), 2999);
+        QAbstractButton* cancel = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::ActionRole)
+                QTest::mouseClick(button, Qt::LeftButton);
+            if (button->text() == "Annuller")
+                cancel = button;
+        }
+        QApplication::processEvents();
+        fits("with its details");
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    importPlantsFromFile(*dm, source.get());
+    kit::Dialogs::install(std::move(previous));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(plants().recordCount(), 0);
 }
 
 TEST_F(ExchangeTest, ImportRefusesWhileTheDataFolderIsReadOnly) {

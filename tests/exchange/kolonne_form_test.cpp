@@ -23,7 +23,9 @@ std::vector<std::pair<int, QStringList>> preview() {
 
 TEST_F(ExchangeTest, ColumnWindowStaysWholeAtEverySize) {
     TKolonneForm form(source.get());
-    form.setFile({"Navn", "Antal", "Farve", "Latinsk navn"}, preview(), {"", "Antal", "", ""});
+    form.setFile(
+        {"Navn", "Antal", "Farve", "Latinsk navn"}, preview(), {"", "Antal", "", ""},
+        QString::fromUtf8("Zeichenkodierung: Windows-1252 (nicht in der Datei angegeben)."));
     form.show();
     const QSize design = form.size();
     for (const QSize& size : {design, QSize(1000, 600), QSize(520, 320), design}) {
@@ -33,9 +35,16 @@ TEST_F(ExchangeTest, ColumnWindowStaysWholeAtEverySize) {
         const QRect inside = form.rect();
         for (QWidget* w :
              {static_cast<QWidget*>(form.Label1), static_cast<QWidget*>(form.StringGrid1),
-              static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.Button2)})
+              static_cast<QWidget*>(form.Label2), static_cast<QWidget*>(form.Button1),
+              static_cast<QWidget*>(form.Button2)})
             EXPECT_TRUE(inside.contains(w->geometry())) << w->objectName().toStdString();
         EXPECT_LT(form.StringGrid1->geometry().bottom(), form.Button1->geometry().top());
+        EXPECT_LT(form.StringGrid1->geometry().bottom(), form.Label2->geometry().top());
+        EXPECT_LT(form.Label2->geometry().right(), form.Button1->geometry().left());
+        // The encoding's line is whole, in two lines where the window is narrow.
+        const QRect needed = form.Label2->fontMetrics().boundingRect(
+            QRect(0, 0, form.Label2->width(), 1000), Qt::TextWordWrap, form.Label2->text());
+        EXPECT_LE(needed.height(), form.Label2->height());
         EXPECT_LT(form.Label1->geometry().bottom(), form.StringGrid1->geometry().top());
         EXPECT_FALSE(form.Button1->geometry().intersects(form.Button2->geometry()));
         form.grab().save(QStringLiteral(EXCHANGE_SNAPSHOT_DIR "/kolonner-%1x%2.png")
@@ -69,4 +78,23 @@ TEST_F(ExchangeTest, ColumnWindowWorksByKeyboard) {
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(form.mapping(), (QStringList{"Plantenavn", "Antal", "", ""}));
+}
+
+TEST_F(ExchangeTest, EscapeLeavesTheColumnWindowAsAnnullerDoes) {
+    TKolonneForm form(source.get());
+    form.setFile({"Navn", "Antal"}, preview(), {"", "Antal"});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // From the field lists, the preview and the buttons alike.
+    for (QWidget* from :
+         {static_cast<QWidget*>(form.StringGrid1->chooser(0)),
+          static_cast<QWidget*>(form.StringGrid1), static_cast<QWidget*>(form.Button1)}) {
+        SCOPED_TRACE(from->objectName().toStdString());
+        form.show();
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Escape);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.result(), QDialog::Rejected);
+    }
 }
