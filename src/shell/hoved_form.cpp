@@ -184,7 +184,8 @@ void THovedForm::storeSettings() {
         return; // data opened only to be looked at stays as it is
     db::Table& config = *DM->ConfigTable;
     config.edit();
-    // A show step that failed before it set the stored language leaves it as it is.
+    // A show step that failed before it set the stored language leaves it as it is,
+    // unless the user chose a language since.
     if (languageStepReached_ || languageChosen_)
         config.fieldByName(QStringLiteral("Sprog")).setAsInteger(activeLanguageIndex());
     config.fieldByName(QStringLiteral("H_Main")).setAsInteger(outerHeight());
