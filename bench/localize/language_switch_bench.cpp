@@ -96,6 +96,8 @@ public:
         dm_ = std::make_unique<TDM>();
         mainWindow_->show(); // opens the tables
         source_ = mainWindow_->findChild<TQLanguageSource*>();
+        // The changed copies are the languages, in place of the program's own files.
+        source_->SetLanguageFolder(work_.path());
         for (std::size_t i = 1; i < windows.size(); ++i) {
             windows_.push_back(windows[i].create(source_));
             windows_.back()->show();

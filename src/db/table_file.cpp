@@ -38,7 +38,23 @@ TableFile::TableFile(const QString& path, const std::vector<FieldDef>& fields,
 }
 
 TableFile::~TableFile() {
+    writeBackJournal();
     closeConnection();
+}
+
+// Leaving WAL mode writes the journal back into the file, and SQLite then removes
+// the journal and its index (-wal, -shm) itself: the folder holds whole tables, to
+// be copied by hand or read by another program (the backup at exit among them), and
+// a reader makes no journal files beside them. The next open returns to WAL mode.
+// While another connection still uses the file, SQLite keeps both for it and the
+// mode stays; the exit does not wait for that connection.
+void TableFile::writeBackJournal() {
+    if (!db_ || readOnly_ != ReadOnlyCause::None)
+        return;
+    sqlite3_finalize(scan_);
+    scan_ = nullptr;
+    sqlite3_busy_timeout(db_, 0);
+    sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
 }
 
 void TableFile::openFile(const QFileInfo& info) {

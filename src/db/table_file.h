@@ -29,6 +29,7 @@ struct ErrorValues;
 //
 // A file that cannot be written (or whose folder cannot) is opened read-only as
 // immutable, so no journal file is made beside it; it then refuses every write.
+// Closed, a file is left whole without its journal files (see writeBackJournal).
 class TableFile {
 public:
     // Creates a new table file holding the given rows (canonical values, in field
@@ -105,6 +106,7 @@ private:
     void openFile(const QFileInfo& info);
     void openConnection(const QString& path, bool immutable);
     void closeConnection();
+    void writeBackJournal();
     void findTable();
     void matchFields();
     void requireWritable() const;

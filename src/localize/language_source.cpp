@@ -2,6 +2,8 @@
 
 #include "name_value_lines.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 using localize::lineName;
@@ -16,6 +18,17 @@ QString TQFileLanguageSource::GetLanguageFileName(int index) const {
     return valueOfName(Languages(), GetLanguageName(index));
 }
 
+QString TQFileLanguageSource::LanguageFilePath(int index) const {
+    const QString name = GetLanguageFileName(index);
+    if (languageFolder_.isEmpty() || name.isEmpty())
+        return name;
+    // Only a plain file name names a file of the folder.
+    if (name.contains(u'/') || name.contains(u'\\') || name == QStringLiteral(".") ||
+        name == QStringLiteral(".."))
+        return {};
+    return QDir(languageFolder_).filePath(name);
+}
+
 TQLanguageSource::TQLanguageSource(QObject* owner)
     : TQFileLanguageSource(owner) {}
 
@@ -26,12 +39,18 @@ TQLanguageSource::~TQLanguageSource() {
 
 void TQLanguageSource::OpenLanguage() {
     CloseLanguage();
-    if (ActiveLanguage() >= 0)
-        languageFile_ = std::make_unique<TQLanguageFile>(GetLanguageFileName(ActiveLanguage()));
+    if (ActiveLanguage() < 0)
+        return;
+    const QString path = LanguageFilePath(ActiveLanguage());
+    if (!QFileInfo(path).isFile())
+        missingLanguageFile_ = GetLanguageFileName(ActiveLanguage());
+    // A name that leads out of the folder reads nothing: an empty language.
+    languageFile_ = std::make_unique<TQLanguageFile>(path.isEmpty() ? QString() : path);
 }
 
 void TQLanguageSource::CloseLanguage() {
     languageFile_.reset();
+    missingLanguageFile_.clear();
 }
 
 QString TQLanguageSource::ReadValue(const QString& key, const QString& def) {

@@ -18,13 +18,24 @@ public:
     // -1: empty; otherwise the file of the first line named like line index.
     QString GetLanguageFileName(int index) const;
 
+    // The folder the language files are read from (the program's own folder in the
+    // program). Empty: the names are used as they stand, a relative one found in the
+    // working directory.
+    const QString& LanguageFolder() const { return languageFolder_; }
+    void SetLanguageFolder(const QString& folder) { languageFolder_ = folder; }
+
+    // Where the file of a language is read; empty for -1, and for a name that would
+    // lead out of LanguageFolder (a path rather than a file name).
+    QString LanguageFilePath(int index) const;
+
 private:
     QString defaultFileExt_ = QStringLiteral("lng");
+    QString languageFolder_;
 };
 
 // The language source of the program: the active language's file is read into a
-// TQLanguageFile when the language becomes active. File names are used as they
-// stand, so a relative one is found in the working directory.
+// TQLanguageFile when the language becomes active, from LanguageFolder. A file that
+// is not there gives an empty language, and MissingLanguageFile names it.
 class TQLanguageSource : public TQFileLanguageSource {
     Q_OBJECT
 public:
@@ -36,6 +47,8 @@ public:
 
     // The open file; nullptr while the original language is active.
     TQLanguageFile* LanguageFile() const { return languageFile_.get(); }
+    // The file name of the active language when its file was not found, else empty.
+    const QString& MissingLanguageFile() const { return missingLanguageFile_; }
 
     void OpenLanguage() override;
     void CloseLanguage() override;
@@ -55,4 +68,5 @@ private:
 
     bool sortSections_ = false;
     std::unique_ptr<TQLanguageFile> languageFile_;
+    QString missingLanguageFile_;
 };

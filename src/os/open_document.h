@@ -11,4 +11,9 @@ namespace os {
 // browser is the desktop's to report.
 bool openDocument(const QString& pathOrAddress);
 
+// The file that a path or a file: address names, when it lies inside `folder` (also
+// once links are followed); a relative path is taken from `base`. Empty for
+// anything else: another folder, another kind of address, a folder itself.
+QString fileInsideFolder(const QString& pathOrAddress, const QString& folder, const QString& base);
+
 } // namespace os

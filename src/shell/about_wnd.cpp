@@ -112,6 +112,8 @@ void TAboutWnd::takeFromBox(const TAboutBox& box) {
     lblWarning->setCaption(box.Warning());
     lblUrl->setCaption(box.Url());
     lblUrl->setHint(box.Url());
+    // Without an address there is nothing to show or click.
+    lblUrl->setVisible(!box.Url().isEmpty());
 
     QSize before = imgApp->size();
     if (!box.Picture().isNull()) {

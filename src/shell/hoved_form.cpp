@@ -3,9 +3,11 @@
 #include "costs/udgift_form.h"
 #include "data/data_folder.h"
 #include "data/dm.h"
+#include "db/engine_error.h"
 #include "exchange/exchange_menu.h"
 #include "kit/buttons.h"
 #include "kit/db_lookup_combo_box.h"
+#include "kit/dialogs.h"
 #include "kit/handlers.h"
 #include "kit/label.h"
 #include "kit/language.h"
@@ -31,6 +33,19 @@ THovedForm* HovedForm = nullptr;
 namespace {
 // The window's outer size in the design.
 constexpr QSize kDesignSize(1032, 770);
+
+const kit::LanguageTexts kSettingsChangedElsewhere = {
+    "Indstillingerne blev ændret af et andet program; vinduets størrelse og sproget fra denne "
+    "gang er ikke gemt.",
+    "The settings were changed by another program; the window size and the language of this "
+    "session have not been saved.",
+    "Innstillingene ble endret av et annet program; vinduets størrelse og språket fra denne "
+    "gangen er ikke lagret.",
+    "Inställningarna ändrades av ett annat program; fönstrets storlek och språket från den här "
+    "gången har inte sparats.",
+    "Die Einstellungen wurden von einem anderen Programm geändert; die Fenstergröße und die "
+    "Sprache dieser Sitzung wurden nicht gespeichert.",
+};
 } // namespace
 
 THovedForm::THovedForm(QWidget* parent)
@@ -73,6 +88,8 @@ void THovedForm::createLanguageSource() {
         {"English=English.lng", "Norsk=Norsk.lng", "Svensk=Svensk.lng", "Deutsch=Deutsch.lng"});
     QLanguageSource1->SetOriginalName(QStringLiteral("Dansk"));
     QLanguageSource1->SetDefaultFileExt(QStringLiteral("lng"));
+    // Beside the program, wherever it is started from.
+    QLanguageSource1->SetLanguageFolder(os::programFolder());
     QLanguageSource1->endLoading();
     // The kit's messages and Qt's own dialogs follow the program's language.
     QLanguageSource1->OnLanguageChanged = [this](QObject*) {
@@ -126,6 +143,9 @@ void THovedForm::FormShow() {
     // A settings table without its row gets one; a failure to write it is shown and
     // the window still opens, at its design size.
     kit::runHandler([] { data::ensureSettingsRow(*DM->ConfigTable); });
+    // Messages are in the user's language from here on, also an error while the
+    // other tables open; the windows follow the stored language once they are open.
+    useStoredLanguageForMessages();
     kit::restoreWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Main"),
                            QStringLiteral("W_Main"), kDesignSize);
     Help->setHint(os::programFolder() + QStringLiteral("Help/Index.html"));
@@ -164,12 +184,22 @@ void THovedForm::storeSettings() {
         return; // data opened only to be looked at stays as it is
     db::Table& config = *DM->ConfigTable;
     config.edit();
-    // A show step that failed before it set the stored language leaves it as it is.
-    if (languageStepReached_)
+    // A show step that failed before it set the stored language leaves it as it is,
+    // unless the user chose a language since.
+    if (languageStepReached_ || languageChosen_)
         config.fieldByName(QStringLiteral("Sprog")).setAsInteger(activeLanguageIndex());
     config.fieldByName(QStringLiteral("H_Main")).setAsInteger(outerHeight());
     config.fieldByName(QStringLiteral("W_Main")).setAsInteger(outerWidth());
-    config.post();
+    try {
+        config.post();
+    } catch (const db::EngineError& error) {
+        if (error.kind() != db::ErrorKind::RowChanged && error.kind() != db::ErrorKind::RowDeleted)
+            throw;
+        // What the other program stored stays: this program is ending and cannot
+        // offer to save again.
+        config.cancel();
+        kit::Dialogs::warning(kit::textInInterfaceLanguage(kSettingsChangedElsewhere));
+    }
 }
 
 // The language index stored as Sprog.

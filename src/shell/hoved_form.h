@@ -134,6 +134,8 @@ private:
 
     // The language steps of the show step.
     void buildLanguageItems();
+    // Kit and engine messages in the stored language, before the windows follow.
+    void useStoredLanguageForMessages();
     void startInStoredLanguage();
     // Sets the language label, caption, mark and help page by the active language.
     void showActiveLanguage();
@@ -142,6 +144,7 @@ private:
     // The "Hjælp" entry opens the help page of the language.
     void pointHelpAt(int languageIndex);
     void chooseFixedLanguage(int languageIndex);
+    void activateLanguage(int languageIndex);
     void storeLanguageChoice(int languageIndex);
 
     void setChoicePanelOpen(bool open);
@@ -151,9 +154,10 @@ private:
     void backupAtExit();
     int activeLanguageIndex() const;
 
-    // Whether the show step came as far as setting the stored language; until
-    // then the stored language is kept at close.
+    // Whether the show step came as far as setting the stored language, or the user
+    // chose a language since; until then the stored language is kept at close.
     bool languageStepReached_ = false;
+    bool languageChosen_ = false;
 };
 
 // The data folder of an alias; the engine's error when the alias or its folder

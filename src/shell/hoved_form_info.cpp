@@ -8,6 +8,7 @@
 #include "kit/menu.h"
 #include "kit/pictures_ahead.h"
 #include "os/open_document.h"
+#include "os/program_folder.h"
 
 namespace {
 
@@ -48,6 +49,15 @@ const char* const kScreenSizes =
     "tilpasse sig vinduets størrelse. \n\r\n\rBEMÆRK\n\rDen størrelse på vinduet, som du har "
     "valgt, vil være den størrelse, som vinduet åbnes med, næste gang du åbner dette program!";
 
+// %1 what the entry names.
+const kit::LanguageTexts kNotAHelpPage = {
+    "Hjælp åbner kun sider i programmets mappe Help; %1 åbnes ikke.",
+    "Help opens only pages in the program's Help folder; %1 is not opened.",
+    "Hjelp åpner bare sider i programmets mappe Help; %1 åpnes ikke.",
+    "Hjälpen öppnar bara sidor i programmets mapp Help; %1 öppnas inte.",
+    "Die Hilfe öffnet nur Seiten im Ordner Help des Programms; %1 wird nicht geöffnet.",
+};
+
 } // namespace
 
 QString GetAliasDataPath(const QString& alias) {
@@ -62,9 +72,19 @@ void THovedForm::createAboutBox() {
         Qt::NoFormatConversion));
 }
 
+// Help opens the program's own pages only: a language file can change the entry's
+// hint, and nothing else is handed to the desktop from there.
 void THovedForm::HelpClick(QObject* sender) {
-    if (const auto* item = qobject_cast<kit::MenuItem*>(sender))
-        os::openDocument(item->hint());
+    const auto* item = qobject_cast<kit::MenuItem*>(sender);
+    if (!item)
+        return;
+    const QString page = os::fileInsideFolder(
+        item->hint(), os::programFolder() + QStringLiteral("Help"), os::programFolder());
+    if (page.isEmpty()) {
+        kit::Dialogs::warning(kit::textInInterfaceLanguage(kNotAHelpPage).arg(item->hint()));
+        return;
+    }
+    os::openDocument(page);
 }
 
 void THovedForm::Dataplacering1Click() {

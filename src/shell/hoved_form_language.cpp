@@ -2,7 +2,9 @@
 // language, and the fixed plain entries below them; the language label, the help
 // page and the "Hjælp" caption that go with a language; the stored language.
 #include "data/dm.h"
+#include "db/engine_error.h"
 #include "hoved_form.h"
+#include "kit/dialogs.h"
 #include "kit/handlers.h"
 #include "kit/label.h"
 #include "kit/language.h"
@@ -19,6 +21,15 @@ const kit::LanguageTexts kHelpPage = {"Help/Dansk/index.html", "Help/Engelsk/ind
                                       "Help/Tysk/index.html"};
 const kit::LanguageTexts kHelpCaption = {"Hjælp", "Help", "Jelp", "Hjälp", "Hilfe"};
 const kit::LanguageTexts kStoredLanguage = {"-1", "0", "1", "2", "3"};
+
+// %1 the file name.
+const kit::LanguageTexts kLanguageFileMissing = {
+    "Sprogfilen %1 findes ikke ved siden af programmet.",
+    "The language file %1 was not found beside the program.",
+    "Språkfilen %1 finnes ikke ved siden av programmet.",
+    "Språkfilen %1 finns inte bredvid programmet.",
+    "Die Sprachdatei %1 liegt nicht neben dem Programm.",
+};
 
 // The radio entries of the languages share one group, apart from other entries.
 constexpr int kLanguageGroup = 1;
@@ -54,9 +65,33 @@ void THovedForm::buildLanguageItems() {
 // goes on in Danish.
 void THovedForm::startInStoredLanguage() {
     languageStepReached_ = true;
-    QLanguageSource1->SetActiveLanguage(
-        DM->ConfigTable->fieldByName(QStringLiteral("Sprog")).asInteger());
+    activateLanguage(DM->ConfigTable->fieldByName(QStringLiteral("Sprog")).asInteger());
     showActiveLanguage();
+}
+
+void THovedForm::useStoredLanguageForMessages() {
+    db::Table& config = *DM->ConfigTable;
+    if (!config.isActive() || config.isEmpty())
+        return;
+    int stored = -1;
+    try {
+        stored = config.fieldByName(QStringLiteral("Sprog")).asInteger();
+    } catch (const db::EngineError&) {
+        return; // a stored value that cannot be read is the show step's to report
+    }
+    // A value that names no language is refused, in Danish, by the show step.
+    if (kit::textFor(kStoredLanguage, stored))
+        kit::setInterfaceLanguage(stored);
+}
+
+// Makes the language active; when its file is not beside the program the windows
+// cannot follow, and the user is told so once, as the language changes.
+void THovedForm::activateLanguage(int languageIndex) {
+    const int before = activeLanguageIndex();
+    QLanguageSource1->SetActiveLanguage(languageIndex);
+    const QString missing = QLanguageSource1->MissingLanguageFile();
+    if (activeLanguageIndex() != before && !missing.isEmpty())
+        kit::Dialogs::warning(kit::textInInterfaceLanguage(kLanguageFileMissing).arg(missing));
 }
 
 void THovedForm::showActiveLanguage() {
@@ -80,9 +115,10 @@ void THovedForm::pointHelpAt(int languageIndex) {
 
 void THovedForm::LanguageItemClick(kit::MenuItem* sender) {
     sender->setChecked(true);
+    languageChosen_ = true;
     const int tag = sender->tag();
     if (tag >= 1 && tag <= QLanguageSource1->Languages().size() + 1)
-        QLanguageSource1->SetActiveLanguage(tag - 2);
+        activateLanguage(tag - 2);
 
     const int index = activeLanguageIndex();
     showLanguageLabel(index);
@@ -110,7 +146,8 @@ void THovedForm::storeLanguageChoice(int languageIndex) {
 // The fixed entries change the language and the label only; the choice is
 // stored when the window closes.
 void THovedForm::chooseFixedLanguage(int languageIndex) {
-    QLanguageSource1->SetActiveLanguage(languageIndex);
+    activateLanguage(languageIndex);
+    languageChosen_ = true;
     if (const auto label = kit::textFor(kLanguageLabel, languageIndex))
         Sproget->setCaption(*label);
 }

@@ -73,6 +73,8 @@ void writeDraft(const QString& draft) {
 
     // The draft is the only language; making it active translates nothing (it is
     // empty) but lets the localizers write.
+    // The draft is written where the user asked, not beside the program.
+    source->SetLanguageFolder(QString());
     source->SetLanguages({QStringLiteral("Template=") + draft});
     source->SetActiveLanguage(0);
     localizerOf(*mainWindow, first.section).SaveToSource();

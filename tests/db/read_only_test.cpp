@@ -128,8 +128,13 @@ TEST_F(DbTest, ATableMadeWritableAgainSavesNormally) {
         folder = data;
         db::alias::setPath("Zudev", data);
         makePlants({{1, "Rose", {}, {}, {}, {}}})->close();
+        // Journal files left read-only by an earlier program that read the file
+        // while another had left it in WAL mode.
+        sqlite3* writer = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(pathOf("Planter.db")), &writer), SQLITE_OK);
+        sqlite3_exec(writer, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_close(writer);
         setMode(pathOf("Planter.db"), 0444);
-        // Journal files left read-only by an earlier program that read the file.
         sqlite3* reader = nullptr;
         ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(pathOf("Planter.db")), &reader,
                                   SQLITE_OPEN_READONLY, nullptr),

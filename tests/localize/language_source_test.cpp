@@ -399,3 +399,50 @@ TEST_F(LanguageSourceTest, LocalizersBindAndHearOfTheSourcesEnd) {
     }
     EXPECT_TRUE(second.Localizers().isEmpty());
 }
+
+// With a folder set, the files are read from that folder only, whatever the working
+// directory: a name that is a path leads nowhere and gives an empty language, as a
+// missing file does; both are named as missing.
+TEST_F(LanguageSourceTest, AFolderOfLanguageFilesIsTheOnlyPlaceFilesAreReadFrom) {
+    const QString folder = testing_support::makeFolder("beside-the-program");
+    QFile beside(folder + "/English.lng");
+    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+    beside.write("[Win]\r\nCaption=\"Beside\"\r\n");
+    beside.close();
+    QDir(folder).mkdir("sub");
+    QFile::copy(folder + "/English.lng", folder + "/sub/Norsk.lng");
+    const QString outside = dir_ + "/English.lng"; // the working directory's, with "Plants"
+
+    source_->SetLanguages({"English=English.lng", "Norsk=sub/Norsk.lng", "Svensk=../English.lng",
+                           "Deutsch=" + outside, "Suomi=Suomi.lng"});
+    source_->SetLanguageFolder(folder);
+    const struct {
+        int index;
+        QString path;
+        QString caption; // read from the file; empty: an empty language
+        QString missing;
+    } cases[] = {
+        {0, folder + "/English.lng", "Beside", ""},
+        {1, "", "", "sub/Norsk.lng"},
+        {2, "", "", "../English.lng"},
+        {3, "", "", outside},
+        {4, folder + "/Suomi.lng", "", "Suomi.lng"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(source_->LanguageFilePath(c.index), c.path);
+        source_->SetActiveLanguage(c.index);
+        source_->SetSection("Win");
+        EXPECT_EQ(source_->ReadValue("Caption", ""), c.caption);
+        EXPECT_EQ(source_->MissingLanguageFile(), c.missing);
+    }
+    source_->SetActiveLanguage(-1);
+    EXPECT_EQ(source_->MissingLanguageFile(), "");
+
+    // Without a folder the names stand as they are, relative to the working directory.
+    source_->SetLanguageFolder({});
+    EXPECT_EQ(source_->LanguageFilePath(3), outside);
+    source_->SetActiveLanguage(0);
+    source_->SetSection("Win");
+    EXPECT_EQ(source_->ReadValue("Caption", ""), "Plants");
+}

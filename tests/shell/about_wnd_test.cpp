@@ -140,6 +140,21 @@ TEST_F(AboutWndTest, WebAddressOpensWithTheDesktopOnClick) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// With no address set the window shows no web label: nothing at its place to
+// click, and nothing handed to the desktop.
+TEST_F(AboutWndTest, WithoutAnAddressNoWebLabelIsShownOrOpened) {
+    OpenedUrls opened;
+    box.SetUrl(QString());
+    TAboutWnd wnd(box);
+    wnd.show();
+    EXPECT_FALSE(wnd.lblUrl->isVisible());
+    const QPoint at = wnd.lblUrl->geometry().topLeft() + QPoint(2, 2);
+    EXPECT_NE(wnd.childAt(at), wnd.lblUrl);
+    QTest::mouseClick(&wnd, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(opened.urls.isEmpty());
+    EXPECT_EQ(wnd.cursor().shape(), Qt::ArrowCursor);
+}
+
 // "System Info..." starts the first system-information program found on the
 // PATH, directly; when none is there it says so.
 TEST_F(AboutWndTest, SystemInfoStartsTheFirstProgramFoundOrSaysItCouldNot) {

@@ -41,6 +41,51 @@ TEST_F(ShellTest, HelpOpensThePageOfTheLanguageWithTheDesktop) {
                                                        "/Help/Svensk/index.html"));
 }
 
+// A language file can change the hint of "Hjælp" (a fixed language entry leaves
+// it so): only a page inside the program's Help folder is opened, anything else
+// is refused with a message and never reaches the desktop.
+TEST_F(ShellTest, HelpOpensOnlyPagesOfTheProgramsHelpFolder) {
+    OpenedUrls files(QStringLiteral("file"));
+    OpenedUrls addresses(QStringLiteral("https"));
+    const QString program = QCoreApplication::applicationDirPath();
+    const struct {
+        QString hint;
+        QString opened; // empty: refused
+    } cases[] = {
+        {program + "/Help/Engelsk/index.html", program + "/Help/Engelsk/index.html"},
+        {"Help/Norsk/index.html", program + "/Help/Norsk/index.html"},
+        {"file://" + program + "/Help/Index.html", program + "/Help/Index.html"},
+        {"file:///tmp/evil.desktop", ""},
+        {"/usr/share/applications/evil.desktop", ""},
+        {program + "/Help/../English.lng", ""},
+        {program + "/Help", ""},
+        {"https://example.org/help", ""},
+        {"smb://server/Help/index.html", ""},
+    };
+    show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hint.toStdString());
+        writeLanguageFile("English.lng",
+                          "[HovedForm]\r\nHelp.Hint=\"" + c.hint.toUtf8() + "\"\r\n");
+        form->Dansk->trigger();
+        form->English->trigger();
+        ASSERT_EQ(form->Help->hint(), c.hint);
+        files.urls.clear();
+        dialogs->clear();
+        form->Help->trigger();
+        if (c.opened.isEmpty()) {
+            EXPECT_TRUE(files.urls.isEmpty());
+            EXPECT_EQ(dialogs->texts(kit::MessageIcon::Warning),
+                      QStringList{"Help opens only pages in the program's Help folder; " + c.hint +
+                                  " is not opened."});
+        } else {
+            EXPECT_EQ(files.urls, QList<QUrl>{QUrl::fromLocalFile(c.opened)});
+            EXPECT_TRUE(dialogs->messages.empty());
+        }
+        EXPECT_TRUE(addresses.urls.isEmpty());
+    }
+}
+
 TEST_F(ShellTest, DataLocationNoticeNamesTheFolderLineByLine) {
     show();
     db::alias::setPath(QStringLiteral("Zudev"), QStringLiteral("/data"));
@@ -107,12 +152,8 @@ TEST_F(ShellTest, ScreenSizeNoticeIsDanishInEveryLanguage) {
 // The main window's about box carries the product and its warning follows the
 // language through the main window's localizer.
 TEST_F(ShellTest, AboutBoxCarriesTheProductAndItsWarningFollowsTheLanguage) {
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(testing_support::makeFolder("program"));
-    QFile english("English.lng");
-    ASSERT_TRUE(english.open(QIODevice::WriteOnly));
-    english.write("[HovedForm]\r\nAboutBox1.Warning=\"Warning: protected by copyright.\"\r\n");
-    english.close();
+    writeLanguageFile("English.lng",
+                      "[HovedForm]\r\nAboutBox1.Warning=\"Warning: protected by copyright.\"\r\n");
 
     show();
     const TAboutBox& box = *form->AboutBox1;
@@ -126,7 +167,6 @@ TEST_F(ShellTest, AboutBoxCarriesTheProductAndItsWarningFollowsTheLanguage) {
     EXPECT_EQ(box.Warning(), "Warning: protected by copyright.");
     form->Dansk->trigger();
     EXPECT_EQ(box.Warning(), danish);
-    QDir::setCurrent(previous);
 }
 
 #include "help_info_test.moc"

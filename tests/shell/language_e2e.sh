@@ -2,10 +2,12 @@
 # End to end: chooses each language from the language menu of the real program,
 # sees the texts change (the main window's buttons, the plant-name catalogue's
 # title) and the choice stored at once; a fixed entry's choice is stored at close;
-# the next start is in the last language.
+# the next start is in the last language. The program is started from another
+# working folder (the home): it finds its language files beside itself.
 #   language_e2e.sh <path of zudev>
 set -euo pipefail
 window_manager=openbox
+start_later=1
 source "$(dirname "$(readlink -f "$0")")/../support/accessible_e2e.sh" "$@"
 
 # By language index + 1 (Dansk English Norsk Svensk Deutsch): the title of the
@@ -54,6 +56,9 @@ expect_catalogue_titled() { # title
   fail "the catalogue titled $1 did not close"
 }
 
+cd "$HOME"
+"$zudev" &
+pid=$!
 main=$(window_titled Verdalo) || fail "no window titled Verdalo appeared"
 sleep 0.5
 expect_main_window_in -1
@@ -77,7 +82,7 @@ expect_program_end
 [ "$(stored_language)" = 0 ] || fail "closing stored $(stored_language), not 0"
 
 # The next start is in English.
-./zudev &
+"$zudev" &
 pid=$!
 main=$(window_titled Verdalo) || fail "no window titled Verdalo appeared at the restart"
 sleep 0.5

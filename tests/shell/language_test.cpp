@@ -11,15 +11,10 @@
 // switching to a language file translates the window and Danish brings back its
 // design texts exactly.
 TEST_F(ShellTest, MainWindowSwitchesLanguageAndBack) {
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(testing_support::makeFolder("program"));
-    QFile english("English.lng");
-    ASSERT_TRUE(english.open(QIODevice::WriteOnly));
-    english.write("[HovedForm]\r\n"
-                  "SpeedButton4.Caption=\"Exit\"\r\n"
-                  "Funktioner.Caption=\"Functions\"\r\n"
-                  "Help.Hint=\"\"\r\n");
-    english.close();
+    writeLanguageFile("English.lng", "[HovedForm]\r\n"
+                                     "SpeedButton4.Caption=\"Exit\"\r\n"
+                                     "Funktioner.Caption=\"Functions\"\r\n"
+                                     "Help.Hint=\"\"\r\n");
 
     show();
     TQLanguageSource& source = *form->QLanguageSource1;
@@ -43,8 +38,7 @@ TEST_F(ShellTest, MainWindowSwitchesLanguageAndBack) {
     EXPECT_EQ(form->Funktioner->caption(), "Funktioner");
     EXPECT_TRUE(form->QFormLocalizer1->Originals().isEmpty());
 
-    source.SetActiveLanguage(3); // no file: an empty language, nothing changes
+    source.SetActiveLanguage(3); // an empty file: an empty language, nothing changes
     form->close();
     EXPECT_EQ(storedSettings().language, 3);
-    QDir::setCurrent(previous);
 }

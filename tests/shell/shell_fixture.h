@@ -4,6 +4,7 @@
 #include "data/dm.h"
 #include "db/alias.h"
 #include "kit/testing/scripted_dialogs.h"
+#include "localize/language_source.h"
 #include "shell/hoved_form.h"
 #include "test_home.h"
 
@@ -24,6 +25,18 @@ protected:
         folder = testing_support::makeFolder(QStringLiteral("data-") + name);
         data::makeDataFolder(folder);
         db::alias::setPath(QStringLiteral("Zudev"), folder);
+        // The main window reads its language files here: empty ones, which translate
+        // nothing, unless a test writes its own.
+        languageFolder = testing_support::makeFolder(QStringLiteral("languages-") + name);
+        for (const char* file : {"English.lng", "Norsk.lng", "Svensk.lng", "Deutsch.lng"})
+            writeLanguageFile(file, {});
+    }
+
+    // Writes a language file where the main window reads them.
+    void writeLanguageFile(const QString& name, const QByteArray& bytes) {
+        QFile file(languageFolder + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
     }
 
     void TearDown() override {
@@ -33,6 +46,7 @@ protected:
 
     void create() {
         form = std::make_unique<THovedForm>();
+        form->QLanguageSource1->SetLanguageFolder(languageFolder);
         dm = std::make_unique<TDM>();
     }
 
@@ -104,6 +118,7 @@ protected:
     }
 
     QString folder;
+    QString languageFolder;
     kit::testing::ScriptedDialogsScope dialogs;
     std::unique_ptr<THovedForm> form;
     std::unique_ptr<TDM> dm;

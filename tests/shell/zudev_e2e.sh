@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: starts the real program under a virtual X display in a fresh home,
 # waits for its main window "Verdalo", makes it 900 x 700, clicks "Afslut" and
-# checks that "Config.DB" of the new default data folder holds that size.
+# checks that "Config.DB" of the new default data folder holds that size, and that
+# the data folder holds its nine table files alone, without journal files beside them.
 #   zudev_e2e.sh <path of zudev>
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh" "$@"
@@ -26,4 +27,10 @@ expect_program_end
 
 stored=$(sqlite3 "$data/Config.DB" "SELECT H_Main, W_Main, Sprog FROM Config")
 [ "$stored" = "700|900|-1" ] || fail "Config.DB holds $stored, not 700|900|-1"
+# (Read after the check above: sqlite3 itself leaves nothing behind on a file in
+# rollback mode.)
+leftovers=$(cd "$data" && ls -d -- *-wal *-shm 2>/dev/null || true)
+[ -z "$leftovers" ] || fail "journal files left in the data folder: $leftovers"
+tables=$(cd "$data" && ls -- *.db *.DB | wc -l)
+[ "$tables" = 9 ] || fail "the data folder holds $tables table files, not 9"
 echo "zudev stored $stored"

@@ -114,6 +114,7 @@ TEST_F(TemplateTest, ChangedTemplateTranslatesEveryTextAndDanishRestoresThem) {
 
     Program program;
     TQLanguageSource& source = program.source();
+    source.SetLanguageFolder(QDir::currentPath());
     QWidget& main = *program.mainWindow;
     const WindowTexts mainDesign = windowTexts(main);
     ASSERT_TRUE(mainDesign.contains("SpeedButton4.Caption"));
