@@ -142,13 +142,28 @@ void TOversigtForm::Edit2Change() {
 }
 
 // A search covers all plants: entering a search edit switches the selection off,
-// while the selection controls and the count still show it.
+// and the selection controls and the count follow, so that what the window shows,
+// its count and the printed list agree.
 void TOversigtForm::Edit1Enter() {
-    DM->PlanteTable->setFiltered(false);
+    leaveSelectionForSearch();
 }
 
 void TOversigtForm::Edit2Enter() {
-    DM->PlanteTable->setFiltered(false);
+    leaveSelectionForSearch();
+}
+
+// With no selection in force or shown there is nothing to clear; the count then
+// keeps its text (the first focus of a new window enters the plant-name search
+// right after the show step wrote the count in the active language).
+void TOversigtForm::leaveSelectionForSearch() {
+    const bool selectionShown = DM->PlanteTable->filtered() ||
+                                !DBLookupComboBox1->currentText().isEmpty() ||
+                                !DBLookupComboBox2->currentText().isEmpty() ||
+                                !DateEdit1->isEmpty() || !DateEdit2->isEmpty();
+    if (!selectionShown)
+        return;
+    RadioButton1->setChecked(true);
+    showAllPlants();
 }
 
 // Enter continues the last search from the plant after the current one.
@@ -224,13 +239,13 @@ void TOversigtForm::DBGrid1DblClick() {
 }
 
 // The plant list of what the window shows, under a sub-title from the selection
-// controls as they stand: the dates as the edits show them, an empty start date
-// with its blank places.
+// controls as they stand: the dates as the edits show them.
 void TOversigtForm::Button2Click() {
     printPlantList({.family = DBLookupComboBox1->currentText(),
                     .type = DBLookupComboBox2->currentText(),
                     .startText = DateEdit1->displayText(),
                     .endText = DateEdit2->displayText(),
+                    .startHoldsDate = DateEdit1->date().isValid(),
                     .endHoldsDate = DateEdit2->date().isValid()},
                    this);
 }
