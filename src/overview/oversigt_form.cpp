@@ -6,6 +6,7 @@
 #include "kit/date_edit.h"
 #include "kit/db_grid.h"
 #include "kit/db_lookup_combo_box.h"
+#include "kit/db_memo.h"
 #include "kit/edit.h"
 #include "kit/handlers.h"
 #include "kit/label.h"
@@ -20,6 +21,8 @@
 #include "selection_filters.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -82,8 +85,13 @@ int TOversigtForm::languageIndex() const {
 // The number of plants the selection lets through; an unknown language leaves the
 // text as it was.
 void TOversigtForm::showCount(int languageIndex) {
-    if (const auto text = kit::textFor(kCount, languageIndex))
-        Label6->setCaption(text->arg(DM->PlanteTable->recordCount()));
+    const auto text = kit::textFor(kCount, languageIndex);
+    if (!text)
+        return;
+    Label6->setCaption(text->arg(DM->PlanteTable->recordCount()));
+    // A count longer than any before may need a wider panel.
+    if (Label6->sizeHint().width() > Label6->width())
+        FormResize();
 }
 
 // --- window events ---
@@ -114,10 +122,60 @@ void TOversigtForm::FormResize() {
     keepTextsWhole();
 }
 
-// Fonts stop shrinking at 8 points while widths keep following the window, and the
-// resizer fits a label to its text: the count keeps the panel's width, so it stays
-// centred with room for more digits, and "Vis alle" keeps room for its caption.
+// The resizer scales fonts by the window's height and places by its width, so a
+// tall window has large fonts in a panel of the design's width, and fonts stop
+// shrinking at 8 points in a narrow one: texts, the longer German ones first,
+// would be cut off. The panel therefore widens with everything in it as far as
+// its texts need, and the grid and the notes give up that room (keeping at least
+// half the window). The count keeps the panel's width, centred with room for more
+// digits, and "Vis alle" keeps room for its caption.
 void TOversigtForm::keepTextsWhole() {
+    const int panelWidth = Panel1->width();
+    double stretch = 1.0;
+    const auto need = [&stretch](int text, int room) {
+        if (room > 0)
+            stretch = std::max(stretch, double(text) / room);
+    };
+    const std::pair<kit::GroupBox*, std::vector<kit::Label*>> boxes[] = {
+        {GroupBox1, {Label1, Label2}},
+        {GroupBox2, {Label4, Label3, Label5}},
+    };
+    for (const auto& [box, labels] : boxes) {
+        need(box->minimumSizeHint().width(), box->width());
+        // A label keeps the box's margin on its right as on its left.
+        for (kit::Label* label : labels)
+            need(label->sizeHint().width(), box->width() - 2 * label->x());
+    }
+    need(RadioButton1->sizeHint().width(), GroupBox2->width() - RadioButton1->x() - Label4->x());
+    for (kit::Button* button : {Button1, Button2})
+        need(button->sizeHint().width(), button->width());
+    need(Label6->sizeHint().width(), panelWidth - 2 * Label6->x());
+    stretch = std::min(stretch, std::max(1.0, width() / 2.0 / std::max(1, panelWidth)));
+
+    if (stretch > 1.0) {
+        const auto widen = [stretch](QWidget* control) {
+            control->setGeometry(qRound(control->x() * stretch), control->y(),
+                                 qRound(control->width() * stretch), control->height());
+        };
+        for (const auto& [box, labels] : boxes) {
+            widen(box);
+            for (QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                // Labels keep the width of their text.
+                if (std::find(labels.begin(), labels.end(), control) != labels.end())
+                    control->move(qRound(control->x() * stretch), control->y());
+                else if (control != RadioButton1)
+                    widen(control);
+            }
+        }
+        RadioButton1->move(qRound(RadioButton1->x() * stretch), RadioButton1->y());
+        widen(Button1);
+        widen(Button2);
+        Panel1->resize(qRound(panelWidth * stretch), Panel1->height());
+        const int moved = Panel1->width() - panelWidth;
+        for (QWidget* control : {static_cast<QWidget*>(DBGrid1), static_cast<QWidget*>(DBMemo1)})
+            control->setGeometry(control->x() + moved, control->y(), control->width() - moved,
+                                 control->height());
+    }
     Label6->setGeometry(Label6->x(), Label6->y(), Panel1->width() - 2 * Label6->x(),
                         Label6->height());
     const int needed = RadioButton1->sizeHint().width();
@@ -142,13 +200,28 @@ void TOversigtForm::Edit2Change() {
 }
 
 // A search covers all plants: entering a search edit switches the selection off,
-// while the selection controls and the count still show it.
+// and the selection controls and the count follow, so that what the window shows,
+// its count and the printed list agree.
 void TOversigtForm::Edit1Enter() {
-    DM->PlanteTable->setFiltered(false);
+    leaveSelectionForSearch();
 }
 
 void TOversigtForm::Edit2Enter() {
-    DM->PlanteTable->setFiltered(false);
+    leaveSelectionForSearch();
+}
+
+// With no selection in force or shown there is nothing to clear; the count then
+// keeps its text (the first focus of a new window enters the plant-name search
+// right after the show step wrote the count in the active language).
+void TOversigtForm::leaveSelectionForSearch() {
+    const bool selectionShown = DM->PlanteTable->filtered() ||
+                                !DBLookupComboBox1->currentText().isEmpty() ||
+                                !DBLookupComboBox2->currentText().isEmpty() ||
+                                !DateEdit1->isEmpty() || !DateEdit2->isEmpty();
+    if (!selectionShown)
+        return;
+    RadioButton1->setChecked(true);
+    showAllPlants();
 }
 
 // Enter continues the last search from the plant after the current one.
@@ -224,13 +297,13 @@ void TOversigtForm::DBGrid1DblClick() {
 }
 
 // The plant list of what the window shows, under a sub-title from the selection
-// controls as they stand: the dates as the edits show them, an empty start date
-// with its blank places.
+// controls as they stand: the dates as the edits show them.
 void TOversigtForm::Button2Click() {
     printPlantList({.family = DBLookupComboBox1->currentText(),
                     .type = DBLookupComboBox2->currentText(),
                     .startText = DateEdit1->displayText(),
                     .endText = DateEdit2->displayText(),
+                    .startHoldsDate = DateEdit1->date().isValid(),
                     .endHoldsDate = DateEdit2->date().isValid()},
                    this);
 }

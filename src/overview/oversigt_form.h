@@ -112,6 +112,7 @@ private:
     void search(const QString& fieldName, const QString& key);
     void findNextOnEnter(int& key);
     void showAllPlants();
+    void leaveSelectionForSearch();
     void keepTextsWhole();
 
     QPointer<TQCustomLanguageSource> languageSource_;

@@ -46,7 +46,8 @@ QString plantListSubTitle(const PlantListSelection& selection) {
     if (!selection.type.isEmpty())
         subTitle = selection.type;
     if (selection.endHoldsDate)
-        subTitle = selection.startText + QStringLiteral("  -  ") + selection.endText;
+        subTitle = (selection.startHoldsDate ? selection.startText : QString()) +
+                   QStringLiteral("  -  ") + selection.endText;
     return subTitle;
 }
 

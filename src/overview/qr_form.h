@@ -46,11 +46,14 @@ struct PlantListSelection {
     QString type = {};      // the plant-type list's text
     QString startText = {}; // the texts the two date edits show
     QString endText = {};
-    bool endHoldsDate = false; // the end-date edit holds a (complete) date
+    bool startHoldsDate = false; // the start-date edit holds a (complete) date
+    bool endHoldsDate = false;   // the end-date edit holds a (complete) date
 };
 
 // The sub-title of the plant list: the family, replaced by the type, replaced by the
-// period "start  -  end" when the end date holds a date; empty with no selection.
+// period "start  -  end" when the end date holds a date; empty with no selection. A
+// start edit that holds no date prints as nothing, not as its blank places (the
+// period then runs from no date, as the selection reads it).
 QString plantListSubTitle(const PlantListSelection& selection);
 
 // "Udskriv" of the overview: the plant list of the current selection in the print

@@ -27,9 +27,9 @@ struct TextRun {
 
     // The width of the text, measured when it was laid out.
     double textWidth = 0;
-    // The text reaches past its box (a word wider than the box, a box cut by its
-    // band): renderers clip it to the box. Clipping every run would cost time and
-    // file size for nothing.
+    // The text reaches past the top or bottom of its box (a box cut by its band):
+    // renderers clip it to the box. Across, a text is already cut to the letters
+    // its box shows. Clipping every run would cost time and file size for nothing.
     bool overflows = false;
 };
 

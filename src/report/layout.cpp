@@ -286,7 +286,7 @@ void LayoutRun::drawItem(const Item& item, const Band& band, double bandTop, boo
     const bool autoWidth = width <= 0;
     QString shown = autoWidth ? firstLineThatFits(text, areaRight - left, item.font, measure_)
                               : firstLineThatFits(text, width, item.font, measure_);
-    const double textWidth = measure_.width(item.font, shown);
+    double textWidth = measure_.width(item.font, shown);
     if (autoWidth) {
         width = textWidth;
     } else if (item.widenToFit && textWidth > width) {
@@ -312,6 +312,18 @@ void LayoutRun::drawItem(const Item& item, const Band& band, double bandTop, boo
     const QRectF clipped = box.intersected(bandArea);
     if (shown.isEmpty() || clipped.isEmpty())
         return;
+    // A word wider than its box, or a box cut by the printable width, prints the
+    // letters that show; the run holds only those, so a PDF's text is what the
+    // page shows and not the whole word under the next column.
+    if (x < clipped.left() - kFitToleranceMm || x + textWidth > clipped.right() + kFitToleranceMm) {
+        const VisiblePart part =
+            wholeCharactersBetween(shown, x, clipped.left(), clipped.right(), item.font, measure_);
+        if (part.text.isEmpty())
+            return;
+        shown = part.text;
+        x = part.left;
+        textWidth = part.width;
+    }
     const QRectF inked(x, box.top(), textWidth, measure_.lineHeight(item.font));
     const bool overflows =
         !clipped.adjusted(-kFitToleranceMm, -kFitToleranceMm, kFitToleranceMm, kFitToleranceMm)

@@ -121,11 +121,11 @@ PreviewWindow::PreviewWindow(Document document, QWidget* parent)
     connect(&kit::InterfaceLanguage::instance(), &kit::InterfaceLanguage::changed, this,
             &PreviewWindow::retranslate);
 
-    // Most of the screen's height, in the proportion of the page.
-    const QRect screen =
-        (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    // Most of the screen's height, in the proportion of the page, and at least as
+    // wide as the toolbar.
+    const QRect screen = screenArea();
     const int height = std::max(480, screen.height() * 9 / 10);
-    resize(std::min(screen.width(), height * 4 / 5), height);
+    resize(std::min(screen.width(), std::max(height * 4 / 5, minimumSizeHint().width())), height);
     view_->fitToWidth();
     view_->setFocus();
 }
@@ -196,21 +196,28 @@ void PreviewWindow::buildControls() {
     shortcut(QKeySequence::Print, print_);
     shortcut(QKeySequence::Save, savePdf_);
 
-    auto* bar = new QHBoxLayout;
+    auto* pages = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(firstPage_), static_cast<QWidget*>(previousPage_),
                        static_cast<QWidget*>(pageNumber_), static_cast<QWidget*>(nextPage_),
                        static_cast<QWidget*>(lastPage_)})
-        bar->addWidget(w);
-    bar->addSpacing(16);
+        pages->addWidget(w);
+    pages->addSpacing(16);
     for (QAbstractButton* b :
          std::initializer_list<QAbstractButton*>{zoomOut_, zoomIn_, wholePage_, pageWidth_})
-        bar->addWidget(b);
-    bar->addStretch(1);
+        pages->addWidget(b);
+    pages->addStretch(1);
+    auto* actions = new QHBoxLayout;
+    actions->addStretch(1);
     for (QPushButton* b : {print_, savePdf_, close_})
-        bar->addWidget(b);
+        actions->addWidget(b);
 
+    // One row, or two where the screen is too narrow for one (long texts, a
+    // large font): the buttons on the right are never pushed off the screen.
+    toolbar_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    toolbar_->addLayout(pages, 1);
+    toolbar_->addLayout(actions);
     auto* column = new QVBoxLayout(this);
-    column->addLayout(bar);
+    column->addLayout(toolbar_);
     column->addWidget(view_, 1);
 
     // Tab order as the controls read: the toolbar, then the pages.
@@ -239,6 +246,25 @@ void PreviewWindow::retranslate() {
     savePdf_->setText(text(kSavePdf));
     close_->setText(text(kClose));
     showPageNumber();
+    arrangeToolbar();
+}
+
+QRect PreviewWindow::screenArea() const {
+    const QWidget* opener = parentWidget();
+    return (opener ? opener->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+}
+
+// The toolbar in one row when the screen has room for it with the window's frame,
+// else in two.
+void PreviewWindow::arrangeToolbar() {
+    ensurePolished();
+    toolbar_->setDirection(QBoxLayout::LeftToRight);
+    toolbar_->invalidate();
+    const int frame = frameGeometry().width() - geometry().width();
+    const QMargins margins = layout()->contentsMargins();
+    const int oneRow = toolbar_->minimumSize().width() + margins.left() + margins.right() + frame;
+    if (oneRow > screenArea().width())
+        toolbar_->setDirection(QBoxLayout::TopToBottom);
 }
 
 int PreviewWindow::pageCount() const {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPrinter>
 
+class QBoxLayout;
 class QLabel;
 class QPrintPreviewWidget;
 class QAbstractButton;
@@ -40,6 +41,8 @@ public:
 private:
     void buildControls();
     void retranslate();
+    void arrangeToolbar();
+    QRect screenArea() const;
     void showPageNumber();
     QPushButton* addButton(const char* objectName);
     QToolButton* addToolButton(const char* objectName);
@@ -48,6 +51,7 @@ private:
     QPrinter previewPrinter_; // the page set-up the pages are shown on
     QPrinter printer_;
     QPrintPreviewWidget* view_ = nullptr;
+    QBoxLayout* toolbar_ = nullptr;
     QLabel* pageNumber_ = nullptr;
     QToolButton* firstPage_ = nullptr;
     QToolButton* previousPage_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include "units.h"
 
+#include <QTextBoundaryFinder>
+
 namespace report {
 
 namespace {
@@ -83,6 +85,48 @@ QString firstLineThatFits(const QString& text, double boxWidth, const QFont& fon
         }
     }
     return line.left(ends[best < 0 ? 0 : best]);
+}
+
+VisiblePart wholeCharactersBetween(const QString& text, double x, double left, double right,
+                                   const QFont& font, TextMeasure& measure) {
+    // The places between characters as a reader counts them (a letter with its
+    // accents is one).
+    std::vector<qsizetype> places;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
+        places.push_back(at);
+    if (places.empty() || places.back() != text.size())
+        places.push_back(text.size());
+
+    const auto edgeAt = [&](std::size_t place) {
+        return x + measure.width(font, text.left(places[place]));
+    };
+    // The edges grow from place to place: the first place at or right of the left
+    // edge, and the last at or left of the right edge.
+    std::size_t low = 0;
+    std::size_t high = places.size();
+    while (low < high) {
+        const std::size_t mid = (low + high) / 2;
+        if (edgeAt(mid) >= left - kToleranceMm)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    const std::size_t first = low;
+    low = first;
+    high = places.size();
+    while (low < high) {
+        const std::size_t mid = (low + high + 1) / 2;
+        if (mid < places.size() && edgeAt(mid) <= right + kToleranceMm)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    const std::size_t last = low;
+    if (first >= places.size() || last <= first)
+        return {QString(), x, 0};
+    const QString part = text.mid(places[first], places[last] - places[first]);
+    return {part, edgeAt(first), measure.width(font, part)};
 }
 
 } // namespace report

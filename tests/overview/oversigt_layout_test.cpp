@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 
 namespace {
 
@@ -168,6 +169,54 @@ TEST_F(OversigtTest, TheActiveLanguageTranslatesCaptionsAndColumnTitles) {
     EXPECT_EQ(form->caption(), "Oversigt");
     EXPECT_EQ(grid->headerData(0, Qt::Horizontal).toString(), "Regnr.");
     EXPECT_EQ(grid->headerData(1, Qt::Horizontal).toString(), "Plantenavn");
+    QDir::setCurrent(previous);
+}
+
+// The fonts follow the window's height and the places its width: in a tall or a
+// narrow window, and in every language with the shipped language files, every text
+// of the panel stays whole inside its control and its box, the count among them;
+// the grid and the notes keep the rest of the window.
+TEST_F(OversigtTest, EveryTextOfThePanelStaysWholeInTallAndNarrowWindows) {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QDir(testing_support::sourceDir()).filePath("resources/lang"));
+    addPlants({{"Rose"}, {"Lilje"}, {"Tulipan"}});
+    const auto textWidth = [](const QWidget* control, const QString& text) {
+        return QFontMetrics(control->font()).horizontalAdvance(text);
+    };
+    for (int language = -1; language <= 3; ++language) {
+        source->SetActiveLanguage(language);
+        open();
+        const std::vector<std::pair<QWidget*, int>> texts{
+            // a control and the room its style takes around the text
+            {form->GroupBox1, 12}, {form->GroupBox2, 12}, {form->RadioButton1, 20},
+            {form->Button1, 6},    {form->Button2, 6},    {form->Label6, 0},
+        };
+        for (const QSize size : {QSize(1032, 770), QSize(1032, 1150), QSize(1290, 963),
+                                 QSize(900, 680), QSize(800, 770), QSize(1032, 770)}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << " at " << size.width()
+                                            << " x " << size.height());
+            kit::setOuterSize(form.get(), size);
+            QApplication::processEvents();
+            for (const auto& [control, chrome] : texts) {
+                const QString text = control->property("Caption").toString();
+                SCOPED_TRACE(text.toStdString());
+                EXPECT_LE(textWidth(control, text) + chrome, control->width());
+                EXPECT_LE(control->geometry().right(), control->parentWidget()->width());
+            }
+            for (kit::Label* label :
+                 {form->Label1, form->Label2, form->Label4, form->Label3, form->Label5}) {
+                SCOPED_TRACE(label->caption().toStdString());
+                EXPECT_LE(label->x() + textWidth(label, label->caption()),
+                          label->parentWidget()->width());
+            }
+            EXPECT_GT(form->DBGrid1->x(), form->Panel1->width());
+            EXPECT_EQ(form->DBGrid1->geometry().right(), form->DBMemo1->geometry().right());
+            EXPECT_GE(form->DBGrid1->width(), form->width() / 2 - 10);
+        }
+        EXPECT_EQ(form->Panel1->width(), 191); // back at the design size, as designed
+        form.reset();
+    }
+    source->SetActiveLanguage(-1);
     QDir::setCurrent(previous);
 }
 

@@ -4,6 +4,8 @@
 #include "kit/db_edit.h"
 #include "oversigt_fixture.h"
 #include "plants/reg_form.h"
+#include "report/preview_window.h"
+#include "report_pages.h"
 
 namespace {
 
@@ -157,18 +159,54 @@ TEST_F(Selections, VisAlleAfterEachSelectionShowsEveryPlantAndEmptiesTheControls
     }
 }
 
-TEST_F(Selections, EnteringASearchEditShowsEveryPlantWhileTheControlsKeepTheSelection) {
+// Entering a search edit switches every kind of selection off, and the controls and
+// the count follow: the window, its count and the printed list agree.
+TEST_F(Selections, EnteringASearchEditShowsEveryPlantAndEmptiesTheSelection) {
     open();
-    choose(form->DBLookupComboBox1, "Rosaceae");
+    const std::vector<std::pair<const char*, std::function<void()>>> selections{
+        {"family", [&] { choose(form->DBLookupComboBox1, "Rosaceae"); }},
+        {"type", [&] { choose(form->DBLookupComboBox2, "Staude"); }},
+        {"period",
+         [&] {
+             typeDate(form->DateEdit1, QDate(2021, 4, 5));
+             leaveStartDate();
+         }},
+    };
     for (kit::Edit* edit : {form->Edit1, form->Edit2}) {
-        SCOPED_TRACE(edit->objectName().toStdString());
-        clickInto(form->DBGrid1);
-        choose(form->DBLookupComboBox1, "Rosaceae");
-        clickInto(edit);
-        EXPECT_EQ(shownNames(), everyPlant);
-        EXPECT_EQ(count(), "I alt 2 planter");
-        EXPECT_EQ(shown(), (Shown{"Rosaceae", "", "", "", false}));
+        for (const auto& [what, select] : selections) {
+            SCOPED_TRACE(edit->objectName().toStdString() + " after " + what);
+            clickInto(form->DBGrid1);
+            select();
+            ASSERT_EQ(shownNames().size(), 2);
+            clickInto(edit);
+            EXPECT_EQ(shownNames(), everyPlant);
+            EXPECT_EQ(count(), "I alt 5 planter");
+            EXPECT_EQ(shown(), (Shown{"", "", "", "", true}));
+
+            report::Document printed;
+            onModal([&printed](QWidget* modal) {
+                auto* preview = qobject_cast<report::PreviewWindow*>(modal);
+                ASSERT_NE(preview, nullptr);
+                printed = preview->document();
+                preview->close();
+            });
+            QTest::mouseClick(form->Button2, Qt::LeftButton);
+            ASSERT_EQ(printed.pages.size(), 1u);
+            EXPECT_EQ(testing_support::texts(printed.pages[0], "QRDBText1").size(), 5);
+            EXPECT_TRUE(testing_support::runsOf(printed.pages[0], "QRLabel3").empty());
+        }
     }
+}
+
+// The first focus of the window enters the plant-name search after the show step:
+// with nothing selected it leaves the count in the language the show step chose.
+TEST_F(Selections, EnteringASearchEditWithNothingSelectedKeepsTheCount) {
+    source->SetActiveLanguage(3);
+    open();
+    ASSERT_EQ(count(), "In alles 5 Pflanzen");
+    clickInto(form->Edit2);
+    clickInto(form->Edit1);
+    EXPECT_EQ(count(), "In alles 5 Pflanzen");
 }
 
 TEST_F(Selections, TheSelectionOutlivesTheWindowUntilItIsShownAgain) {

@@ -3,7 +3,8 @@
 # small garden. From the main window "Planteoversigt" opens the overview; typing
 # part of a name and Enter step through the plants, choosing a family selects its
 # plants and the count says how many; a double-click opens the registration window
-# on that plant, where a change is saved with "Luk". Checks what the windows show
+# on that plant, where a change is saved with "Luk"; a click into a search edit
+# shows every plant again and the count follows. Checks what the windows show
 # and what landed in "Planter.db" and "Config.DB".
 #   overview_e2e.sh <path of zudev>
 set -euo pipefail
@@ -61,6 +62,11 @@ click "$reg" 200 246
 xdotool type --delay 60 "Bed 7"
 click "$reg" 968 705
 window_gone "Registrering af planter" || fail "the registration window stayed open"
+
+# A click into the Latin-name search (10, 85 in "Søgning" at 10, 10) switches the
+# family off, and the count follows.
+click "$overview" 95 105
+expect_label Oversigt "I alt" "I alt 4 planter"
 
 # "Luk oversigt" (15, 685, 161 x 36), then "Afslut".
 click "$overview" 95 703

@@ -134,9 +134,15 @@ TEST_F(PlantListTest, TheSubTitleNamesTheLastSelectionMade) {
         {{.family = "Rosaceae",
           .startText = "01.04.2010",
           .endText = "30.04.2010",
+          .startHoldsDate = true,
           .endHoldsDate = true},
          "01.04.2010  -  30.04.2010"},
-        {{.startText = "", .endText = "30.04.2010", .endHoldsDate = true}, "  -  30.04.2010"},
+        // A start edit with no date, empty or half typed, prints as nothing: its
+        // blank places are no date.
+        {{.startText = "  .  .    ", .endText = "30.04.2010", .endHoldsDate = true},
+         "  -  30.04.2010"},
+        {{.startText = "01.0 .    ", .endText = "30.04.2010", .endHoldsDate = true},
+         "  -  30.04.2010"},
         // An end date still being typed holds no date.
         {{.family = "Rosaceae", .startText = "01.04.2010", .endText = "30.0"}, "Rosaceae"},
     };
@@ -275,13 +281,12 @@ TEST_F(PrintFromOverviewTest, TheSubTitleReadsTheSelectionControlsAsTheyStand) {
     EXPECT_TRUE(runsOf(page, "QRLabel3").empty());
     EXPECT_EQ(texts(page, "QRDBText1"), QStringList({"Hunderose", "Tulipan", "Æblerose"}));
 
-    // An end date with no start date: the start contributes what the empty edit shows.
+    // An end date with no start date: the empty start prints as nothing, not as the
+    // blank places the edit shows.
     typeDate(window.DateEdit2, QDate(2021, 4, 30));
+    ASSERT_NE(window.DateEdit1->displayText(), QString());
     page = printed();
-    QString emptyDate = kit::DateEdit::dateFormat();
-    emptyDate.replace(QRegularExpression(QStringLiteral("[dMy]")), QStringLiteral(" "));
-    EXPECT_EQ(texts(page, "QRLabel3"),
-              QStringList({emptyDate + "  -  " + dateText({2021, 4, 30})}));
+    EXPECT_EQ(texts(page, "QRLabel3"), QStringList({"  -  " + dateText({2021, 4, 30})}));
     EXPECT_EQ(texts(page, "QRDBText1"), QStringList({"Hunderose", "Tulipan"}));
     EXPECT_TRUE(dialogs->messages.empty());
 }

@@ -132,17 +132,66 @@ TEST_F(LayoutTest, ATextKeepsTheWordsThatFitOnItsOneLine) {
             << c.text.toStdString();
 }
 
-TEST_F(LayoutTest, AFieldTooWideForItsBoxPrintsOneLineClippedAtTheBox) {
-    auto table = plants(1, QStringLiteral("Rhododendronhybridernesfarvestrålendeblomster rød"));
-    PlantList list(table.get());
-    const report::Page page = report::layout(list.report).pages.at(0);
+// A word wider than its box prints the letters that show whole between the box's
+// edges, and the run holds just those: the box's side the text is aligned to keeps
+// its letters, a box reaching past the printable width ends there.
+TEST_F(LayoutTest, AWordWiderThanItsBoxPrintsTheLettersThatShowWhole) {
+    const QString word = QStringLiteral("Rhododendronhybridernesfarvestrålendeblomster");
+    auto table = plants(1, word + QStringLiteral(" rød"));
+    const QFont font = kit::designFont(QStringLiteral("Arial"), 8);
+    report::TextMeasure measure;
+    struct Case {
+        const char* what;
+        double left;
+        double width;
+        Align alignment;
+        double shownLeft; // the edges the page shows, from the paper's left edge
+        double shownRight;
+    };
+    const Case cases[] = {
+        {"left-aligned", 2.6, 36.0, Align::Left, 12.6, 48.6},
+        {"right-aligned", 2.6, 36.0, Align::Right, 12.6, 48.6},
+        {"centred", 2.6, 36.0, Align::Center, 12.6, 48.6},
+        {"past the printable width", 160.0, 60.0, Align::Left, 170.0, 200.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        report::Report r;
+        r.font = font;
+        auto& detail = r.addBand(BandKind::Detail, QStringLiteral("Detail"), 6.6);
+        detail.dataSet = table.get();
+        r.addField(detail, QStringLiteral("Name"), c.left, 1.3, c.width, 4.0,
+                   QStringLiteral("Plantenavn"), c.alignment);
+        const report::Page page = report::layout(r).pages.at(0);
 
-    const report::TextRun& name = onlyRun(page, "Name");
-    EXPECT_EQ(name.text, QStringLiteral("Rhododendronhybridernesfarvestrålendeblomster"));
-    EXPECT_GT(name.textWidth, 36.0);
-    EXPECT_DOUBLE_EQ(name.box.width(), 36.0); // clipped at the box's edge
-    EXPECT_TRUE(name.overflows);
-    EXPECT_DOUBLE_EQ(page.bands[2].rect.height(), 6.6); // the band did not grow
+        const report::TextRun& name = onlyRun(page, "Name");
+        ASSERT_FALSE(name.text.isEmpty());
+        ASSERT_TRUE(word.contains(name.text)) << name.text.toStdString();
+        ASSERT_LT(name.text.size(), word.size());
+        EXPECT_FALSE(name.overflows); // nothing left for a renderer to cut off
+        EXPECT_GE(name.origin.x(), c.shownLeft - 1e-6);
+        EXPECT_LE(name.origin.x() + name.textWidth, c.shownRight + 1e-6);
+        EXPECT_NEAR(name.textWidth, measure.width(font, name.text), 1e-9);
+        // The letters stand where they stood in the whole word: one more letter on
+        // either side would reach past an edge.
+        const qsizetype from = word.indexOf(name.text);
+        const double wordLeft = name.origin.x() - measure.width(font, word.left(from));
+        const double wordWidth = measure.width(font, word);
+        if (c.alignment == Align::Left) {
+            EXPECT_NEAR(wordLeft, 10.0 + c.left, 1e-6);
+        } else if (c.alignment == Align::Right) {
+            EXPECT_NEAR(wordLeft + wordWidth, 10.0 + c.left + c.width, 1e-6);
+        }
+        if (from > 0) {
+            EXPECT_LT(wordLeft + measure.width(font, word.left(from - 1)), c.shownLeft);
+        }
+        const qsizetype to = from + name.text.size();
+        if (to < word.size()) {
+            EXPECT_GT(wordLeft + measure.width(font, word.left(to + 1)), c.shownRight);
+        }
+        EXPECT_EQ(from == 0, c.alignment == Align::Left);
+        EXPECT_DOUBLE_EQ(page.bands[0].rect.height(), 6.6); // the band did not grow
+    }
 }
 
 TEST_F(LayoutTest, TwoPagesCarryHeadingsAndARunningSumInEveryFooter) {

@@ -1,5 +1,7 @@
 // A laid-out two-page report written as PDF and printed through a printer: the text
 // of the file is that of the pages.
+#include "kit/fonts.h"
+#include "report/layout.h"
 #include "report/render.h"
 #include "report_fixture.h"
 
@@ -44,6 +46,36 @@ TEST_F(PdfTest, PrintingGivesTheSamePages) {
     const QStringList second = pdfPages(path);
     ASSERT_EQ(second.size(), 1);
     EXPECT_TRUE(second[0].contains("Tulipa sylvestris"));
+}
+
+// A word wider than its column: the file's text holds the letters the page shows
+// and then the next column, not the rest of the word hidden under it.
+TEST_F(PdfTest, TheTextOfAFileHoldsWhatThePageShowsOfAWordWiderThanItsColumn) {
+    const QString word = QStringLiteral("Rhododendronhybridernesfarvestrålendeblomster");
+    auto plants = openTable(QStringLiteral("Planter.db"),
+                            {{"Regnr", db::FieldType::Integer},
+                             {"Plantenavn", db::FieldType::String},
+                             {"Familie", db::FieldType::String}},
+                            {"Regnr"}, {{1, word, QStringLiteral("Ericaceae")}});
+    plants->open();
+    report::Report r;
+    r.font = kit::designFont(QStringLiteral("Arial"), 8);
+    auto& detail = r.addBand(report::BandKind::Detail, QStringLiteral("Detail"), 6.6);
+    detail.dataSet = plants.get();
+    r.addField(detail, QStringLiteral("Name"), 2.6, 1.3, 36.0, 4.0, QStringLiteral("Plantenavn"));
+    r.addField(detail, QStringLiteral("Family"), 41.0, 1.3, 29.4, 4.0, QStringLiteral("Familie"));
+    const report::Document doc = report::layout(r);
+
+    const QString path = folder + QStringLiteral("/plants.pdf");
+    ASSERT_TRUE(report::writePdf(doc, path));
+    const QStringList pages = pdfPages(path);
+    ASSERT_EQ(pages.size(), 1);
+    const QStringList words = pages[0].simplified().split(u' ');
+    ASSERT_EQ(words.size(), 2) << pages[0].toStdString();
+    EXPECT_TRUE(word.startsWith(words[0]) && words[0].size() < word.size())
+        << words[0].toStdString();
+    EXPECT_EQ(words[0], onlyRun(doc.pages.at(0), "Name").text);
+    EXPECT_EQ(words[1], QStringLiteral("Ericaceae"));
 }
 
 TEST_F(PdfTest, AFileThatCannotBeWrittenIsReportedWithItsReason) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -61,6 +62,36 @@ TEST_F(PreviewTest, TextsFollowTheInterfaceLanguage) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Havens planter - Druckvorschau"));
     kit::setInterfaceLanguage(-1);
     EXPECT_EQ(button("Print")->text(), QStringLiteral("Udskriv"));
+}
+
+// Every button of the toolbar shows its whole text inside the window, and the
+// window fits the screen, in every language and also with a large desktop font,
+// for which the toolbar takes two rows.
+TEST_F(PreviewTest, TheToolbarShowsEveryButtonWholeOnTheScreen) {
+    const QFont desktop = QApplication::font();
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    for (const int points : {desktop.pointSize(), 16}) {
+        QFont font = desktop;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        for (int language = -1; language <= 3; ++language) {
+            SCOPED_TRACE(testing::Message() << points << " pt, language " << language);
+            kit::setInterfaceLanguage(language);
+            report::PreviewWindow preview(twoPageDocument());
+            preview.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+            EXPECT_LE(preview.frameGeometry().width(), screen.width());
+            for (const QAbstractButton* b : preview.findChildren<QAbstractButton*>()) {
+                if (b->text().isEmpty() || !b->isVisibleTo(&preview))
+                    continue;
+                SCOPED_TRACE(b->text().toStdString());
+                EXPECT_GE(b->width(), QFontMetrics(b->font()).horizontalAdvance(b->text()) + 6);
+                const QRect place(b->mapTo(&preview, QPoint(0, 0)), b->size());
+                EXPECT_TRUE(preview.rect().contains(place));
+            }
+        }
+    }
+    QApplication::setFont(desktop);
 }
 
 TEST_F(PreviewTest, SaveAsPdfWritesTheChosenFile) {
