@@ -378,8 +378,8 @@ void DBGrid::keyboardDelete() {
 }
 
 // Deleting the row whose cell is open: what was typed goes with the row, so the
-// row's pending change is dropped rather than posted first. Answered No, the cell
-// stays open with its text.
+// row's pending change is dropped rather than posted first. Answered No, nothing
+// changes and the typed text stays.
 void DBGrid::deleteFromEditor() {
     db::Table* t = table();
     if (!t || !t->isActive() || t->isEmpty())

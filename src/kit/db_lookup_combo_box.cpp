@@ -4,9 +4,11 @@
 #include "db/table.h"
 #include "handlers.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleFactory>
 #include <vector>
 
@@ -167,7 +169,21 @@ void DBLookupComboBox::showKey(const QVariant& key) {
 void DBLookupComboBox::showPopup() {
     fillList();
     showKey(keyValue());
+    if (fieldNames(listField_).size() < 2) {
+        QComboBox::showPopup();
+        return;
+    }
+    // Entries of several fields are often wider than the box: the list is made wide
+    // enough to show them whole, as far as the screen allows.
+    QWidget* popup = view()->window();
+    const QRect screenRect = screen()->availableGeometry();
+    const int wanted = view()->sizeHintForColumn(0) + 2 * view()->frameWidth() +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 8;
+    popup->setMinimumWidth(qMin(qMax(width(), wanted), screenRect.width()));
     QComboBox::showPopup();
+    const QRect shown = popup->geometry();
+    if (shown.right() > screenRect.right())
+        popup->move(qMax(screenRect.left(), screenRect.right() - shown.width() + 1), shown.top());
 }
 
 // Keys and the wheel step through the list, so it must be read first.

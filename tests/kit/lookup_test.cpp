@@ -118,7 +118,8 @@ TEST_F(LookupLists, UnboundListOverTwoFieldsPicksTheRowItself) {
     openPlants({{1, "Rose", "Rosaceae"},
                 {2, "Lilje", "Liliaceae"},
                 {3, "Rose", "Caninae"},
-                {4, "Tulipan", QVariant()}});
+                {4, "Tulipan", QVariant()},
+                {5, "Skovstjerne", "Kodriverfamilien, underfamilien Myrsinoideae"}});
     auto* box =
         form.add<kit::DBLookupComboBox>({.name = "DBLookupComboBox3", .at = {10, 10, 241, 21}});
     box->setListSource(&plantSource);
@@ -126,9 +127,17 @@ TEST_F(LookupLists, UnboundListOverTwoFieldsPicksTheRowItself) {
     box->setKeyField("Plantenavn;Familie");
     form.show();
     const QString dash = QString::fromUtf8(" – ");
-    EXPECT_EQ(entries(box), QStringList({"Rose" + dash + "Rosaceae", "Lilje" + dash + "Liliaceae",
-                                         "Rose" + dash + "Caninae", "Tulipan"}));
+    EXPECT_EQ(entries(box),
+              QStringList({"Rose" + dash + "Rosaceae", "Lilje" + dash + "Liliaceae",
+                           "Rose" + dash + "Caninae", "Tulipan",
+                           "Skovstjerne" + dash + "Kodriverfamilien, underfamilien Myrsinoideae"}));
     EXPECT_FALSE(box->keyValue().isValid());
+    // The dropped-down list is wide enough for its longest entry, wider than the box.
+    box->showPopup();
+    const int longest = box->view()->fontMetrics().horizontalAdvance(box->itemText(4));
+    EXPECT_GT(longest, box->width());
+    EXPECT_GE(box->view()->viewport()->width(), longest);
+    box->hidePopup();
 
     pick(box, "Rose" + dash + "Caninae");
     EXPECT_EQ(currentRegnr(), 3);
@@ -142,11 +151,11 @@ TEST_F(LookupLists, UnboundListOverTwoFieldsPicksTheRowItself) {
     // finds the row where the rows then stand.
     plants->first();
     plants->insert();
-    plants->fieldByName("Regnr").setAsInteger(5);
+    plants->fieldByName("Regnr").setAsInteger(6);
     plants->fieldByName("Plantenavn").setAsString("Anemone");
     pick(box, "Rose" + dash + "Caninae");
     EXPECT_EQ(plants->state(), db::TableState::Browse);
-    EXPECT_EQ(plants->recordCount(), 5);
+    EXPECT_EQ(plants->recordCount(), 6);
     EXPECT_EQ(currentRegnr(), 3);
     EXPECT_EQ(box->currentText(), "Rose" + dash + "Caninae");
 }
