@@ -60,4 +60,32 @@ bool CloseRule::saveRecord(const std::function<void()>& save,
     return true;
 }
 
+bool CloseRule::settleRow(db::Table& table) {
+    if (!table.isEditing())
+        return true;
+    bool refused = false;
+    try {
+        table.checkBrowseMode();
+    } catch (const db::Abort&) {
+        refused = true;
+    } catch (const std::exception& error) {
+        refused = true;
+        if (!saveFailed_)
+            Dialogs::error(errorMessage(error));
+    }
+    if (!refused) {
+        saveFailed_ = false;
+        return true;
+    }
+    if (!saveFailed_) {
+        saveFailed_ = true;
+        return false;
+    }
+    if (!Dialogs::question(textInInterfaceLanguage(kDiscardChange)))
+        return false;
+    table.cancel();
+    saveFailed_ = false;
+    return true;
+}
+
 } // namespace kit

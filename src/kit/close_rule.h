@@ -30,6 +30,12 @@ public:
     bool saveRecord(db::Table& table, const std::function<void()>& save);
     // The same for a change that spans more than one table: discard drops all of it.
     bool saveRecord(const std::function<void()>& save, const std::function<void()>& discard);
+    // For a window that has no way of its own to drop a pending row: the row is
+    // settled (posted if changed, dropped if not). A refusal keeps the window open
+    // once, also one the data module has already explained (a duplicate key); when
+    // settling is refused again at a later close, the user is asked whether to
+    // discard the row, as above.
+    bool settleRow(db::Table& table);
 
 private:
     bool settingsReported_ = false;

@@ -6,15 +6,34 @@
 #include "dialogs.h"
 #include "grid_model.h"
 #include "handlers.h"
+#include "language.h"
 #include "number_input.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace kit {
+
+namespace {
+
+const LanguageTexts kEmptyName{
+    "Navnet må ikke være tomt.",  "The name must not be empty.",    "Navnet kan ikke være tomt.",
+    "Namnet får inte vara tomt.", "Der Name darf nicht leer sein.",
+};
+
+bool isCtrlDelete(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Delete &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+} // namespace
 
 // The grid's link to its table; the table calls it directly.
 class DBGrid::Link : public db::DataLink {
@@ -73,7 +92,13 @@ public:
     }
 
     // Escape in a cell where nothing was typed drops the row's pending change too.
+    // Ctrl+Delete deletes the row, as it does with the cell closed, wherever the
+    // text cursor stands.
     bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == editor_.data() && isCtrlDelete(event)) {
+            grid_.deleteFromEditor();
+            return true;
+        }
         const bool escape = event->type() == QEvent::KeyPress &&
                             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
         const bool typed = dirty;
@@ -184,15 +209,27 @@ void DBGrid::tableActiveChanged() {
 void DBGrid::tableChanged() {
     // Reading the rows again closes an open cell. The keyboard stays in the grid
     // rather than passing to the next control, and the reset does not move the
-    // table: the grid follows the table's row afterwards.
+    // table: the grid follows the table's row afterwards, in the same column and
+    // scrolled as far sideways as before.
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus != this && isAncestorOf(focus))
         setFocus();
+    const int across = horizontalScrollBar()->value();
+    if (currentIndex().isValid())
+        currentColumn_ = currentIndex().column();
     following_ = true;
     model_->reload();
     following_ = false;
     applyColumnWidths();
     followTable();
+    keepScrolledAcross(across);
+}
+
+// The reset and the widths change the scroll range later; the range is brought up
+// to date first so the position is not cut down to a stale one.
+void DBGrid::keepScrolledAcross(int across) {
+    updateGeometries();
+    horizontalScrollBar()->setValue(across);
 }
 
 void DBGrid::tableMoved() {
@@ -243,13 +280,17 @@ void DBGrid::followTable() {
     model_->indicatorChanged(row);
     if (row < 0 || row >= model_->rowCount())
         return;
-    const int column = qMax(0, currentIndex().column());
-    const QModelIndex target = model_->index(row, qMin(column, model_->columnCount() - 1));
+    const int column = currentIndex().isValid() ? currentIndex().column() : currentColumn_;
+    const QModelIndex target = model_->index(row, qBound(0, column, model_->columnCount() - 1));
+    // Following the table's row brings that row into sight; sideways the grid
+    // stays where the user scrolled it.
+    const int across = horizontalScrollBar()->value();
     following_ = true;
     if (target != currentIndex())
         setCurrentIndex(target);
     scrollTo(target);
     following_ = false;
+    horizontalScrollBar()->setValue(across);
 }
 
 bool DBGrid::moveTableTo(int row) {
@@ -279,10 +320,14 @@ void DBGrid::storeCell(int column, const QString& text) {
     if (!field || !t)
         return;
     if (t->fieldCount() == 1 && text.trimmed().isEmpty()) {
-        // A row of a one-field list without its value is no entry: the blank text
-        // is not taken, so a new row stays untouched and is dropped like one.
-        delegate_->dirty = false;
-        return;
+        // A row of a one-field list without its value is no entry: in a new row
+        // nothing was given yet, so the blank text is not taken and the row is
+        // dropped like an untouched one; a name the row holds is not emptied.
+        if (t->state() == db::TableState::Insert && !t->modified()) {
+            delegate_->dirty = false;
+            return;
+        }
+        throw Error(textInInterfaceLanguage(kEmptyName));
     }
     if (!t->isEditing())
         dataSource()->edit();
@@ -332,6 +377,25 @@ void DBGrid::keyboardDelete() {
     runHandler([t] { t->remove(); });
 }
 
+// Deleting the row whose cell is open: what was typed goes with the row, so the
+// row's pending change is dropped rather than posted first. Answered No, nothing
+// changes and the typed text stays.
+void DBGrid::deleteFromEditor() {
+    db::Table* t = table();
+    if (!t || !t->isActive() || t->isEmpty())
+        return;
+    if (confirmDelete_ && !Dialogs::question(deleteRecordQuestion()))
+        return;
+    delegate_->dirty = false;
+    if (QLineEdit* editor = delegate_->editor())
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    runHandler([t] {
+        if (t->state() == db::TableState::Edit)
+            t->cancel();
+        t->remove();
+    });
+}
+
 // --- user input ---
 
 QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
@@ -344,6 +408,8 @@ QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifi
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        currentColumn_ = current.column();
     const db::Table* t = table();
     if (!following_ && t && t->isActive() && current.isValid() && current.row() != t->recNo())
         moveTableTo(current.row());

@@ -24,7 +24,9 @@ class GridModel;
 // editing and the text is written into the field when the cell is left or the
 // table posts. Down on the last row appends a row (a new row left empty is dropped
 // again when the cursor leaves it), Insert inserts one, Delete or Ctrl+Delete asks
-// before deleting the current row, Escape cancels a pending change.
+// before deleting the current row (Ctrl+Delete also with a cell open), Escape
+// cancels a pending change. In a one-field list the field is the row's name: an
+// existing name cannot be emptied.
 class DBGrid : public QTableView, public Control<DBGrid> {
     Q_OBJECT
     Q_PROPERTY(QObject* Columns READ columnsObject)
@@ -94,6 +96,8 @@ private:
     void storeCell(int column, const QString& text);
     void updateEditTriggers();
     void keyboardDelete();
+    void deleteFromEditor();
+    void keepScrolledAcross(int across);
     bool cellEditable(int column) const;
     bool writeCell(const QModelIndex& index, const QString& text);
 
@@ -106,6 +110,7 @@ private:
     bool following_ = false;
     bool sizingColumns_ = false;
     int indicatorRow_ = -1;
+    int currentColumn_ = 0; // kept while a reset leaves the grid without a current cell
 };
 
 } // namespace kit

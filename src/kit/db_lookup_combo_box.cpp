@@ -4,10 +4,13 @@
 #include "db/table.h"
 #include "handlers.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleFactory>
+#include <vector>
 
 namespace kit {
 
@@ -43,6 +46,38 @@ QStyle* listBelowBoxStyle() {
 // Rows of a dropped-down list unless the window sets its own (DropDownRows).
 constexpr int kDropDownRows = 8;
 
+// The fields a list or key names, separated by ";".
+QStringList fieldNames(const QString& names) {
+    QStringList result;
+    for (const QString& name : names.split(u';', Qt::SkipEmptyParts))
+        if (const QString trimmed = name.trimmed(); !trimmed.isEmpty())
+            result.append(trimmed);
+    return result;
+}
+
+// The indexes of the named fields of a table; empty when one is missing.
+std::vector<int> fieldIndexes(const db::Table& table, const QStringList& names) {
+    std::vector<int> indexes;
+    for (const QString& name : names) {
+        const db::Field* field = table.findField(name);
+        if (!field)
+            return {};
+        indexes.push_back(field->index());
+    }
+    return indexes;
+}
+
+// A display row's key: the value of its one key field, or the list of values of
+// several.
+QVariant rowKey(const db::Table& table, int row, const std::vector<int>& keys) {
+    if (keys.size() == 1)
+        return table.rowValue(row, keys.front());
+    QVariantList values;
+    for (const int key : keys)
+        values.append(table.rowValue(row, key));
+    return values;
+}
+
 } // namespace
 
 // Follows the list table: any change of its rows or of the listed fields means the
@@ -56,9 +91,11 @@ public:
     void dataSetChanged() override { changed(); }
     void recordMoved() override {}
     void recordChanged(db::Field* field) override {
-        if (!field || field->fieldName().compare(box_.listField_, Qt::CaseInsensitive) == 0 ||
-            field->fieldName().compare(box_.keyField(), Qt::CaseInsensitive) == 0)
-            changed();
+        if (!field)
+            return changed();
+        for (const QString& name : fieldNames(box_.listField_ + u';' + box_.keyField()))
+            if (field->fieldName().compare(name, Qt::CaseInsensitive) == 0)
+                return changed();
     }
 
 private:
@@ -132,7 +169,21 @@ void DBLookupComboBox::showKey(const QVariant& key) {
 void DBLookupComboBox::showPopup() {
     fillList();
     showKey(keyValue());
+    if (fieldNames(listField_).size() < 2) {
+        QComboBox::showPopup();
+        return;
+    }
+    // Entries of several fields are often wider than the box: the list is made wide
+    // enough to show them whole, as far as the screen allows.
+    QWidget* popup = view()->window();
+    const QRect screenRect = screen()->availableGeometry();
+    const int wanted = view()->sizeHintForColumn(0) + 2 * view()->frameWidth() +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 8;
+    popup->setMinimumWidth(qMin(qMax(width(), wanted), screenRect.width()));
     QComboBox::showPopup();
+    const QRect shown = popup->geometry();
+    if (shown.right() > screenRect.right())
+        popup->move(qMax(screenRect.left(), screenRect.right() - shown.width() + 1), shown.top());
 }
 
 // Keys and the wheel step through the list, so it must be read first.
@@ -157,15 +208,42 @@ void DBLookupComboBox::fillList() {
     db::Table* table = list_->table();
     if (!table || !table->isActive())
         return;
-    const db::Field* shown = table->findField(listField_);
-    const db::Field* key = table->findField(keyField());
-    if (!shown || !key)
+    const std::vector<int> shown = fieldIndexes(*table, fieldNames(listField_));
+    const std::vector<int> keys = fieldIndexes(*table, fieldNames(keyField()));
+    if (shown.empty() || keys.empty())
         return;
     const int rows = table->rowCount();
     for (int row = 0; row < rows; ++row) {
         if (table->isPendingRow(row))
             continue;
-        addItem(table->rowDisplayText(row, shown->index()), table->rowValue(row, key->index()));
+        QStringList texts;
+        for (const int field : shown)
+            if (QString text = table->rowDisplayText(row, field); !text.isEmpty())
+                texts.append(std::move(text));
+        addItem(texts.join(QStringLiteral(" – ")), rowKey(*table, row, keys));
+    }
+}
+
+// Moves the list table to the row with this key: the first with the value of a
+// single key field, the one holding every value of several.
+void DBLookupComboBox::moveListTo(const QVariant& key) {
+    db::Table* table = list_->table();
+    if (!table)
+        return;
+    const QStringList names = fieldNames(keyField());
+    if (names.size() <= 1) {
+        table->locate(keyField(), key);
+        return;
+    }
+    table->checkBrowseMode(); // settled first: a posted row may shift the others
+    const std::vector<int> keys = fieldIndexes(*table, names);
+    if (keys.empty())
+        return;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (!table->isPendingRow(row) && rowKey(*table, row, keys) == key) {
+            table->moveToRow(row);
+            return;
+        }
     }
 }
 
@@ -179,8 +257,7 @@ void DBLookupComboBox::choose(int index) {
         } else {
             keyValue_ = key;
         }
-        if (db::Table* table = list_->table())
-            table->locate(keyField(), key);
+        moveListTo(key);
     });
     showField();
     if (done)

@@ -11,6 +11,12 @@ namespace kit {
 // (ListSource), in the list table's order under its filter. The value kept is the
 // row's KeyField (the ListField unless set), which here is also what is shown.
 //
+// ListField may name several fields separated by ";" ("Navn;Latin"): each entry
+// then shows them side by side, joined by " – " (empty ones left out). KeyField may
+// likewise name several fields, for an unbound list whose rows no single field tells
+// apart: the key is then the list of their values, and choosing moves the list
+// table to the row that holds all of them.
+//
 // Bound (DataSource and DataField set), it shows the row whose key equals the
 // field's value (nothing when no row has it) and choosing a row writes its key into
 // the field at once. Unbound, it keeps the chosen key itself (keyValue()).
@@ -68,6 +74,7 @@ private:
     void listChanged() { listDirty_ = true; }
     void fillList();
     void showKey(const QVariant& key);
+    void moveListTo(const QVariant& key);
     bool bound() const { return link_.dataSource() && !link_.fieldName().isEmpty(); }
 
     FieldLink link_{*this};

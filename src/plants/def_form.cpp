@@ -48,3 +48,12 @@ TDefForm::TDefForm(TQCustomLanguageSource* source, QWidget* parent)
 
     QFormLocalizer1 = placeFormLocalizer(this, {"Caption", "Hint", "Columns"}, source);
 }
+
+// Each list on its own: a refused family does not keep a good plant type from
+// being saved, and only the refused row is offered for discarding.
+void TDefForm::FormClose(kit::CloseAction& action) {
+    const bool families = familyRule_.settleRow(*DM->FamilieTable);
+    const bool types = typeRule_.settleRow(*DM->TypeTable);
+    if (!families || !types)
+        action = kit::CloseAction::None;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/close_rule.h"
 #include "kit/form.h"
 
 namespace kit {
@@ -13,8 +14,9 @@ class TQFormLocalizer;
 
 // The definitions window: the lists of plant families and plant types, each an
 // editable grid with a navigator (insert, delete, post) in a panel of fixed width.
-// It has no handlers of its own; a plant keeps the family and type as text, so
-// nothing here changes a plant.
+// A plant keeps the family and type as text, so nothing here changes a plant.
+// Closing saves a row left pending in either list; a refused one keeps the window
+// open (see kit::CloseRule::settleRow).
 class TDefForm : public kit::Form {
     Q_OBJECT
 public:
@@ -29,4 +31,13 @@ public:
     kit::DBNavigator* DBNavigator2;
 
     TQFormLocalizer* QFormLocalizer1;
+
+    void FormClose(kit::CloseAction& action);
+
+protected:
+    void formClose(kit::CloseAction& action) override { FormClose(action); }
+
+private:
+    kit::CloseRule familyRule_;
+    kit::CloseRule typeRule_;
 };

@@ -141,3 +141,10 @@ void TNavneForm::Button3Click() {
 void TNavneForm::Button1Click() {
     close();
 }
+
+void TNavneForm::FormClose(kit::CloseAction& action) {
+    if (!closeRule_.settleRow(*DM->NavneTable))
+        action = kit::CloseAction::None;
+    else
+        showCount();
+}

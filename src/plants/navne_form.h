@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/close_rule.h"
 #include "kit/form.h"
 
 #include <QPointer>
@@ -21,8 +22,9 @@ class TQFormLocalizer;
 // The plant-name catalogue: pairs of a Danish and a Latin name that the
 // registration window offers for copying into a plant. The user finds an entry by
 // typing part of either name (Enter steps to the next match), adds, corrects and
-// deletes entries, and sees how many there are. A change not saved with "Gem"
-// stays pending in the shared catalogue table when the window closes.
+// deletes entries, and sees how many there are. Closing saves a change not saved
+// with "Gem": a pending entry would otherwise surface in windows that cannot show
+// it. A refused one keeps the window open (see kit::CloseRule::settleRow).
 class TNavneForm : public kit::Form {
     Q_OBJECT
 public:
@@ -59,9 +61,11 @@ public:
     void Button4Click(); // "Gem"
     void Button3Click(); // "Slet plante"
     void Button1Click(); // "Luk plantenavne"
+    void FormClose(kit::CloseAction& action);
 
 protected:
     void formShow() override { FormShow(); }
+    void formClose(kit::CloseAction& action) override { FormClose(action); }
 
 private:
     void createControls();
@@ -73,4 +77,5 @@ private:
     void searchAgain();
 
     QPointer<TQCustomLanguageSource> languageSource_;
+    kit::CloseRule closeRule_;
 };

@@ -3,6 +3,7 @@
 #include "data/dm.h"
 #include "kit/buttons.h"
 #include "kit/db_edit.h"
+#include "kit/db_lookup_combo_box.h"
 #include "kit/db_navigator.h"
 #include "kit/handlers.h"
 #include "kit/image.h"
@@ -32,6 +33,14 @@ const kit::LanguageTexts kNoQuantity{
     "Antal mangler!\n\rDin registrering af en ny plante annulleres!",
     "Antal mangler!\n\rDin registrering af en ny plante annulleres!",
     "Kein anzahl!\n\rDie Eintragung der neuen Pflanze wird annuliert!",
+};
+
+const kit::LanguageTexts kPickFirst{
+    "Vælg først en plante i listen.",
+    "First choose a plant in the list.",
+    "Velg først en plante i listen.",
+    "Välj först en växt i listan.",
+    "Wählen Sie zuerst eine Pflanze in der Liste.",
 };
 
 } // namespace
@@ -116,15 +125,20 @@ void TRegForm::FormResize() {
 
 // --- buttons ---
 
+// Copies the entry picked in this window's list (its Danish and Latin name), not
+// whatever entry the catalogue table was left on by another window.
 void TRegForm::SpeedButton1Click() {
     db::Table& plants = *DM->PlanteTable;
-    const db::Table& names = *DM->NavneTable;
+    plants.requireWritable(); // a plant that cannot change is refused before the pick
+    const QVariantList picked = DBLookupComboBox3->keyValue().toList();
+    if (DBLookupComboBox3->currentIndex() < 0 || picked.size() != 2) {
+        kit::inform(kPickFirst, languageIndex());
+        return;
+    }
     if (!plants.isEditing())
         plants.edit();
-    plants.fieldByName(QStringLiteral("Plantenavn"))
-        .setAsString(names.fieldByName(QStringLiteral("Navn")).asString());
-    plants.fieldByName(QStringLiteral("Latin"))
-        .setAsString(names.fieldByName(QStringLiteral("Latin")).asString());
+    plants.fieldByName(QStringLiteral("Plantenavn")).setAsString(picked.at(0).toString());
+    plants.fieldByName(QStringLiteral("Latin")).setAsString(picked.at(1).toString());
 }
 
 void TRegForm::SpeedButton2Click() {

@@ -34,9 +34,11 @@ void TRegForm::createControls() {
         {.name = "GroupBox1", .at = {15, 15, 396, 41}, .text = "Plante database"});
     DBLookupComboBox3 = add<kit::DBLookupComboBox>(
         {.name = "DBLookupComboBox3", .in = GroupBox1, .at = {10, 15, 241, 21}});
+    // Two entries may share a Danish name: the list shows the Latin name beside it
+    // and keeps the pair, so the entry picked is the one copied.
     DBLookupComboBox3->setListSource(DM->NavneSource);
-    DBLookupComboBox3->setListField(QStringLiteral("Navn"));
-    DBLookupComboBox3->setKeyField(QStringLiteral("Navn"));
+    DBLookupComboBox3->setListField(QStringLiteral("Navn;Latin"));
+    DBLookupComboBox3->setKeyField(QStringLiteral("Navn;Latin"));
     DBLookupComboBox3->setMaxVisibleItems(27);
     SpeedButton1 = add<kit::SpeedButton>({.name = "SpeedButton1",
                                           .in = GroupBox1,

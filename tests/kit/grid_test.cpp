@@ -3,11 +3,14 @@
 #include "kit/db_grid.h"
 #include "kit/db_navigator.h"
 #include "kit/form.h"
+#include "kit/language.h"
 #include "kit_fixture.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -211,6 +214,162 @@ TEST_F(Grids, KeyboardDeleteAsksFirst) {
     QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier); // a read-only grid deletes nothing
     EXPECT_EQ(families->recordCount(), 2);
     EXPECT_EQ(dialogs->messages.size(), 2u);
+}
+
+// With a cell open, Ctrl+Delete deletes the row as it does with the cell closed,
+// wherever the text cursor stands and whatever was typed; answered No, the cell
+// stays open with its text.
+TEST_F(Grids, CtrlDeleteInAnOpenCellAsksAndDeletesTheRow) {
+    struct Case {
+        const char* what;
+        Qt::Key cursor;
+        const char* typed;
+        bool newRow;
+    };
+    const Case cases[] = {
+        {"cursor at the start", Qt::Key_Home, "", false},
+        {"cursor at the end", Qt::Key_End, "", false},
+        {"after typing", Qt::Key_End, "xyz", false},
+        {"in a new row", Qt::Key_End, "Zzz", true},
+    };
+    openFamilies({"Asteraceae", "Brassicaceae", "Liliaceae", "Poaceae", "Rosaceae"});
+    kit::DBGrid* grid = familyGrid();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        families->first();
+        families->next();
+        const QStringList before = familyNames();
+        const QString current = families->fieldByName("Familie").asString();
+        if (c.newRow)
+            QTest::keyClick(grid, Qt::Key_Insert);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* cell = editor(grid);
+        ASSERT_NE(cell, nullptr);
+        QTest::keyClick(cell, c.cursor);
+        QTest::keyClicks(cell, c.typed);
+        const QString text = cell->text();
+        dialogs->clear();
+
+        dialogs->answer(kit::Answer::No);
+        QTest::keyClick(cell, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(dialogs->texts(MessageIcon::Question), QStringList{"Slet denne post?"});
+        ASSERT_EQ(editor(grid), cell);
+        EXPECT_EQ(cell->text(), text);
+        EXPECT_EQ(families->recordCount(), before.size());
+
+        dialogs->answer(kit::Answer::Yes);
+        QTest::keyClick(cell, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(editor(grid), nullptr);
+        EXPECT_EQ(families->state(), db::TableState::Browse);
+        QStringList after = before;
+        if (!c.newRow)
+            after.removeOne(current);
+        EXPECT_EQ(familyNames(), after);
+        EXPECT_EQ(dialogs->messages.size(), 2u);
+    }
+}
+
+// In a one-field list the field is the row's name: emptying it is refused with a
+// message however the cell is left, and the name stays. (A new row nothing was
+// given to is dropped without a word, as the definitions window shows.)
+TEST_F(Grids, AnEmptiedNameIsRefused) {
+    struct Case {
+        const char* what;
+        int language;
+        std::function<void(kit::DBGrid*)> leave;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"Down", -1, [](kit::DBGrid* g) { QTest::keyClick(editor(g), Qt::Key_Down); },
+         "Navnet må ikke være tomt."},
+        {"Enter", 0, [](kit::DBGrid* g) { QTest::keyClick(editor(g), Qt::Key_Return); },
+         "The name must not be empty."},
+        {"a click on another row", 1, [](kit::DBGrid* g) { clickRow(g, 0); },
+         "Navnet kan ikke være tomt."},
+        {"Tab", 2, [](kit::DBGrid* g) { QTest::keyClick(editor(g), Qt::Key_Tab); },
+         "Namnet får inte vara tomt."},
+        {"Up", 3, [](kit::DBGrid* g) { QTest::keyClick(editor(g), Qt::Key_Up); },
+         "Der Name darf nicht leer sein."},
+    };
+    openFamilies({"Asteraceae", "Liliaceae", "Rosaceae"});
+    kit::DBGrid* grid = familyGrid();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::setInterfaceLanguage(c.language);
+        families->first();
+        families->next();
+        QTest::keyClick(grid, Qt::Key_F2);
+        ASSERT_NE(editor(grid), nullptr);
+        QTest::keyClick(editor(grid), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor(grid), Qt::Key_Backspace);
+        dialogs->clear();
+        c.leave(grid);
+        QApplication::processEvents(); // Enter commits the cell from the event loop
+        EXPECT_EQ(dialogs->texts(MessageIcon::Error), QStringList{QString::fromUtf8(c.message)});
+        if (QLineEdit* open = editor(grid))
+            QTest::keyClick(open, Qt::Key_Escape);
+        if (families->isEditing())
+            families->cancel();
+        EXPECT_EQ(familyNames(), QStringList({"Asteraceae", "Liliaceae", "Rosaceae"}));
+    }
+    kit::setInterfaceLanguage(-1);
+
+    // A new row whose name was given and is then emptied is refused too.
+    QTest::keyClick(grid, Qt::Key_Insert);
+    typeInCell(grid, "Zzz");
+    QTest::keyClick(editor(grid), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(families->state(), db::TableState::Insert);
+    dialogs->clear();
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClick(editor(grid), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor(grid), Qt::Key_Backspace);
+    QTest::keyClick(editor(grid), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs->texts(MessageIcon::Error),
+              QStringList{QString::fromUtf8("Navnet må ikke være tomt.")});
+    EXPECT_EQ(families->fieldByName("Familie").asString(), "Zzz");
+}
+
+// Following the table's row, reading the rows again after a filter or a save, the
+// grid keeps its column and stays scrolled as far sideways as the user left it.
+TEST_F(Grids, TheSidewaysPositionIsKeptOnMovesFiltersAndSaves) {
+    openThreePlants();
+    auto* grid =
+        form.add<kit::DBGrid>({.name = "DBGrid1", .at = {0, 0, 240, 300}, .source = &plantSource});
+    for (const char* field : {"Regnr", "Plantenavn", "Familie", "Plantet", "Pris", "Planlagt"})
+        grid->columns()->add(field);
+    show();
+    QScrollBar* across = grid->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    // The cursor in the name column, then the grid scrolled to its far right, where
+    // that column is out of sight.
+    const QRect name = grid->visualRect(grid->model()->index(0, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, name.center());
+    across->setValue(across->maximum());
+    const int scrolled = across->value();
+    ASSERT_FALSE(grid->viewport()->rect().intersects(grid->visualRect(grid->currentIndex())));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"a move", [&] { plants->next(); }},
+        {"a filter", [&] { plants->setFilter("Familie = 'Liliaceae'"); }},
+        {"a save",
+         [&] {
+             plants->edit();
+             plants->fieldByName("Planlagt").setAsString("Ja");
+             plants->post();
+         }},
+        {"no filter", [&] { plants->setFilter(""); }},
+        {"a deletion", [&] { plants->remove(); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        QApplication::processEvents();
+        EXPECT_EQ(across->value(), scrolled);
+        EXPECT_EQ(grid->currentIndex().row(), plants->recNo());
+        EXPECT_EQ(grid->currentIndex().column(), 1);
+    }
 }
 
 TEST_F(Grids, FrozenTableLeavesTheGridAlone) {

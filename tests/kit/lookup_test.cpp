@@ -111,6 +111,55 @@ TEST_F(LookupLists, UnboundListMovesItsTableToTheFirstMatch) {
     EXPECT_EQ(entries(pick_), QStringList({"Lilje", "Tulipan"})); // the filter applies
 }
 
+// A list over two fields shows them side by side and keeps the pair, so rows that
+// share their first field are told apart and the row chosen is the row moved to,
+// also when a pending row is posted first and shifts the others.
+TEST_F(LookupLists, UnboundListOverTwoFieldsPicksTheRowItself) {
+    openPlants({{1, "Rose", "Rosaceae"},
+                {2, "Lilje", "Liliaceae"},
+                {3, "Rose", "Caninae"},
+                {4, "Tulipan", QVariant()},
+                {5, "Skovstjerne", "Kodriverfamilien, underfamilien Myrsinoideae"}});
+    auto* box =
+        form.add<kit::DBLookupComboBox>({.name = "DBLookupComboBox3", .at = {10, 10, 241, 21}});
+    box->setListSource(&plantSource);
+    box->setListField("Plantenavn;Familie");
+    box->setKeyField("Plantenavn;Familie");
+    form.show();
+    const QString dash = QString::fromUtf8(" – ");
+    EXPECT_EQ(entries(box),
+              QStringList({"Rose" + dash + "Rosaceae", "Lilje" + dash + "Liliaceae",
+                           "Rose" + dash + "Caninae", "Tulipan",
+                           "Skovstjerne" + dash + "Kodriverfamilien, underfamilien Myrsinoideae"}));
+    EXPECT_FALSE(box->keyValue().isValid());
+    // The dropped-down list is wide enough for its longest entry, wider than the box.
+    box->showPopup();
+    const int longest = box->view()->fontMetrics().horizontalAdvance(box->itemText(4));
+    EXPECT_GT(longest, box->width());
+    EXPECT_GE(box->view()->viewport()->width(), longest);
+    box->hidePopup();
+
+    pick(box, "Rose" + dash + "Caninae");
+    EXPECT_EQ(currentRegnr(), 3);
+    EXPECT_EQ(box->keyValue(), QVariant(QVariantList{"Rose", "Caninae"}));
+    pick(box, "Rose" + dash + "Rosaceae");
+    EXPECT_EQ(currentRegnr(), 1);
+    pick(box, "Tulipan");
+    EXPECT_EQ(currentRegnr(), 4);
+
+    // A new row pending at the top that belongs at the end: choosing posts it, and
+    // finds the row where the rows then stand.
+    plants->first();
+    plants->insert();
+    plants->fieldByName("Regnr").setAsInteger(6);
+    plants->fieldByName("Plantenavn").setAsString("Anemone");
+    pick(box, "Rose" + dash + "Caninae");
+    EXPECT_EQ(plants->state(), db::TableState::Browse);
+    EXPECT_EQ(plants->recordCount(), 6);
+    EXPECT_EQ(currentRegnr(), 3);
+    EXPECT_EQ(box->currentText(), "Rose" + dash + "Caninae");
+}
+
 TEST_F(LookupLists, ArrowKeysChooseLikeAClick) {
     openThreePlants();
     openFamilies({"Asteraceae", "Liliaceae", "Rosaceae"});

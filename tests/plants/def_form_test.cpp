@@ -259,22 +259,20 @@ TEST_F(Definitions, NewEntriesByMouseAndKeyboardGoIntoTheirOwnList) {
     }
 }
 
-// Closing the window with a cell open: what was typed stays the row's pending
-// change, which the table's rules settle when the table next moves; a new row left
+// Closing the window with a cell open saves what was typed; a new row left
 // untouched, or only blanks typed, is dropped and never stored.
-TEST_F(Definitions, ClosingMidEditKeepsTheTypedTextPendingAndDropsAnEmptyNewRow) {
+TEST_F(Definitions, ClosingMidEditSavesTheTypedTextAndDropsAnEmptyNewRow) {
     db::Table& families = *dm->FamilieTable;
     const int before = families.recordCount();
     struct Case {
         const char* what;
         const char* typed;
-        db::TableState pending;
         bool stored;
     };
     const Case cases[] = {
-        {"a typed name", "Zzztest", db::TableState::Insert, true},
-        {"nothing typed", "", db::TableState::Browse, false},
-        {"only blanks", "  ", db::TableState::Browse, false},
+        {"a typed name", "Zzztest", true},
+        {"nothing typed", "", false},
+        {"only blanks", "  ", false},
     };
     int expected = before;
     for (const Case& c : cases) {
@@ -284,19 +282,53 @@ TEST_F(Definitions, ClosingMidEditKeepsTheTypedTextPendingAndDropsAnEmptyNewRow)
         for (const QChar key : QString::fromLatin1(c.typed))
             QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
         def->close();
+        EXPECT_FALSE(def->isVisible());
         def.reset();
-        EXPECT_EQ(families.state(), c.pending);
-        EXPECT_EQ(families.recordCount(), expected); // closing saved nothing
-        if (c.pending == db::TableState::Insert) {
-            EXPECT_EQ(families.fieldByName("Familie").asString(), QString::fromLatin1(c.typed));
-        }
-        families.first(); // the next move settles it
+        EXPECT_EQ(families.state(), db::TableState::Browse);
         expected += c.stored ? 1 : 0;
         EXPECT_EQ(families.recordCount(), expected);
         EXPECT_FALSE(families.locate("Familie", ""));
     }
     EXPECT_TRUE(families.locate("Familie", "Zzztest"));
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// A name refused at the close (already in its list) keeps the window open with the
+// warning and the typed text, while the other list's pending row is saved; a second
+// close asks whether to discard the refused row, and only Yes does.
+TEST_F(Definitions, ARefusedRowAtTheCloseKeepsTheWindowOpenUntilDiscarded) {
+    db::Table& families = *dm->FamilieTable;
+    db::Table& types = *dm->TypeTable;
+    families.first();
+    const QString existing = families.fieldByName("Familie").asString();
+    const int familiesBefore = families.recordCount();
+    openDefinitions();
+    def->DBNavigator2->press(kit::DBNavigator::Insert);
+    typeInCell(def->DBGrid2, "Yyytype");
+    def->DBNavigator1->press(kit::DBNavigator::Insert);
+    typeInCell(def->DBGrid1, existing);
+
+    def->close();
+    EXPECT_TRUE(def->isVisible());
+    EXPECT_EQ(dialogs->texts(MessageIcon::Warning), QStringList{kDuplicateKeyWarning});
+    EXPECT_EQ(families.state(), db::TableState::Insert);
+    EXPECT_EQ(families.fieldByName("Familie").asString(), existing);
+    EXPECT_EQ(types.state(), db::TableState::Browse);
+    EXPECT_TRUE(types.locate("Plantetype", "Yyytype"));
+
+    dialogs->clear();
+    dialogs->answer(kit::Answer::No);
+    def->close();
+    EXPECT_TRUE(def->isVisible());
+    EXPECT_EQ(dialogs->texts(MessageIcon::Question).size(), 1);
+    EXPECT_EQ(families.state(), db::TableState::Insert);
+
+    dialogs->clear();
+    dialogs->answer(kit::Answer::Yes);
+    def->close();
+    EXPECT_FALSE(def->isVisible());
+    EXPECT_EQ(families.state(), db::TableState::Browse);
+    EXPECT_EQ(families.recordCount(), familiesBefore);
 }
 
 } // namespace

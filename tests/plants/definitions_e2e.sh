@@ -3,9 +3,11 @@
 # opens "Funktioner > Definitioner" and, by mouse and keyboard, adds two families
 # ("+", type, tick, "+", type, tick) and a plant type, then a "+" and a tick with
 # nothing typed; checks that "Familie.db" and "Plantetype.db" hold the typed names
-# and no blank entry, while the program still runs.
+# and no blank entry, while the program still runs. Then a family typed without the
+# tick is saved when the window is closed (Alt+F4).
 #   definitions_e2e.sh <path of zudev>
 set -euo pipefail
+window_manager=openbox
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh" "$@"
 
 main=$(window_titled Verdalo) || fail "no window titled Verdalo appeared"
@@ -45,8 +47,16 @@ done
   fail "Plantetype.db holds a type without a name"
 echo "zudev stored the two families and the plant type, no blank entry"
 
-# Every tick wrote its row through at once; the program is ended from outside, as
-# the window has no button of its own to close it and the display no window manager.
+# A family typed without the tick: closing the window saves it.
+click "$defs" 36 432
+xdotool type --delay 40 "Dddfamilie"
+xdotool windowactivate --sync "$defs" key alt+F4
+expect_window_closed Definitioner "the definitions window stayed open"
+[ "$(count Familie.db "Familie = 'Dddfamilie'")" = 1 ] ||
+  fail "closing the window did not save Dddfamilie"
+echo "closing the definitions window saved Dddfamilie"
+
+# Every tick wrote its row through at once; the program is ended from outside.
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=

@@ -2,8 +2,9 @@
 # End to end: the real program under a virtual X display in a fresh home. The menu
 # entry "Navne" opens the plant-name catalogue; "Registrer ny plante" and "Gem"
 # add an entry and the count grows by one; the search finds it by its Latin name;
-# "Slet plante" answered with Yes deletes another. Checks what the window shows and
-# what landed in "Navne.db".
+# "Slet plante" answered with Yes deletes another; an entry typed without "Gem" is
+# saved by "Luk plantenavne". Checks what the window shows and what landed in
+# "Navne.db".
 #   navne_e2e.sh <path of zudev>
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../support/accessible_e2e.sh" "$@"
@@ -53,7 +54,12 @@ window_gone Zudev || fail "the question stayed open"
 sleep 0.3
 expect_label Plantenavne "I alt" "I alt $entries planter"
 
-# "Luk plantenavne" (20, 375), then "Afslut".
+# A new entry typed but not saved with "Gem": "Luk plantenavne" (20, 375) saves it
+# as the window closes. Then "Afslut".
+click "$names" 110 178
+xdotool type --delay 60 "Zinnia"
+xdotool key Tab
+xdotool type --delay 60 "Zinnia haageana"
 click "$names" 110 393
 window_gone Plantenavne || fail "the catalogue stayed open"
 click "$main" 565 555
@@ -63,4 +69,6 @@ added=$(sqlite3 "$data/Navne.db" "SELECT Navn, Latin FROM Navne WHERE Navn = 'Ze
 [ "$added" = "Zebragræs|Miscanthus sinensis Zebrinus" ] || fail "Navne.db holds '$added'"
 [ "$(sqlite3 "$data/Navne.db" "SELECT count(*) FROM Navne WHERE Navn = '$first'")" = 0 ] ||
   fail "$first is still in Navne.db"
-echo "the catalogue stored $added and deleted $first"
+closed=$(sqlite3 "$data/Navne.db" "SELECT Navn, Latin FROM Navne WHERE Navn = 'Zinnia' AND Latin = 'Zinnia haageana'")
+[ "$closed" = "Zinnia|Zinnia haageana" ] || fail "closing stored '$closed', not Zinnia haageana"
+echo "the catalogue stored $added and deleted $first; closing stored $closed"

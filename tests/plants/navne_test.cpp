@@ -280,7 +280,8 @@ TEST_F(NavneFormTest, SletPlanteOnAnEmptyCatalogueDeletesNothing) {
 }
 
 // What the catalogue window saves or deletes is in the registration window's pick
-// list the next time it opens; what is left unsaved stays pending in the table.
+// list the next time it opens, the Latin name beside the Danish one; an entry left
+// unsaved is saved when the window closes.
 TEST_F(NavneFormTest, TheRegistrationWindowsPickListSeesTheChanges) {
     catalogue(kGarden);
     open();
@@ -294,7 +295,7 @@ TEST_F(NavneFormTest, TheRegistrationWindowsPickListSeesTheChanges) {
     QTest::keyClicks(form->DBEdit1, "Tulipan");
     click(form->Button1);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(names().state(), db::TableState::Insert);
+    EXPECT_EQ(names().state(), db::TableState::Browse);
     form.reset();
 
     TRegForm reg(source.get());
@@ -307,19 +308,82 @@ TEST_F(NavneFormTest, TheRegistrationWindowsPickListSeesTheChanges) {
             items << box->itemText(i);
         return items;
     };
-    QStringList list = offered();
+    const QStringList list = offered();
     EXPECT_TRUE(list.contains("Pæon"));
-    EXPECT_FALSE(list.contains("Bregne"));
-    EXPECT_FALSE(list.contains("Tulipan")); // not saved yet
+    EXPECT_TRUE(list.contains("Tulipan"));
+    EXPECT_FALSE(list.filter("Bregne").size());
+    EXPECT_TRUE(list.contains(QString::fromUtf8("Krokus – Crocus vernus")));
 
-    // Picking an entry moves the catalogue, which saves the pending one.
     QAbstractItemView* view = reg.DBLookupComboBox3->view();
-    view->setCurrentIndex(view->model()->index(list.indexOf("Krokus"), 0));
+    view->setCurrentIndex(
+        view->model()->index(list.indexOf(QString::fromUtf8("Krokus – Crocus vernus")), 0));
     QTest::keyClick(view, Qt::Key_Return);
-    EXPECT_EQ(names().state(), db::TableState::Browse);
     EXPECT_EQ(currentName(), "Krokus");
-    EXPECT_TRUE(offered().contains("Tulipan"));
     reg.DBLookupComboBox3->hidePopup();
+}
+
+// Closing by "Luk plantenavne" or by the close box saves a pending entry, and drops
+// a new one nothing was typed into. A refused one (a duplicate) keeps the window
+// open with the warning and the user's text; a second close asks whether to
+// discard it, and only Yes does.
+TEST_F(NavneFormTest, ClosingSavesAPendingEntryAndARefusedOneKeepsTheWindowOpen) {
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "Luk plantenavne" : "the close box");
+        catalogue(kGarden);
+        const auto closeWindow = [&] { byButton ? click(form->Button1) : void(form->close()); };
+        const auto stored = [&](const QString& danish, const QString& latin) {
+            for (int row = 0; row < names().rowCount(); ++row)
+                if (!names().isPendingRow(row) && names().rowDisplayText(row, 0) == danish &&
+                    names().rowDisplayText(row, 1) == latin)
+                    return true;
+            return false;
+        };
+
+        open();
+        click(form->Button2);
+        closeWindow();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(names().state(), db::TableState::Browse);
+        EXPECT_EQ(names().recordCount(), int(kGarden.size()));
+
+        open();
+        click(form->Button2);
+        QTest::keyClicks(form->DBEdit1, "Pæon");
+        QTest::keyClicks(form->DBEdit2, "Paeonia lactiflora");
+        closeWindow();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(names().state(), db::TableState::Browse);
+        EXPECT_TRUE(stored("Pæon", "Paeonia lactiflora"));
+        EXPECT_TRUE(dialogs->messages.empty());
+
+        open();
+        click(form->Button2);
+        QTest::keyClicks(form->DBEdit1, "Krokus");
+        QTest::keyClicks(form->DBEdit2, "Crocus vernus");
+        closeWindow();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(dialogs->texts(MessageIcon::Warning), QStringList{kDuplicateKeyWarning});
+        EXPECT_EQ(names().state(), db::TableState::Insert);
+        EXPECT_EQ(form->DBEdit1->text(), "Krokus");
+        EXPECT_EQ(form->DBEdit2->text(), "Crocus vernus");
+
+        dialogs->clear();
+        dialogs->answer(Answer::No);
+        closeWindow();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(dialogs->texts(MessageIcon::Question).size(), 1);
+        EXPECT_EQ(names().state(), db::TableState::Insert);
+
+        dialogs->clear();
+        dialogs->answer(Answer::Yes);
+        closeWindow();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(dialogs->texts(MessageIcon::Question).size(), 1);
+        EXPECT_EQ(names().state(), db::TableState::Browse);
+        EXPECT_EQ(names().recordCount(), int(kGarden.size()) + 1);
+        form.reset();
+        dialogs->clear();
+    }
 }
 
 // Grabs for a person to look at: at design size, larger, and as small as the

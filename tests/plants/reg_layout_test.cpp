@@ -89,8 +89,8 @@ TEST_F(RegFormTest, ControlsStandInTheirDesignPlacesBoundToTheirFields) {
     EXPECT_EQ(form.DBLookupComboBox3->parentWidget(), form.GroupBox1);
     EXPECT_EQ(form.DBLookupComboBox3->geometry(), QRect(10, 15, 241, 21));
     EXPECT_EQ(form.DBLookupComboBox3->listSource(), dm->NavneSource);
-    EXPECT_EQ(form.DBLookupComboBox3->listField(), "Navn");
-    EXPECT_EQ(form.DBLookupComboBox3->keyField(), "Navn");
+    EXPECT_EQ(form.DBLookupComboBox3->listField(), "Navn;Latin");
+    EXPECT_EQ(form.DBLookupComboBox3->keyField(), "Navn;Latin");
     EXPECT_EQ(form.DBLookupComboBox3->dataSource(), nullptr);
     EXPECT_EQ(form.DBLookupComboBox3->maxVisibleItems(), 27);
     EXPECT_EQ(form.SpeedButton1->parentWidget(), form.GroupBox1);

@@ -275,7 +275,7 @@ TEST_F(RegFormTest, IndsaetPlanteOverwritesBothNames) {
     plants().post();
     open();
 
-    choose(reg->DBLookupComboBox3, someName);
+    choose(reg->DBLookupComboBox3, someName + QString::fromUtf8(" – ") + someLatin);
     EXPECT_EQ(names.fieldByName("Navn").asString(), someName);
     QTest::mouseClick(reg->SpeedButton1, Qt::LeftButton);
     EXPECT_EQ(plants().state(), db::TableState::Edit);
@@ -297,6 +297,68 @@ TEST_F(RegFormTest, IndsaetPlanteOverwritesBothNames) {
     plants().first();
     EXPECT_EQ(plants().fieldByName("Plantenavn").asString(), QString::fromUtf8("Ålandsrose"));
     EXPECT_TRUE(plants().fieldByName("Latin").asString().isEmpty());
+}
+
+// The pick list tells entries with one Danish name apart by their Latin names, and
+// "Indsæt plante" copies the entry picked in this window, whichever entry the
+// catalogue table stands on; with none picked it only says so.
+TEST_F(RegFormTest, IndsaetPlanteCopiesTheEntryPickedHere) {
+    db::Table& names = *dm->NavneTable;
+    // The starting catalogue holds Lavendel as Lavandula angustifolia.
+    ASSERT_TRUE(names.locate("Latin", "Lavandula angustifolia"));
+    ASSERT_EQ(names.fieldByName("Navn").asString(), "Lavendel");
+    names.append();
+    names.fieldByName("Navn").setAsString("Lavendel");
+    names.fieldByName("Latin").setAsString("Lavandula stoechas");
+    names.post();
+    addPlants({"Rose"});
+    names.first(); // another window left the catalogue on some other entry
+    const QString other = names.fieldByName("Navn").asString();
+    ASSERT_NE(other, "Lavendel");
+    open();
+
+    QTest::mouseClick(reg->SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(dialogs->texts(MessageIcon::Information),
+              QStringList{QString::fromUtf8("Vælg først en plante i listen.")});
+    EXPECT_EQ(plants().state(), db::TableState::Browse);
+    EXPECT_EQ(reg->DBEdit1->text(), "Rose");
+
+    const QString dash = QString::fromUtf8(" – ");
+    choose(reg->DBLookupComboBox3, "Lavendel" + dash + "Lavandula stoechas");
+    EXPECT_EQ(reg->DBLookupComboBox3->currentText(), "Lavendel" + dash + "Lavandula stoechas");
+    EXPECT_EQ(names.fieldByName("Latin").asString(), "Lavandula stoechas");
+    names.first(); // the catalogue moved on after the pick
+    QTest::mouseClick(reg->SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(reg->DBEdit1->text(), "Lavendel");
+    EXPECT_EQ(reg->DBEdit2->text(), "Lavandula stoechas");
+
+    choose(reg->DBLookupComboBox3, "Lavendel" + dash + "Lavandula angustifolia");
+    QTest::mouseClick(reg->SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(reg->DBEdit2->text(), "Lavandula angustifolia");
+    clickLuk();
+    EXPECT_EQ(plants().fieldByName("Plantenavn").asString(), "Lavendel");
+    EXPECT_EQ(plants().fieldByName("Latin").asString(), "Lavandula angustifolia");
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+}
+
+TEST_F(RegFormTest, TheAskToPickFirstFollowsTheActiveLanguage) {
+    const std::vector<std::pair<int, QStringList>> cases{
+        {-1, {QString::fromUtf8("Vælg først en plante i listen.")}},
+        {0, {"First choose a plant in the list."}},
+        {1, {QString::fromUtf8("Velg først en plante i listen.")}},
+        {2, {QString::fromUtf8("Välj först en växt i listan.")}},
+        {3, {QString::fromUtf8("Wählen Sie zuerst eine Pflanze in der Liste.")}},
+    };
+    addPlants({"Rose"});
+    open();
+    for (const auto& [language, texts] : cases) {
+        SCOPED_TRACE(language);
+        source->SetActiveLanguage(language);
+        dialogs->clear();
+        QTest::mouseClick(reg->SpeedButton1, Qt::LeftButton);
+        EXPECT_EQ(dialogs->texts(MessageIcon::Information), texts);
+    }
+    EXPECT_EQ(plants().state(), db::TableState::Browse);
 }
 
 } // namespace
