@@ -1,14 +1,13 @@
 #include "form1.h"
 
 #include "kit/buttons.h"
+#include "kit/dialogs.h"
 #include "kit/fonts.h"
 #include "kit/handlers.h"
 #include "kit/label.h"
 #include "kit/panel.h"
 #include "kit/status_bar.h"
 #include "os/title_bar.h"
-
-#include <QIcon>
 
 namespace {
 
@@ -25,7 +24,6 @@ TForm1::TForm1(QWidget* parent)
     : kit::Form(parent) {
     setObjectName(QStringLiteral("Form1"));
     setCaption(QStringLiteral("Tindrel opsætning"));
-    setWindowIcon(QIcon(QStringLiteral(":/setup/ikon-tindrel-opsaetning-256.png")));
     setFont(sansSerif(12));
     // A fixed dialog frame whose title bar offers no buttons.
     setBorderIcons({});
@@ -126,8 +124,21 @@ QString TForm1::closingMessage() {
            QStringLiteral(" ikonet på dit skrivebord i papirkurven.");
 }
 
+QString TForm1::leaveUnfinishedQuestion() {
+    return QStringLiteral("Opsætningen er ikke færdig. Vil du afslutte?");
+}
+
 void TForm1::formClose(kit::CloseAction& action) {
-    // Only "Afslut" ends the program; a close from the window manager is ignored.
-    if (!finished_)
+    // "Afslut" closes without asking; a close box that the window manager draws
+    // although the window asks for none leaves the setup only after a Yes, and
+    // then not with a tool left running.
+    if (finished_)
+        return;
+    if (!kit::Dialogs::question(leaveUnfinishedQuestion())) {
         action = kit::CloseAction::None;
+        return;
+    }
+    for (const QString& tool : QStringList(runningTools_))
+        endTool(tool);
+    finished_ = true;
 }

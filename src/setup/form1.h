@@ -16,8 +16,9 @@ class StatusBar;
 // alias) and Sarnop.exe (the network directory) from the program's own folder,
 // steps 2 and 4 end them again, and "Afslut" thanks the user and ends the program.
 // Exactly one step button is enabled at a time; each finished step shows its check
-// mark. The window has no close box and ignores a close from the window manager:
-// the program ends through its last step.
+// mark. The window asks for no close box; where the window manager draws one
+// anyway, a click on it asks whether to leave the unfinished setup, and Yes ends
+// the tools still running from steps 1 and 3 before the program ends.
 class TForm1 : public kit::Form {
     Q_OBJECT
 public:
@@ -50,6 +51,8 @@ public:
     static QString startingStatusText();
     // The thanks shown by "Afslut".
     static QString closingMessage();
+    // The question a close from the window manager asks before the last step.
+    static QString leaveUnfinishedQuestion();
 
 protected:
     void formShow() override { FormShow(); }
@@ -68,5 +71,10 @@ private:
     void finishStep(kit::Button* done, kit::Button* next, const QString& status,
                     kit::SpeedButton* checkMark);
 
+    // Ends a tool as its step does: every running copy of that name.
+    void endTool(const QString& fileName);
+
     bool finished_ = false;
+    // The tools started by steps 1 and 3 and not yet ended by steps 2 and 4.
+    QStringList runningTools_;
 };

@@ -41,7 +41,13 @@ void TForm1::startTool(const QString& fileName) {
     // A tool that is missing or does not start is not noticed: the step counts
     // as done all the same.
     os::startProgram(os::programFolder() + fileName);
+    runningTools_ << fileName;
     pauseBlocked(kToolStartPauseMs);
+}
+
+void TForm1::endTool(const QString& fileName) {
+    TerminateProcessesByName(fileName);
+    runningTools_.removeAll(fileName);
 }
 
 void TForm1::finishStep(kit::Button* done, kit::Button* next, const QString& status,
@@ -65,7 +71,7 @@ void TForm1::Trin1Click() {
 }
 
 void TForm1::Trin2Click() {
-    TerminateProcessesByName(kAliasTool);
+    endTool(kAliasTool);
     finishStep(Trin2, Trin3, QStringLiteral("Trin 2 udført - Gå til Trin 3"), But2);
 }
 
@@ -75,7 +81,7 @@ void TForm1::Trin3Click() {
 }
 
 void TForm1::Trin4Click() {
-    TerminateProcessesByName(kNetworkDirectoryTool);
+    endTool(kNetworkDirectoryTool);
     finishStep(Trin4, Trin5, QStringLiteral("Opsætning er udført - Klik på Afslut"), But4);
 }
 

@@ -12,6 +12,7 @@
 #include "start_up.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -31,6 +32,13 @@ int main(int argc, char** argv) {
     fonts.applicationReady();
     const auto fontsDone = qScopeGuard([&fonts] { fonts.wait(); });
     QApplication::setApplicationName(QStringLiteral("Zudev"));
+    // Every window of the program shows the program's own icon (the one its desktop
+    // entry names as well).
+    QIcon icon;
+    for (const int size : {48, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/ikon-zudev-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    QApplication::setDesktopFileName(QStringLiteral("verdalo-zudev"));
     kit::installQtTexts();
     // Ended by the system (the user logs out, the machine shuts down), the program
     // leaves its event loops and closes its tables and its lock like after its last

@@ -50,7 +50,44 @@ installed_files() { find "$prefix" -printf '%p %s %T@\n' | sort; }
 
 before=$(installed_files)
 
-# The setup program from the command the package puts on the PATH.
+# Whether a window carries the program's own icon for the window manager and the
+# taskbar: drawn in several sizes, where Qt's stand-in comes in one.
+has_icon() {
+  local icons
+  icons=$(xprop -id "$1" _NET_WM_ICON | grep -a 'Icon (')
+  grep -q 'Icon (128 x 128)' <<<"$icons"
+}
+
+# The window manager's close (Alt+F4 in openbox) before the setup is finished asks
+# first: No (Escape) keeps it and the tool it started, Yes (Enter) ends the tool,
+# then the program.
+"$prefix/bin/tindrel-setup" &
+pid=$!
+form=$(window_titled "Tindrel opsætning") || fail "the setup program showed no window"
+has_icon "$form" || fail "the setup window shows no icon of its own"
+sleep 0.5
+click_on "$form" 193 195
+window_titled "Trelvik - databasealias" >/dev/null || fail "Trin 1 started no Trelvik"
+close_setup() { # the key that answers the question
+  xdotool windowactivate --sync "$form" 2>/dev/null || true
+  sleep 0.3
+  xdotool key --clearmodifiers alt+F4
+  eventually question_shown || fail "closing the setup window asked nothing"
+  sleep 0.5
+  xdotool key "$1"
+}
+question_shown() { # the question box has the program's title too
+  [ "$(xdotool search --onlyvisible --pid "$pid" --name '^Tindrel opsætning$' | wc -l)" -ge 2 ]
+}
+close_setup Escape
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "No to the question ended the setup program"
+visible "Trelvik - databasealias" || fail "No to the question ended Trelvik"
+close_setup Return
+eventually ended "$pid" || fail "Yes to the question did not end the setup program"
+eventually not_running "Trelvik.exe" || fail "Yes to the question left Trelvik running"
+
+# The setup program from the command the package puts on the PATH, walked through.
 "$prefix/bin/tindrel-setup" &
 pid=$!
 form=$(window_titled "Tindrel opsætning") || fail "the setup program showed no window"
@@ -97,6 +134,7 @@ wait "$pid" || fail "the setup program ended with an error"
 "$prefix/bin/zudev" &
 pid=$!
 main=$(window_titled Verdalo) || fail "zudev showed no main window"
+has_icon "$main" || fail "the main window shows no icon of its own"
 sleep 0.5
 eventually exists "$lock_folder/Zudev.lock" || fail "zudev keeps no lock in $lock_folder"
 [ -e "$data/Zudev.lock" ] && fail "zudev keeps its lock in the data folder, not in $lock_folder"

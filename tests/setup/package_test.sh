@@ -4,7 +4,10 @@
 # programs, the tools under the names the setup program starts them by, Help/,
 # Billeder/ with the fallback pictures, the language files), the two commands,
 # valid desktop entries that name them, and the icons; all of it belongs to root
-# and the package names the libraries and fonts the programs need.
+# and the package names the libraries and fonts the programs need. The package
+# is as Debian wants one: lintian finds no error or warning (what it is told to
+# leave is said with its reason), with a copyright file, a changelog, a manual
+# page for each command, hardened programs and a valid AppStream description.
 #   package_test.sh <build folder>
 set -euo pipefail
 build=$(readlink -f "$1")
@@ -54,7 +57,8 @@ grep -q 'cd "$here/../lib/verdalo"' "$root/usr/bin/zudev" ||
   fail "the command tindrel-setup is not the setup program"
 
 apps=$root/usr/share/applications
-for entry in verdalo-zudev:zudev:Zudev tindrel-opsaetning:tindrel-setup:"Tindrel opsætning"; do
+# The menu shows one name, Verdalo, with its setup beside it.
+for entry in verdalo-zudev:zudev:Verdalo tindrel-opsaetning:tindrel-setup:"Verdalo setup"; do
   IFS=: read -r name command title <<<"$entry"
   file=$apps/$name.desktop
   [ -f "$file" ] || fail "there is no desktop entry $name"
@@ -67,4 +71,63 @@ for entry in verdalo-zudev:zudev:Zudev tindrel-opsaetning:tindrel-setup:"Tindrel
     [ -s "$icon" ] || fail "there is no $size pixel icon $name"
   done
 done
-echo "$(basename "$deb"): $(dpkg-deb -c "$deb" | wc -l) entries, depends on $depends"
+# Found in the menu by either name and by what it is for, in Danish and English,
+# and told in each of the five languages.
+zudev_entry=$apps/verdalo-zudev.desktop
+grep -qx "GenericName=Garden database" "$zudev_entry" || fail "Verdalo is not a Garden database"
+keywords=$(grep '^Keywords=' "$zudev_entry")
+for word in Verdalo Zudev have garden; do
+  [[ ";${keywords#Keywords=}" == *";$word;"* ]] || fail "Verdalo is not found by $word: $keywords"
+done
+for entry in verdalo-zudev tindrel-opsaetning; do
+  for key in 'Comment' 'Comment\[da\]' 'Comment\[nb\]' 'Comment\[sv\]' 'Comment\[de\]'; do
+    grep -q "^$key=." "$apps/$entry.desktop" || fail "$entry has no $key"
+  done
+done
+
+# The documents Debian asks for.
+doc=$root/usr/share/doc/verdalo
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$doc/copyright" || fail "there is no machine-readable copyright file"
+[ "$(gzip -dc "$doc/changelog.gz" | head -n 1)" = "verdalo ($(field Version)) stable; urgency=medium" ] ||
+  fail "the changelog's last entry is not version $(field Version): $(gzip -dc "$doc/changelog.gz" | head -n 1)"
+for command in zudev tindrel-setup; do
+  page=$root/usr/share/man/man1/$command.1.gz
+  [ -s "$page" ] || fail "there is no manual page for $command"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "the manual page of $command has faults: $warnings"
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
+  grep -q "^NAME" <<<"$text" || fail "the manual page of $command does not read as one"
+done
+
+# The AppStream description, valid, naming the desktop entry it goes with.
+metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
+[ ${#metainfo[@]} = 1 ] && [ -f "${metainfo[0]}" ] || fail "there is no single AppStream file"
+appstreamcli validate --no-net "${metainfo[0]}" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log"; fail "the AppStream file is not valid"; }
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "${metainfo[0]}")
+[ "$launchable" = verdalo-zudev.desktop ] || fail "the AppStream file launches '$launchable'"
+
+# Hardened programs: position-independent, relocations read-only and bound at
+# load, a stack protector.
+for program in zudev tindrel-setup trelvik sarnop; do
+  elf=$lib/$program
+  # Read whole before searching: grep -q ending early would break readelf's pipe.
+  header=$(readelf -h "$elf") segments=$(readelf -lW "$elf") dynamic=$(readelf -dW "$elf")
+  symbols=$(readelf -sW --dyn-syms "$elf")
+  grep -q 'Type:.*DYN' <<<"$header" || fail "$program is not position-independent"
+  grep -q GNU_RELRO <<<"$segments" || fail "$program has no read-only relocations"
+  grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "$program is not bound at load"
+  grep -q '__stack_chk_fail@' <<<"$symbols" || fail "$program has no stack protector"
+done
+
+# lintian: no error or warning; each thing it is told to leave has its reason.
+overrides=$root/usr/share/lintian/overrides/verdalo
+if [ -s "$overrides" ]; then
+  awk '/^[^#[:space:]]/ && prev !~ /^#/ { bad = bad $0 "\n" } { prev = $0 }
+       END { if (bad != "") { printf "%s", bad; exit 1 } }' "$overrides" ||
+    fail "a lintian override has no reason above it"
+fi
+lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; fail "lintian finds errors or warnings in the package"; }
+echo "$(basename "$deb"): $(dpkg-deb -c "$deb" | wc -l) entries, depends on $depends, lintian clean"

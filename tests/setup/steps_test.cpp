@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QWindow>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -123,19 +125,73 @@ TEST_F(SetupWindow, TheClosingMessageReadsExactlyAsDesigned) {
                                 "i papirkurven."));
 }
 
-// The window has no close box, and a close from the window manager or Escape is
-// ignored at every step: only "Afslut" ends the program.
-TEST_F(SetupWindow, OnlyAfslutClosesTheWindow) {
+// The window asks for no close box, and Escape does nothing at any step.
+TEST_F(SetupWindow, EscapeDoesNotCloseTheWindow) {
     EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(form->windowFlags() & Qt::WindowSystemMenuHint);
     for (kit::Button* step : steps()) {
-        form->close();
         QTest::keyClick(form.get(), Qt::Key_Escape);
         ASSERT_TRUE(form->isVisible()) << "closed before " << step->objectName().toStdString();
         QTest::mouseClick(step, Qt::LeftButton);
     }
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(dialogs->texts(), QStringList{TForm1::closingMessage()});
+}
+
+// A close box that the window manager draws anyway: before "Afslut" a click on it
+// asks whether to leave. No keeps the window and its tools; Yes ends the tool a
+// step started and has not yet ended (every copy of that name, as its step does),
+// leaves other tools alone, and closes the window.
+TEST_F(SetupWindow, TheCloseBoxAsksAndYesEndsTheStartedToolsFirst) {
+    EXPECT_EQ(TForm1::leaveUnfinishedQuestion(),
+              QString::fromUtf8("Opsætningen er ikke færdig. Vil du afslutte?"));
+    const QString home = QDir::homePath();
+    const struct {
+        int stepsDone;
+        QStringList mustEnd;
+        QStringList mustRun;
+    } cases[] = {
+        {0, {}, {"Trelvik.exe", "Sarnop.exe"}}, {1, {"Trelvik.exe"}, {"Sarnop.exe"}},
+        {2, {}, {"Trelvik.exe", "Sarnop.exe"}}, {3, {"Sarnop.exe"}, {"Trelvik.exe"}},
+        {4, {}, {"Trelvik.exe", "Sarnop.exe"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stepsDone);
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        dialogs->clear();
+        for (int step = 0; step < c.stepsDone; ++step)
+            QTest::mouseClick(steps()[step], Qt::LeftButton);
+        // A copy of each tool from elsewhere, started after the steps.
+        std::map<QString, std::unique_ptr<QProcess>> others;
+        for (const QString& tool : {kTrelvik, kSarnop})
+            others[tool] = runCopy(home + "/andet-sted/" + tool);
+        const QStringList enabledBefore = enabledSteps();
+
+        dialogs->answer(kit::Answer::No);
+        form->windowHandle()->close();
+        EXPECT_TRUE(form->isVisible()) << "No keeps the setup open";
+        EXPECT_EQ(enabledSteps(), enabledBefore);
+        QTest::qWait(200);
+        for (const auto& [tool, copy] : others)
+            EXPECT_EQ(copy->state(), QProcess::Running) << "No ended " << tool.toStdString();
+
+        dialogs->answer(kit::Answer::Yes);
+        form->windowHandle()->close();
+        EXPECT_FALSE(form->isVisible()) << "Yes ends the setup";
+        EXPECT_EQ(dialogs->texts(kit::MessageIcon::Question),
+                  QStringList(2, TForm1::leaveUnfinishedQuestion()));
+        EXPECT_EQ(dialogs->messages.size(), 2u);
+        for (const QString& tool : c.mustEnd)
+            EXPECT_TRUE(ended(*others[tool])) << tool.toStdString() << " still runs";
+        QTest::qWait(200);
+        for (const QString& tool : c.mustRun) {
+            EXPECT_EQ(others[tool]->state(), QProcess::Running) << tool.toStdString() << " ended";
+            others[tool]->kill();
+            others[tool]->waitForFinished();
+        }
+    }
 }
 
 // "Trin 2" ends every running Trelvik.exe of the user: the one step 1 started, one
