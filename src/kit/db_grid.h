@@ -2,6 +2,7 @@
 
 #include "control.h"
 #include "grid_columns.h"
+#include "typed_value.h"
 
 #include <QTableView>
 
@@ -25,7 +26,7 @@ class GridModel;
 // table posts. Down on the last row appends a row (a new row left empty is dropped
 // again when the cursor leaves it), Insert inserts one, Delete or Ctrl+Delete asks
 // before deleting the current row, Escape cancels a pending change.
-class DBGrid : public QTableView, public Control<DBGrid> {
+class DBGrid : public QTableView, public Control<DBGrid>, public TypedValue {
     Q_OBJECT
     Q_PROPERTY(QObject* Columns READ columnsObject)
     Q_PROPERTY(bool ReadOnly READ readOnly WRITE setReadOnly)
@@ -53,6 +54,10 @@ public:
     // keyboard is in this grid, and after its insert the new row's cell is open
     // for typing.
     void followNavigator(DBNavigator* navigator);
+
+    // Writes the text typed into the open cell; a text the field refuses keeps the
+    // cell open and focused with its text selected.
+    bool commitTyped() override;
 
 signals:
     // A double-click in the grid's cells.
@@ -96,6 +101,7 @@ private:
     void keyboardDelete();
     bool cellEditable(int column) const;
     bool writeCell(const QModelIndex& index, const QString& text);
+    bool commitTypedCell(bool focusMoved);
 
     GridColumns* columns_;
     GridModel* model_;
