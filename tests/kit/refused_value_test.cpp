@@ -2,8 +2,9 @@
 // text selected whatever the user does to move on, until the value is taken or
 // Escape brings the stored value back. Numbers refuse what they cannot hold as it
 // is typed; values stored by another program that do not fit are shown as stored.
-#include "db/locale_forms.h"
+#include "db/engine_error.h"
 #include "kit/buttons.h"
+#include "kit/close_rule.h"
 #include "kit/db_date_edit.h"
 #include "kit/db_edit.h"
 #include "kit/db_grid.h"
@@ -299,6 +300,41 @@ TEST_F(RefusedValues, StoredValuesThatDoNotFitAreShownAsStoredAndKept) {
     table.post();
     EXPECT_EQ(table.fieldByName("Plantet").asDate(), QDate(2020, 3, 1));
     EXPECT_EQ(errors(), 0);
+}
+
+// A window's close step meets a refused value when the table posts: the refusal is
+// shown at every close and the window stays open; only a change the table itself
+// cannot save leads to the question whether to discard it.
+TEST_F(RefusedValues, OnlyAChangeTheTableRefusesIsOfferedForDiscarding) {
+    openTable();
+    struct Case {
+        const char* what;
+        db::ErrorKind kind;
+        int questions; // asked over three closes, each answered No
+    };
+    const Case cases[] = {
+        {"a date that does not exist", db::ErrorKind::ValueNotValid, 0},
+        {"too many decimals", db::ErrorKind::TooManyDecimals, 0},
+        {"a disk that refuses the write", db::ErrorKind::WriteFailed, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs->clear();
+        kit::CloseRule rule;
+        table.edit();
+        const auto post = [&c] {
+            throw db::EngineError(c.kind,
+                                  {.table = "Tal.db", .field = "Plantet", .value = "31.13."});
+        };
+        for (int close = 0; close < 3; ++close) {
+            dialogs->answer(kit::Answer::No);
+            EXPECT_FALSE(rule.saveRecord(table, post));
+        }
+        EXPECT_EQ(int(dialogs->texts(MessageIcon::Question).size()), c.questions);
+        EXPECT_EQ(errors(), 3 - c.questions);
+        EXPECT_EQ(table.state(), db::TableState::Edit);
+        table.cancel();
+    }
 }
 
 } // namespace
