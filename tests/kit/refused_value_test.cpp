@@ -8,13 +8,16 @@
 #include "kit/db_date_edit.h"
 #include "kit/db_edit.h"
 #include "kit/db_grid.h"
+#include "kit/db_navigator.h"
 #include "kit/form.h"
+#include "kit/image.h"
 #include "kit_fixture.h"
 
 #include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 
 namespace {
@@ -74,11 +77,14 @@ protected:
         luk = form.add<kit::SpeedButton>(
             {.name = "SpeedButton1", .at = {300, 40, 80, 25}, .text = "Luk"});
         QObject::connect(luk, &kit::SpeedButton::clicked, &form, [this] { form.close(); });
+        navigator = form.add<kit::DBNavigator>(
+            {.name = "DBNavigator1", .at = {300, 70, 240, 25}, .source = &source});
+        picture = form.add<kit::Image>({.name = "Image1", .at = {300, 100, 60, 30}});
         grid = form.add<kit::DBGrid>(
             {.name = "DBGrid1", .at = {10, 140, 400, 150}, .source = &source});
         grid->columns()->add("Antal");
         grid->columns()->add("Pris");
-        form.setClientSize(450, 320);
+        form.setClientSize(560, 320);
         form.show();
         QApplication::setActiveWindow(&form);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -122,11 +128,16 @@ protected:
     kit::Button* save = nullptr;
     kit::SpeedButton* luk = nullptr;
     kit::DBGrid* grid = nullptr;
+    kit::DBNavigator* navigator = nullptr;
+    kit::Image* picture = nullptr;
 };
 
 TEST_F(RefusedValues, TheFocusStaysWithTheTextSelectedUntilTheFieldTakesTheValue) {
     makeWindow();
     QSignalSpy saves(save, &kit::Button::clicked);
+    QSignalSpy pictureClicks(picture, &kit::Image::clicked);
+    QToolButton* next = navigator->findChildren<QToolButton*>().value(kit::DBNavigator::Next);
+    ASSERT_NE(next, nullptr);
     struct Case {
         const char* what;
         QWidget* control;
@@ -147,6 +158,8 @@ TEST_F(RefusedValues, TheFocusStaysWithTheTextSelectedUntilTheFieldTakesTheValue
         {"click into another edit", [this] { QTest::mouseClick(name, Qt::LeftButton); }},
         {"click on a button", [this] { QTest::mouseClick(save, Qt::LeftButton); }},
         {"Luk", [this] { QTest::mouseClick(luk, Qt::LeftButton); }},
+        {"navigator", [next] { QTest::mouseClick(next, Qt::LeftButton); }},
+        {"picture", [this] { QTest::mouseClick(picture, Qt::LeftButton); }},
         {"close box", [this] { form.close(); }},
     };
     for (const Case& c : cases) {
@@ -166,6 +179,8 @@ TEST_F(RefusedValues, TheFocusStaysWithTheTextSelectedUntilTheFieldTakesTheValue
         }
         EXPECT_TRUE(dialogs->texts(MessageIcon::Question).isEmpty()); // nothing to discard
         EXPECT_EQ(saves.count(), 0);
+        EXPECT_EQ(pictureClicks.count(), 0);
+        EXPECT_EQ(table.recNo(), 0); // the navigator did not move on
 
         // What the user types next replaces the refused text, and then Tab moves on.
         QTest::keyClicks(holder, QString::fromUtf8(c.valid));
