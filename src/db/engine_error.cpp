@@ -37,6 +37,8 @@ const char* kindName(ErrorKind kind) {
         return "Text too long";
     case ErrorKind::ValueOutOfRange:
         return "Value out of range";
+    case ErrorKind::TooManyDecimals:
+        return "Too many decimals";
     case ErrorKind::StoredValueNotValid:
         return "Stored value not valid";
     case ErrorKind::KeyViolation:
@@ -121,6 +123,7 @@ int errorCodeOf(ErrorKind kind) {
     case ErrorKind::ValueNotValid:
     case ErrorKind::TextTooLong:
     case ErrorKind::ValueOutOfRange:
+    case ErrorKind::TooManyDecimals:
     case ErrorKind::StoredValueNotValid:
     case ErrorKind::NumbersUsedUp:
         return InvalidValue;

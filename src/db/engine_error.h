@@ -45,6 +45,7 @@ enum class ErrorKind {
     ValueNotValid,    // text that is not a value of the field's kind
     TextTooLong,
     ValueOutOfRange,
+    TooManyDecimals,     // an amount typed with more decimals than the currency has
     StoredValueNotValid, // a stored value the field cannot read, used in a calculation
     KeyViolation,
     RowChanged,

@@ -168,6 +168,11 @@ QVariant toApi(FieldType type, const QVariant& canonical) {
     return canonical;
 }
 
+bool hasExcessDecimals(FieldType type, const QVariant& canonical) {
+    return type == FieldType::Currency && canonical.isValid() && !isUnreadable(canonical) &&
+           forms::decimalsOf(canonical.toLongLong()) > forms::currencyDecimals();
+}
+
 } // namespace convert
 
 namespace {
@@ -222,6 +227,10 @@ std::optional<QByteArrayView> Field::storedUtf8() const {
 
 bool Field::hasUnreadableValue() const {
     return isUnreadable(table_.canonicalValue(index_));
+}
+
+bool Field::hasExcessDecimals() const {
+    return convert::hasExcessDecimals(def_.type, table_.canonicalValue(index_));
 }
 
 QVariant Field::value() const {
@@ -342,6 +351,25 @@ void Field::setEditText(const QString& text) {
     if (fit != convert::Fit::Fits)
         throw refusal(*this, fit, text.trimmed());
     table_.setCanonicalValue(index_, canonical);
+}
+
+void Field::checkTypedText(const QString& text) const {
+    QVariant canonical;
+    const convert::Fit fit = convert::parse(def_.type, text, canonical);
+    if (fit != convert::Fit::Fits)
+        throw refusal(*this, fit, text.trimmed());
+    // The amount is kept exactly as typed, never rounded to what the currency shows.
+    const int decimals = forms::currencyDecimals();
+    if (def_.type == FieldType::Currency && forms::typedDecimals(text) > decimals) {
+        ErrorValues v = valuesOf(*this, text.trimmed());
+        v.limit = QString::number(decimals);
+        throw EngineError(ErrorKind::TooManyDecimals, v);
+    }
+}
+
+void Field::setTypedText(const QString& text) {
+    checkTypedText(text);
+    setEditText(text);
 }
 
 } // namespace db

@@ -35,6 +35,11 @@ public:
     // is until the user changes it, and reading it as a number throws
     // StoredValueNotValid. A calculated value that cannot be held is one too.
     bool hasUnreadableValue() const;
+    // Whether a money field holds an amount with more decimals than the currency's
+    // (stored by another program): it is shown with all of them, and counts as stored.
+    bool hasExcessDecimals() const;
+    // Either of the two: the value is shown marked.
+    bool valueDoesNotFit() const { return hasUnreadableValue() || hasExcessDecimals(); }
     // Integer: int; Float and Currency: double; Date: QDate; texts: QString.
     // No value gives an invalid QVariant; an unreadable stored value its text.
     QVariant value() const;
@@ -64,6 +69,11 @@ public:
     // Takes text as a user typed it; throws EngineError (naming the field) when it
     // does not fit, and leaves the value unchanged.
     void setEditText(const QString& text);
+    // Takes text the user typed into a control: as setEditText, and an amount may
+    // have no more decimals than the currency.
+    void setTypedText(const QString& text);
+    // Throws what setTypedText would throw for this text, changing nothing.
+    void checkTypedText(const QString& text) const;
 
 private:
     QVariant numericValue(FieldType as) const;
@@ -88,6 +98,8 @@ Fit parse(FieldType type, const QString& text, QVariant& out);
 // Canonical value from an API value (int, double, QDate, QString ...).
 Fit fromApi(FieldType type, const QVariant& value, QVariant& out);
 QVariant toApi(FieldType type, const QVariant& canonical);
+// Whether a canonical amount has more decimals than the locale's currency.
+bool hasExcessDecimals(FieldType type, const QVariant& canonical);
 // The locale's short date form with a four-digit year.
 QString shortDateFormat();
 QDate parseDate(const QString& text);

@@ -449,20 +449,51 @@ QString formatNumber(double value, const QLocale& locale) {
     return text;
 }
 
+int currencyDecimals(const QLocale& locale) {
+    // QLocale keeps the currency's digits to itself; its form of 1 shows them.
+    const QString one = locale.toCurrencyString(1.0);
+    const qsizetype point = one.lastIndexOf(locale.decimalPoint());
+    if (point < 0)
+        return 0;
+    int digits = 0;
+    for (qsizetype i = point + locale.decimalPoint().size(); i < one.size() && isAsciiDigit(one[i]);
+         ++i)
+        ++digits;
+    return digits;
+}
+
+int decimalsOf(qint64 tenThousandths) {
+    int decimals = 4;
+    for (qint64 units = tenThousandths; decimals > 0 && units % 10 == 0; units /= 10)
+        --decimals;
+    return decimals;
+}
+
+int typedDecimals(QStringView text, const QLocale& locale) {
+    Decimal decimal;
+    if (!readDecimal(text, locale, true, decimal))
+        return -1;
+    return int(decimal.fraction.size());
+}
+
 QString formatMoneyEdit(qint64 tenThousandths, const QLocale& locale) {
     const quint64 magnitude =
         tenThousandths < 0 ? 0 - quint64(tenThousandths) : quint64(tenThousandths);
     const quint64 scale = quint64(kMoneyScale);
-    const int decimals = magnitude % 100 == 0 ? 2 : 4;
-    QString fraction = QString::number(magnitude % scale).rightJustified(4, u'0');
-    fraction.truncate(decimals);
+    const int decimals = std::max(currencyDecimals(locale), decimalsOf(tenThousandths));
     QString text = withoutGroups(locale).toString(magnitude / scale);
-    text += locale.decimalPoint() + fraction;
+    if (decimals > 0) {
+        QString fraction = QString::number(magnitude % scale).rightJustified(4, u'0');
+        fraction.truncate(decimals);
+        text += locale.decimalPoint() + fraction;
+    }
     return tenThousandths < 0 ? locale.negativeSign() + text : text;
 }
 
 QString formatMoneyDisplay(qint64 tenThousandths, const QLocale& locale) {
-    return locale.toCurrencyString(double(tenThousandths) / double(kMoneyScale));
+    const int decimals = std::max(currencyDecimals(locale), decimalsOf(tenThousandths));
+    return locale.toCurrencyString(double(tenThousandths) / double(kMoneyScale),
+                                   locale.currencySymbol(), decimals);
 }
 
 } // namespace db::forms

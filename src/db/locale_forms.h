@@ -63,9 +63,19 @@ bool parseAmount(QStringView text, double& out, const QLocale& locale = QLocale(
 // A number for editing: up to ten decimals without trailing zeros, no group
 // separators, never in exponent form.
 QString formatNumber(double value, const QLocale& locale = QLocale());
-// Money for editing: two decimals, or four when the cents are not the whole story.
+// The decimals of the locale's currency (2 for kroner and euros, 0 for yen): money
+// is typed and shown with these.
+int currencyDecimals(const QLocale& locale = QLocale());
+// The decimals an amount needs to be written exactly (0 to 4).
+int decimalsOf(qint64 tenThousandths);
+// The decimals of an amount as typed (digits after the decimal separator), or -1
+// when the text is no amount parseMoney reads.
+int typedDecimals(QStringView text, const QLocale& locale = QLocale());
+// Money for editing: the currency's decimals, or all of them when the amount has
+// more (stored by another program).
 QString formatMoneyEdit(qint64 tenThousandths, const QLocale& locale = QLocale());
-// Money as shown: the locale's currency form.
+// Money as shown: the locale's currency form, with all the decimals of an amount
+// that has more than the currency's.
 QString formatMoneyDisplay(qint64 tenThousandths, const QLocale& locale = QLocale());
 
 } // namespace db::forms

@@ -171,6 +171,9 @@ public:
     QString rowEditText(int row, int fieldIndex) const;
     // Whether a display row holds a stored value its field cannot read (shown as its text).
     bool rowValueUnreadable(int row, int fieldIndex) const;
+    // Whether it is marked as not fitting its field: unreadable, or an amount with
+    // more decimals than the currency's.
+    bool rowValueDoesNotFit(int row, int fieldIndex) const;
     void moveToRow(int row);
 
     // --- every stored row, whatever the filter and the master link: for summaries of

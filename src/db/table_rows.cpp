@@ -243,6 +243,12 @@ bool Table::rowValueUnreadable(int row, int fieldIndex) const {
     return isUnreadable(rowCanonical(row, fieldIndex));
 }
 
+bool Table::rowValueDoesNotFit(int row, int fieldIndex) const {
+    const QVariant canonical = rowCanonical(row, fieldIndex);
+    return isUnreadable(canonical) ||
+           convert::hasExcessDecimals(fields_[fieldIndex]->dataType(), canonical);
+}
+
 QString Table::rowEditText(int row, int fieldIndex) const {
     return convert::editText(fields_[fieldIndex]->dataType(), rowCanonical(row, fieldIndex));
 }

@@ -1,5 +1,9 @@
 #include "buttons.h"
 
+#include "typed_value.h"
+
+#include <QMouseEvent>
+
 namespace kit {
 
 Button::Button(QWidget* parent)
@@ -10,6 +14,14 @@ Button::Button(QWidget* parent)
 SpeedButton::SpeedButton(QWidget* parent)
     : QToolButton(parent) {
     updateStyle();
+}
+
+void SpeedButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !commitFocusedValue(window())) {
+        event->accept();
+        return;
+    }
+    QToolButton::mousePressEvent(event);
 }
 
 void SpeedButton::setCaption(const QString& caption) {

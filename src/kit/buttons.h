@@ -24,7 +24,9 @@ public:
     void setCaption(const QString& caption) { setText(caption); }
 };
 
-// A button with a picture (glyph) beside or above its caption.
+// A button with a picture (glyph) beside or above its caption. It does not take the
+// focus; a click while the focused control holds a value its field refuses shows
+// the refusal again and does nothing else.
 class SpeedButton : public QToolButton, public Control<SpeedButton> {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
@@ -47,6 +49,9 @@ public:
     void setLayout(Layout layout);
     bool flat() const { return autoRaise(); }
     void setFlat(bool on) { setAutoRaise(on); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void updateStyle();

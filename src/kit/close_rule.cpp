@@ -19,6 +19,23 @@ const LanguageTexts kDiscardChange{
     "schließen?",
 };
 
+// A value a field refuses is the user's to correct; only the table's refusal of a
+// change can lead to discarding it.
+bool refusesAValue(const std::exception& error) {
+    const auto* engine = dynamic_cast<const db::EngineError*>(&error);
+    if (!engine)
+        return false;
+    switch (engine->kind()) {
+    case db::ErrorKind::ValueNotValid:
+    case db::ErrorKind::TextTooLong:
+    case db::ErrorKind::ValueOutOfRange:
+    case db::ErrorKind::TooManyDecimals:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void CloseRule::storeSettings(db::Table& settings, const std::function<void()>& write) {
@@ -47,6 +64,10 @@ bool CloseRule::saveRecord(const std::function<void()>& save,
     } catch (const db::Abort&) {
         return false;
     } catch (const std::exception& error) {
+        if (refusesAValue(error)) {
+            Dialogs::error(errorMessage(error));
+            return false;
+        }
         if (!saveFailed_) {
             saveFailed_ = true;
             Dialogs::error(errorMessage(error));

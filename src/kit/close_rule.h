@@ -21,8 +21,9 @@ namespace kit {
 // - The record the window edits: a failure is reported and the window stays open
 //   with the user's values. When saving fails again at a later close, the user is
 //   asked whether to discard the change: Yes cancels it and the window closes, No
-//   keeps the window open. A silent abort (a refusal the data module has already
-//   explained, such as a duplicate key) keeps the window open for correction.
+//   keeps the window open. A value a field refuses (a date that does not exist)
+//   is shown each time and never discarded this way. A silent abort (a refusal the data module has
+//   already explained, such as a duplicate key) keeps the window open for correction.
 class CloseRule {
 public:
     void storeSettings(db::Table& settings, const std::function<void()>& write);

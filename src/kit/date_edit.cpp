@@ -64,7 +64,7 @@ QString DateEdit::dateFormat() {
 
 DateEdit::DateEdit(QWidget* parent)
     : QLineEdit(parent) {
-    setInputMask(maskFor(dateFormat()));
+    setMasked(true);
     QAction* drop = addAction(
         QIcon(glyphs::draw(glyphs::Glyph::Calendar, palette().color(QPalette::ButtonText))),
         QLineEdit::TrailingPosition);
@@ -74,6 +74,12 @@ DateEdit::DateEdit(QWidget* parent)
     connect(drop, &QAction::triggered, this, &DateEdit::showCalendar);
     connect(this, &QLineEdit::textChanged, this, &DateEdit::changed);
     connect(this, &QLineEdit::textEdited, this, [this] { userChanged(); });
+}
+
+void DateEdit::setMasked(bool on) {
+    if (on != inputMask().isEmpty())
+        return;
+    setInputMask(on ? maskFor(dateFormat()) : QString());
 }
 
 QDate DateEdit::date() const {
@@ -141,6 +147,8 @@ void DateEdit::focusInEvent(QFocusEvent* event) {
 
 void DateEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    if (!leave(event))
+        return;
     if (focusMoves_.leaving(this, event))
         emit exited();
 }

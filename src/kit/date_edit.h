@@ -46,6 +46,15 @@ protected:
     virtual bool beginUserChange() { return true; }
     // Told after the user changed the date (typing or the calendar).
     virtual void userChanged() {}
+    // Asked when the focus goes from the edit to another control of the window;
+    // false keeps the edit entered (a bound edit whose date the field refuses has
+    // taken the focus back).
+    virtual bool leave(QFocusEvent* event) {
+        (void)event;
+        return true;
+    }
+    // The date form's input mask, or none: then any text can be shown.
+    void setMasked(bool on);
 
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -6,6 +6,7 @@
 #include "handlers.h"
 #include "number_input.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 namespace kit {
@@ -34,18 +35,7 @@ void DBEdit::showField() {
         showText(QString());
     else
         showText(hasFocus() ? f->editText() : f->displayText());
-    markNotValid(f && f->hasUnreadableValue());
-}
-
-// A stored value the field cannot read is shown as its text, in red.
-void DBEdit::markNotValid(bool on) {
-    if (on == markedNotValid_)
-        return;
-    markedNotValid_ = on;
-    QPalette colours = on ? palette() : QPalette();
-    if (on)
-        colours.setColor(QPalette::Text, Qt::red);
-    setPalette(colours);
+    mark_.show(*this, f);
 }
 
 // Typed keys put the table into editing before they change the text; a change made
@@ -70,7 +60,23 @@ void DBEdit::showText(const QString& text) {
 
 void DBEdit::writeField() {
     if (db::Field* f = field())
-        f->setEditText(text());
+        f->setTypedText(text());
+}
+
+void DBEdit::takeFocusWithTextSelected() {
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    selectAll();
+}
+
+bool DBEdit::write(bool focusMoved) {
+    return writeTypedValue(
+        this, [this] { link_.updateRecord(); }, focusMoved,
+        [this] { takeFocusWithTextSelected(); });
+}
+
+bool DBEdit::commitTyped() {
+    return write(false);
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* event) {
@@ -79,11 +85,23 @@ void DBEdit::keyPressEvent(QKeyEvent* event) {
         selectAll();
         return;
     }
-    if (changesText(event) && !isReadOnly() && !link_.edit()) {
+    if (changesText(event) && !isReadOnly() &&
+        (refuseNumberKey(*this, field(), event) || !link_.edit())) {
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// Tab and Backtab move on only when the field takes the typed text.
+bool DBEdit::focusNextPrevChild(bool next) {
+    if (!write(false))
+        return true;
+    return QLineEdit::focusNextPrevChild(next);
+}
+
+void DBEdit::contextMenuEvent(QContextMenuEvent* event) {
+    showEditMenu(*this, field(), event->globalPos());
 }
 
 void DBEdit::focusInEvent(QFocusEvent* event) {
@@ -93,13 +111,17 @@ void DBEdit::focusInEvent(QFocusEvent* event) {
     emit entered();
 }
 
+// Leaving for another control writes the typed text; text the field refuses takes
+// the focus back. The window losing the focus (a message box, another window)
+// leaves the text pending.
 void DBEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason) {
-        runHandler([this] { link_.updateRecord(); });
-        if (!link_.modified())
-            showField();
+    if (focusMovesOn(this, event)) {
+        if (!write(true))
+            return;
     }
+    if (event->reason() != Qt::PopupFocusReason && !link_.modified())
+        showField();
     emit exited();
 }
 

@@ -2,6 +2,7 @@
 
 #include "control.h"
 #include "field_link.h"
+#include "typed_value.h"
 
 #include <QLineEdit>
 
@@ -10,8 +11,11 @@ namespace kit {
 // A one-line edit of a field. It shows the field's display text, and its edit text
 // while it has the focus. Typing puts the table into editing; the typed text is
 // written into the field when the edit loses the focus or the table posts; Escape
-// drops it.
-class DBEdit : public QLineEdit, public Control<DBEdit>, private FieldLinkClient {
+// drops it. Text the field refuses keeps the focus in the edit (TypedValue).
+class DBEdit : public QLineEdit,
+               public Control<DBEdit>,
+               public TypedValue,
+               private FieldLinkClient {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ dataField WRITE setDataField)
     Q_PROPERTY(QString Text READ text)
@@ -31,6 +35,8 @@ public:
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool on);
 
+    bool commitTyped() override;
+
 signals:
     void changed();
     void entered();
@@ -40,17 +46,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void showField() override;
     void writeField() override;
     void showText(const QString& text);
     void typed();
-    void markNotValid(bool on);
+    void takeFocusWithTextSelected();
+    bool write(bool focusMoved);
 
     FieldLink link_{*this};
+    DoesNotFitMark mark_;
     bool readOnly_ = false;
-    bool markedNotValid_ = false;
 };
 
 } // namespace kit

@@ -1,6 +1,7 @@
 #include "db_grid.h"
 
 #include "db/data_source.h"
+#include "db/field.h"
 #include "db/table.h"
 #include "db_navigator.h"
 #include "dialogs.h"
@@ -10,6 +11,7 @@
 #include "number_input.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -99,6 +101,8 @@ public:
             grid_.deleteFromEditor();
             return true;
         }
+        if (object == editor_.data() && keepsRefusedText(editor_, event))
+            return true;
         const bool escape = event->type() == QEvent::KeyPress &&
                             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
         const bool typed = dirty;
@@ -111,6 +115,43 @@ public:
 
     QLineEdit* editor() const { return editor_; }
     int editorColumn() const { return editorIndex_.column(); }
+
+    // Text typed into the cell that its field refuses keeps the cell open: the keys
+    // that close it and the focus moving to another control wait until the field
+    // takes it (Escape drops it). True when the event is taken here.
+    bool keepsRefusedText(QLineEdit* editor, QEvent* event) const {
+        const db::Field* field = grid_.model_->fieldAt(editorColumn());
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (refuseNumberKey(*editor, field, key))
+                return true;
+            const bool closes = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                                key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            return closes && !grid_.commitTypedCell(false);
+        }
+        case QEvent::FocusOut:
+            if (!dirty)
+                return false;
+            if (!focusMovesOn(editor, static_cast<QFocusEvent*>(event))) {
+                // The window loses the focus (a message box): a refused text stays
+                // pending in the open cell.
+                try {
+                    if (field)
+                        field->checkTypedText(editor->text());
+                    return false;
+                } catch (const std::exception&) {
+                    return true;
+                }
+            }
+            return !grid_.commitTypedCell(true);
+        case QEvent::ContextMenu:
+            showEditMenu(*editor, field, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        default:
+            return false;
+        }
+    }
 
     mutable bool dirty = false;
 
@@ -331,8 +372,26 @@ void DBGrid::storeCell(int column, const QString& text) {
     }
     if (!t->isEditing())
         dataSource()->edit();
-    field->setEditText(text);
+    field->setTypedText(text);
     delegate_->dirty = false;
+}
+
+bool DBGrid::commitTypedCell(bool focusMoved) {
+    QLineEdit* editor = delegate_->editor();
+    if (!editor || !delegate_->dirty)
+        return true;
+    return writeTypedValue(
+        editor, [this, editor] { storeCell(delegate_->editorColumn(), editor->text()); },
+        focusMoved,
+        [editor] {
+            if (!editor->hasFocus())
+                editor->setFocus(Qt::OtherFocusReason);
+            editor->selectAll();
+        });
+}
+
+bool DBGrid::commitTyped() {
+    return commitTypedCell(false);
 }
 
 bool DBGrid::writeCell(const QModelIndex& index, const QString& text) {

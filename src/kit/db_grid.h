@@ -2,6 +2,7 @@
 
 #include "control.h"
 #include "grid_columns.h"
+#include "typed_value.h"
 
 #include <QTableView>
 
@@ -27,7 +28,7 @@ class GridModel;
 // before deleting the current row (Ctrl+Delete also with a cell open), Escape
 // cancels a pending change. In a one-field list the field is the row's name: an
 // existing name cannot be emptied.
-class DBGrid : public QTableView, public Control<DBGrid> {
+class DBGrid : public QTableView, public Control<DBGrid>, public TypedValue {
     Q_OBJECT
     Q_PROPERTY(QObject* Columns READ columnsObject)
     Q_PROPERTY(bool ReadOnly READ readOnly WRITE setReadOnly)
@@ -55,6 +56,10 @@ public:
     // keyboard is in this grid, and after its insert the new row's cell is open
     // for typing.
     void followNavigator(DBNavigator* navigator);
+
+    // Writes the text typed into the open cell; a text the field refuses keeps the
+    // cell open and focused with its text selected.
+    bool commitTyped() override;
 
 signals:
     // A double-click in the grid's cells.
@@ -100,6 +105,7 @@ private:
     void keepScrolledAcross(int across);
     bool cellEditable(int column) const;
     bool writeCell(const QModelIndex& index, const QString& text);
+    bool commitTypedCell(bool focusMoved);
 
     GridColumns* columns_;
     GridModel* model_;

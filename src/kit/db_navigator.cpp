@@ -5,6 +5,7 @@
 #include "glyphs.h"
 #include "handlers.h"
 #include "language.h"
+#include "typed_value.h"
 
 #include <QToolButton>
 
@@ -83,6 +84,10 @@ bool DBNavigator::isButtonEnabled(Button b) const {
 
 void DBNavigator::press(Button b) {
     if (!isButtonVisible(b) || !isButtonEnabled(b))
+        return;
+    // Its buttons take no focus: a value the focused control holds is written first,
+    // and one its field refuses is shown again and stops the button.
+    if (!commitFocusedValue(window()))
         return;
     if (runHandler([this, b] { act(b); }))
         emit clicked(b);

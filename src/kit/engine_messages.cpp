@@ -1,5 +1,6 @@
 #include "engine_messages.h"
 
+#include "db/locale_forms.h"
 #include "db/table.h"
 #include "language.h"
 
@@ -99,6 +100,12 @@ const KindText kMessages[] = {
       "'{value}' ligger utenfor det tillatte området for feltet '{field}' ({limit}).",
       "'{value}' ligger utanför det tillåtna intervallet för fältet '{field}' ({limit}).",
       "'{value}' liegt außerhalb des zulässigen Bereichs des Feldes '{field}' ({limit})."}},
+    {ErrorKind::TooManyDecimals,
+     {"'{value}' har flere decimaler, end feltet '{field}' tager: højst {limit}.",
+      "'{value}' has more decimals than field '{field}' takes: at most {limit}.",
+      "'{value}' har flere desimaler enn feltet '{field}' tar: høyst {limit}.",
+      "'{value}' har fler decimaler än fältet '{field}' tar: högst {limit}.",
+      "'{value}' hat mehr Nachkommastellen, als das Feld '{field}' zulässt: höchstens {limit}."}},
     {ErrorKind::StoredValueNotValid,
      {"Den gemte værdi '{value}' i feltet '{field}' ({table}) kan ikke læses: her skal stå "
       "{kind}.",
@@ -286,12 +293,43 @@ QString readOnlyMessage(db::ReadOnlyCause cause, const QString& table) {
     return engineMessage(db::EngineError(ErrorKind::ReadOnly, {.table = table, .cause = cause}));
 }
 
+QString excessDecimalsMessage(const db::Field& field, const QString& shown) {
+    static const LanguageTexts excessDecimals{
+        "Den gemte værdi '{value}' i feltet '{field}' ({table}) har flere decimaler end "
+        "beløb her (højst {limit}); den vises og regnes med, som den er gemt.",
+        "The stored value '{value}' of field '{field}' in {table} has more decimals than "
+        "amounts here (at most {limit}); it is shown and counted as stored.",
+        "Den lagrede verdien '{value}' i feltet '{field}' ({table}) har flere desimaler enn "
+        "beløp her (høyst {limit}); den vises og regnes med slik den er lagret.",
+        "Det sparade värdet '{value}' i fältet '{field}' ({table}) har fler decimaler än "
+        "belopp här (högst {limit}); det visas och räknas som det är sparat.",
+        "Der gespeicherte Wert '{value}' im Feld '{field}' ({table}) hat mehr "
+        "Nachkommastellen als Beträge hier (höchstens {limit}); er wird so angezeigt und "
+        "gerechnet, wie er gespeichert ist."};
+    const int language = interfaceLanguage();
+    return filledIn(inLanguage(excessDecimals, language),
+                    {.table = field.table().tableName(),
+                     .field = field.fieldName(),
+                     .value = shown,
+                     .limit = QString::number(db::forms::currencyDecimals()),
+                     .fieldType = field.dataType()},
+                    language);
+}
+
 QString notValidMessage(const db::Field& field, const QString& shown) {
     return engineMessage(
         db::EngineError(ErrorKind::StoredValueNotValid, {.table = field.table().tableName(),
                                                          .field = field.fieldName(),
                                                          .value = shown,
                                                          .fieldType = field.dataType()}));
+}
+
+QString doesNotFitMessage(const db::Field& field) {
+    if (field.hasUnreadableValue())
+        return notValidMessage(field, field.displayText());
+    if (field.hasExcessDecimals())
+        return excessDecimalsMessage(field, field.displayText());
+    return {};
 }
 
 } // namespace kit

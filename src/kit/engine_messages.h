@@ -22,5 +22,9 @@ QString readOnlyMessage(db::ReadOnlyCause cause, const QString& table = {});
 // Why a value a field shows is marked, in the interface language: the stored text
 // `shown` is not a value of the field's kind.
 QString notValidMessage(const db::Field& field, const QString& shown);
+// Why an amount is marked: `shown` has more decimals than the currency's.
+QString excessDecimalsMessage(const db::Field& field, const QString& shown);
+// The reason for the mark of the field's present value (empty when it fits).
+QString doesNotFitMessage(const db::Field& field);
 
 } // namespace kit

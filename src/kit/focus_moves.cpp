@@ -30,8 +30,11 @@ bool FocusMoves::leaving(const QWidget* control, const QFocusEvent* event) {
     }
     if (withTheWindow(event))
         return false;
+    // A control given the focus and left again at once (a control holding a
+    // refused value took it back) was never entered.
+    const bool wasInside = inside_;
     inside_ = false;
-    return true;
+    return wasInside;
 }
 
 } // namespace kit

@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "handlers.h"
 #include "menu.h"
+#include "typed_value.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,6 +66,9 @@ public:
     }
 
     template <class F> static bool closing(F* form) {
+        // A value the field refuses keeps the window open, its control focused.
+        if (!commitFocusedValue(form))
+            return false;
         CloseAction action = CloseAction::Hide;
         const bool finished = runHandler([form, &action] { form->formClose(action); });
         return finished && action != CloseAction::None;

@@ -83,7 +83,8 @@ public:
     void setPosition(Position position) { position_ = position; }
     Position position() const { return position_; }
 
-    // Closes the window with a result unless its close hook refuses.
+    // Closes the window with a result unless the focused control holds a value its
+    // field refuses (shown again, the focus stays) or the close hook refuses.
     void done(int result) override;
 
 protected:

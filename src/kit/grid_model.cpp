@@ -42,12 +42,15 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return table->rowEditText(index.row(), field->index());
     case Qt::ForegroundRole:
     case Qt::ToolTipRole:
-        // A stored value the field cannot read is shown as its text, in red, saying why.
-        if (!table->rowValueUnreadable(index.row(), field->index()))
+        // A stored value that does not fit its field (one the field cannot read, an
+        // amount with more decimals than the currency's) is shown in red, saying why.
+        if (!table->rowValueDoesNotFit(index.row(), field->index()))
             return {};
         if (role == Qt::ForegroundRole)
             return QColor(Qt::red);
-        return notValidMessage(*field, table->rowDisplayText(index.row(), field->index()));
+        if (table->rowValueUnreadable(index.row(), field->index()))
+            return notValidMessage(*field, table->rowDisplayText(index.row(), field->index()));
+        return excessDecimalsMessage(*field, table->rowDisplayText(index.row(), field->index()));
     case Qt::TextAlignmentRole: {
         const db::FieldType type = field->dataType();
         const bool number = type == db::FieldType::Integer || type == db::FieldType::Float ||

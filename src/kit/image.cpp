@@ -1,6 +1,7 @@
 #include "image.h"
 
 #include "handlers.h"
+#include "typed_value.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -77,7 +78,10 @@ void Image::paintEvent(QPaintEvent*) {
 
 void Image::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    // A click while the focused control holds a value its field refuses shows the
+    // refusal again and does nothing else.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        commitFocusedValue(window()))
         emit clicked();
 }
 

@@ -219,3 +219,32 @@ TEST(LocaleForms, MoneyIsExactAndReadsAsTheLocaleShowsIt) {
 }
 
 } // namespace
+
+// Money is shown and edited with the currency's decimals, and with all of them when
+// an amount has more, so what is shown is what counts.
+TEST(LocaleForms, MoneyShowsTheCurrencysDecimalsOrAllOfAnAmountsOwn) {
+    struct Case {
+        const char* locale;
+        int decimals;
+        qint64 units;
+        const char* edited;
+    };
+    const Case cases[] = {
+        {"da_DK", 2, 12500, "1,25"},   {"da_DK", 2, 12345, "1,2345"}, {"da_DK", 2, 12340, "1,234"},
+        {"en_US", 2, 12345, "1.2345"}, {"de_DE", 2, 10000, "1,00"},   {"ja_JP", 0, 20000, "2"},
+        {"ja_JP", 0, 25000, "2.5"},    {"sv_SE", 2, -5, "−0,0005"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.units));
+        const QLocale locale(c.locale);
+        EXPECT_EQ(db::forms::currencyDecimals(locale), c.decimals);
+        const QString edited = db::forms::formatMoneyEdit(c.units, locale);
+        EXPECT_EQ(edited, QString::fromUtf8(c.edited));
+        const QString shown = db::forms::formatMoneyDisplay(c.units, locale);
+        qint64 read = 0;
+        EXPECT_TRUE(db::forms::parseMoney(shown, read, locale)) << shown.toStdString();
+        EXPECT_EQ(read, c.units) << shown.toStdString();
+        EXPECT_EQ(db::forms::typedDecimals(edited, locale),
+                  std::max(c.decimals, db::forms::decimalsOf(c.units)));
+    }
+}

@@ -164,3 +164,62 @@ TEST_F(DbTest, LengthsCountCharactersNotUtf16Units) {
     plants->open();
     EXPECT_EQ(plants->fieldByName("Plantenavn").asString(), flower.repeated(40));
 }
+
+// An amount another tool stored with more decimals than the currency's (two for
+// kroner): read exactly, shown with all its decimals and marked, counted as
+// stored, written back only when the user changes it. Typed amounts take no more
+// decimals than the currency's; an import (setEditText) keeps what it reads.
+TEST_F(DbTest, AmountsWithMoreDecimalsThanTheCurrencyAreShownWholeAndCountAsStored) {
+    db::TableFile::create(
+        pathOf("Planter.db"), fields(), {"Regnr"},
+        {{1, "Rose", 2.0, QDate(2020, 5, 1), 10000}, {2, "Lilje", 1.0, {}, 15000}});
+    runSql(pathOf("Planter.db"), "UPDATE Planter SET Pris = 1.2345 WHERE Regnr = 1");
+    const auto stored = [this] {
+        return queryFile(pathOf("Planter.db"),
+                         "SELECT typeof(Pris) || ':' || Pris FROM Planter WHERE Regnr = 1");
+    };
+    const QString before = stored();
+    auto plants = tableObject("Planter.db", fields(), {"Regnr"});
+    plants->open();
+    db::Field& price = plants->fieldByName("Pris");
+    EXPECT_FALSE(price.hasUnreadableValue());
+    EXPECT_TRUE(price.hasExcessDecimals());
+    EXPECT_EQ(price.displayText(), QString::fromUtf8("1,2345\u00a0kr."));
+    EXPECT_EQ(price.editText(), "1,2345");
+    EXPECT_DOUBLE_EQ(price.asFloat(), 1.2345);
+    EXPECT_TRUE(plants->rowValueDoesNotFit(0, price.index()));
+    EXPECT_FALSE(plants->rowValueDoesNotFit(1, price.index())); // 1,50 fits
+    EXPECT_FALSE(plants->rowValueDoesNotFit(0, plants->fieldByName("Plantenavn").index()));
+
+    plants->edit();
+    plants->fieldByName("Plantenavn").setAsString("Rosa");
+    for (const char* typed : {"1,234", "0,001", "1,2345 kr."}) {
+        SCOPED_TRACE(typed);
+        try {
+            price.setTypedText(typed);
+            ADD_FAILURE() << "took " << typed;
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::TooManyDecimals);
+            EXPECT_EQ(e.values().limit, "2");
+        }
+    }
+    EXPECT_DOUBLE_EQ(price.asFloat(), 1.2345);
+    plants->post();
+    plants->close();
+    EXPECT_EQ(stored(), before);
+    plants->open();
+    EXPECT_DOUBLE_EQ(plants->fieldByName("Pris").asFloat(), 1.2345);
+
+    plants->edit();
+    plants->fieldByName("Pris").setTypedText("1,20");
+    plants->next();
+    plants->edit();
+    plants->fieldByName("Pris").setEditText("0,0625");
+    plants->post();
+    plants->close();
+    plants->open();
+    EXPECT_DOUBLE_EQ(plants->fieldByName("Pris").asFloat(), 1.2);
+    EXPECT_FALSE(plants->fieldByName("Pris").hasExcessDecimals());
+    plants->last();
+    EXPECT_DOUBLE_EQ(plants->fieldByName("Pris").asFloat(), 0.0625);
+}
