@@ -139,6 +139,15 @@ void DateEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+// A click into an empty date starts typing at its first place: the mask leaves the
+// cursor where the click fell, and digits typed from the middle of the mask would
+// make another date than the one typed.
+void DateEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (isEmpty() && !hasSelectedText() && !inputMask().isEmpty())
+        setCursorPosition(0);
+}
+
 void DateEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (focusMoves_.entering(this, event))

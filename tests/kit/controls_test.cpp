@@ -60,6 +60,27 @@ TEST(DateEditControl, ChangeSignalFollowsEveryTextChange) {
     EXPECT_EQ(changed.count(), 3);
 }
 
+// A click anywhere in an empty date starts the typing at its first place; in a
+// date that holds digits the click places the cursor as usual.
+TEST(DateEditControl, AClickIntoAnEmptyDateTypesFromItsFirstPlace) {
+    kit::DateEdit edit;
+    edit.resize(121, 21);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    const QDate removed(2025, 12, 31);
+    const QString typed =
+        removed.toString(kit::DateEdit::dateFormat()).remove(u'.').remove(u'-').remove(u'/');
+    for (const int x : {3, 30, 60, 100}) {
+        edit.setDate(QDate());
+        QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(x, 10));
+        EXPECT_EQ(edit.cursorPosition(), 0) << "click at " << x;
+        QTest::keyClicks(&edit, typed);
+        EXPECT_EQ(edit.date(), removed) << "click at " << x;
+    }
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(100, 10));
+    EXPECT_GT(edit.cursorPosition(), 0);
+}
+
 TEST(DateEditControl, UsesTheLocaleShortFormWithAFourDigitYear) {
     const QString format = kit::DateEdit::dateFormat();
     QString danish = QLocale().dateFormat(QLocale::ShortFormat);
