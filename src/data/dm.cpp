@@ -2,6 +2,7 @@
 
 #include "kit/dialogs.h"
 #include "kit/handlers.h"
+#include "material_repairs.h"
 #include "schema.h"
 
 #include <QLocale>
@@ -10,6 +11,39 @@
 TDM* DM = nullptr;
 
 const char* const kDuplicateKeyWarning = "Der findes en tilsvarende registrering i forvejen.";
+
+const kit::LanguageTexts kNoProjectForMaterial{
+    "Vælg eller opret først et anlæg.",
+    "Select or create a project first.",
+    "Velg eller opprett først et anlegg.",
+    "Välj eller skapa först en anläggning.",
+    "Wählen oder erstellen Sie zuerst eine Anlage.",
+};
+
+// Tells the data module when a table's editing ends, also while its controls are
+// frozen. Made after the table's other followers (the materials' link to their
+// project), so it hears of the change last.
+class TDM::EditingEndLink : public db::DataLink {
+public:
+    EditingEndLink(db::DataSource* source, std::function<void(db::Table&)> ended)
+        : ended_(std::move(ended)) {
+        setDataSource(source);
+    }
+
+    void activeChanged() override { wasEditing_ = false; }
+    void stateChanged() override {
+        db::Table* t = table();
+        const bool editing = t && t->isEditing();
+        if (wasEditing_ && !editing && t->state() == db::TableState::Browse)
+            ended_(*t);
+        wasEditing_ = editing;
+    }
+    bool followsWhileFrozen() const override { return true; }
+
+private:
+    std::function<void(db::Table&)> ended_;
+    bool wasEditing_ = false;
+};
 
 namespace {
 
@@ -63,6 +97,8 @@ TDM::TDM(QObject* parent)
     ConfigTable = makeTable("ConfigTable", "Config.DB", ConfigSource, "ConfigSource");
 
     MaterialeTable->setMasterSource(HaveSource, "Regnr;Arbejdet");
+    haveEditingEnd_ = std::make_unique<EditingEndLink>(
+        HaveSource, [this](db::Table& table) { HaveTableEditingEnded(table); });
 
     using std::placeholders::_1;
     using std::placeholders::_2;
@@ -70,6 +106,7 @@ TDM::TDM(QObject* parent)
     PlanteTable->setAfterInsert(std::bind(&TDM::PlanteTableAfterInsert, this, _1));
     HaveTable->setAfterInsert(std::bind(&TDM::HaveTableAfterInsert, this, _1));
     MaterialeTable->setOnCalcFields(std::bind(&TDM::MaterialeTableCalcFields, this, _1));
+    MaterialeTable->setAfterInsert(std::bind(&TDM::MaterialeTableAfterInsert, this, _1));
     PlanteTable->setOnPostError(std::bind(&TDM::PlanteTablePostError, this, _1, _2, _3));
     HaveTable->setOnPostError(std::bind(&TDM::HaveTablePostError, this, _1, _2, _3));
     HaveRegTable->setOnPostError(std::bind(&TDM::HaveRegTablePostError, this, _1, _2, _3));
@@ -82,6 +119,7 @@ TDM::TDM(QObject* parent)
 }
 
 TDM::~TDM() {
+    haveEditingEnd_.reset();
     if (DM == this)
         DM = nullptr;
 }
@@ -149,6 +187,28 @@ void TDM::HaveTableAfterInsert(db::Table& table) {
 void TDM::MaterialeTableCalcFields(db::Table& table) {
     table.fieldByName("Ialt").setAsFloat(table.fieldByName("Antal").asInteger() *
                                          table.fieldByName("Pris").asFloat());
+}
+
+void TDM::MaterialeTableAfterInsert(db::Table& table) {
+    if (HaveTable->isActive() && !HaveTable->isEmpty())
+        return;
+    // It would be stored with no number and no name: no project would ever show it.
+    table.cancel();
+    kit::Dialogs::warning(kit::textInInterfaceLanguage(kNoProjectForMaterial));
+    throw db::Abort();
+}
+
+// The project has been written already: a crash while its materials move leaves
+// them for the repair at the next start.
+void TDM::HaveTableEditingEnded(db::Table& table) {
+    const db::Field& number = table.fieldByName(QStringLiteral("Regnr"));
+    if (table.isEmpty() || number.isNull())
+        return;
+    const int regnr = number.asInteger();
+    const QString name = table.fieldByName(QStringLiteral("Arbejdet")).asString();
+    // The project is saved whatever happens here; a failure is shown, and the next
+    // start tries again.
+    kit::runHandler([&] { data::attachMaterialsOfProject(*this, regnr, name); });
 }
 
 void TDM::PlanteTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& a) {
