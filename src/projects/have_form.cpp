@@ -114,7 +114,8 @@ void THaveForm::FormShow() {
     shown_ = {plants::regnrText(projects),
               projects.fieldByName(QStringLiteral("Arbejdet")).asString()};
     shownPicture_ = plants::picturePath(plants::PictureKind::Project, projects);
-    pictureFailureReported_ = true; // a failure now is reported by the load itself
+    // A failure of this load is reported; the moves after it then say no more of it.
+    pictureFailureReported_ = true;
     plants::loadWithFallback(*Image1, shownPicture_,
                              plants::fallbackPath(plants::PictureKind::Project));
     pictureFailureReported_ = false;
