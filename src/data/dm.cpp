@@ -1,11 +1,13 @@
 #include "dm.h"
 
+#include "db/record.h"
 #include "kit/dialogs.h"
 #include "kit/handlers.h"
 #include "material_repairs.h"
 #include "schema.h"
 
 #include <QLocale>
+#include <QSet>
 #include <limits>
 
 TDM* DM = nullptr;
@@ -47,17 +49,38 @@ private:
 
 namespace {
 
-// Gives a new row of `target` the next number of `counter` and records it there.
-// Numbers are 32-bit: once the highest is issued, a new row is refused.
+// The numbers above `last` that stored rows of `target` carry already: a number
+// typed over in an earlier version, or written by another tool.
+QSet<qint64> numbersTakenAbove(const db::Table& target, qint64 last) {
+    const db::Field& regnr = target.fieldByName(QStringLiteral("Regnr"));
+    const int at = target.storedIndex(regnr);
+    QSet<qint64> taken;
+    for (int row = 0; row < target.storedRowCount(); ++row) {
+        qint64 number = 0;
+        if (db::record::readInt(target.storedRowData(row), at, number, regnr.dataType()) &&
+            number > last)
+            taken.insert(number);
+    }
+    return taken;
+}
+
+// Gives a new row of `target` the next number of `counter` that no row of `target`
+// carries yet, and records it there. Numbers are 32-bit: once the highest is
+// issued, a new row is refused.
 void issueNextNumber(db::Table& counter, db::Table& target) {
     counter.last();
     const int last = counter.fieldByName("Regnr").asInteger();
-    if (last == std::numeric_limits<qint32>::max()) {
+    const QSet<qint64> taken = numbersTakenAbove(target, last);
+    qint64 candidate = qint64(last) + 1;
+    while (taken.contains(candidate))
+        ++candidate;
+    if (candidate > std::numeric_limits<qint32>::max()) {
         target.cancel();
         throw db::EngineError(db::ErrorKind::NumbersUsedUp,
-                              {.table = counter.tableName(), .limit = QLocale().toString(last)});
+                              {.table = counter.tableName(),
+                               .limit = QLocale().toString(std::numeric_limits<qint32>::max())});
     }
-    const int next = last + 1;
+    const int next = int(candidate);
     counter.append();
     counter.fieldByName("Regnr").setAsInteger(next);
     try {
