@@ -64,13 +64,13 @@ QSet<qint64> numbersTakenAbove(const db::Table& target, qint64 last) {
     return taken;
 }
 
-// Gives a new row of `target` the next number of `counter` that no row of `target`
-// carries yet, and records it there. Numbers are 32-bit: once the highest is
-// issued, a new row is refused.
-void issueNextNumber(db::Table& counter, db::Table& target) {
+// Gives a new row of `target` the next number of `counter` and records it there;
+// with `passTaken`, the next one that no row of `target` carries yet. Numbers are
+// 32-bit: once the highest is issued, a new row is refused.
+void issueNextNumber(db::Table& counter, db::Table& target, bool passTaken) {
     counter.last();
     const int last = counter.fieldByName("Regnr").asInteger();
-    const QSet<qint64> taken = numbersTakenAbove(target, last);
+    const QSet<qint64> taken = passTaken ? numbersTakenAbove(target, last) : QSet<qint64>();
     qint64 candidate = qint64(last) + 1;
     while (taken.contains(candidate))
         ++candidate;
@@ -199,11 +199,13 @@ void TDM::closeTables() {
 }
 
 void TDM::PlanteTableAfterInsert(db::Table& table) {
-    issueNextNumber(*RegTable, table);
+    issueNextNumber(*RegTable, table, false);
 }
 
+// A project's number could be typed over in the list of earlier versions; such a
+// number is passed over, or a new project would meet a key the user cannot change.
 void TDM::HaveTableAfterInsert(db::Table& table) {
-    issueNextNumber(*HaveRegTable, table);
+    issueNextNumber(*HaveRegTable, table, true);
     table.fieldByName("Planlagt").setAsString("Nej");
 }
 

@@ -116,36 +116,26 @@ TEST_F(DmTest, ALineTotalTooLargeToHoldIsMarkedAndNeverStopsTheTablesOpening) {
     EXPECT_DOUBLE_EQ(lines.fieldByName("Ialt").asFloat(), 20.0);
 }
 
-// A number a row carries already (typed over in the projects list of an earlier
-// version, or written by another tool) is never issued again: the counter passes it,
-// so a new row never meets a key violation the user cannot mend.
-TEST_F(DmTest, ANumberARowCarriesAlreadyIsPassedOver) {
-    for (const NewRowCase& c : kNewRowCases) {
-        SCOPED_TRACE(c.counterFile);
-        dm.reset();
-        const QByteArray counterTable = QByteArray(c.counterFile).split('.').front();
-        runSql(folder + "/" + c.counterFile, ("DELETE FROM " + counterTable + "; INSERT INTO " +
-                                              counterTable + " (Regnr) VALUES (1), (2)")
-                                                 .constData());
-        const bool plants = c.target == &TDM::PlanteTable;
-        runSql(folder + (plants ? "/Planter.db" : "/Zudev.DB"),
-               plants
-                   ? "INSERT INTO Planter (Regnr, Plantenavn) VALUES (1, 'a'), (4, 'b'), (5, 'c')"
-                   : "INSERT INTO Zudev (Regnr, Arbejdet) VALUES (1, 'a'), (4, 'b'), (5, 'c')");
-        reopen();
-        db::Table& target = *(dm.get()->*c.target);
-        const char* name = plants ? "Plantenavn" : "Arbejdet";
-        std::vector<int> issued;
-        for (const char* text : {"d", "e"}) {
-            target.append();
-            issued.push_back(target.fieldByName("Regnr").asInteger());
-            target.fieldByName(name).setAsString(text);
-            target.post();
-        }
-        EXPECT_EQ(issued, (std::vector<int>{3, 6}));
-        db::Table& counter = *(dm.get()->*c.counter);
-        counter.last();
-        EXPECT_EQ(counter.fieldByName("Regnr").asInteger(), 6);
-        EXPECT_TRUE(dialogs->messages.empty());
+// A number a project carries already (typed over in the projects list of an
+// earlier version, or written by another tool) is never issued again: the counter
+// passes it, so a new project never meets a key violation the user cannot mend.
+TEST_F(DmTest, ANumberAProjectCarriesAlreadyIsPassedOver) {
+    dm.reset();
+    runSql(folder + "/Haveregnr.db",
+           "DELETE FROM Haveregnr; INSERT INTO Haveregnr VALUES (1), (2)");
+    runSql(folder + "/Zudev.DB",
+           "INSERT INTO Zudev (Regnr, Arbejdet) VALUES (1, 'a'), (4, 'b'), (5, 'c')");
+    reopen();
+    db::Table& projects = *dm->HaveTable;
+    std::vector<int> issued;
+    for (const char* name : {"d", "e"}) {
+        projects.append();
+        issued.push_back(projects.fieldByName("Regnr").asInteger());
+        projects.fieldByName("Arbejdet").setAsString(name);
+        projects.post();
     }
+    EXPECT_EQ(issued, (std::vector<int>{3, 6}));
+    dm->HaveRegTable->last();
+    EXPECT_EQ(dm->HaveRegTable->fieldByName("Regnr").asInteger(), 6);
+    EXPECT_TRUE(dialogs->messages.empty());
 }
