@@ -20,6 +20,7 @@ struct Link {
     bool numbered = false;
     qint64 regnr = 0;
     QString name;
+    bool unreadable = false; // a stored value the fields cannot read: kept as it is
 };
 
 // Reads Regnr and Arbejdet of every stored row of a table, whatever its filter and
@@ -37,13 +38,15 @@ std::vector<Link> storedLinks(const db::Table& table) {
         link.numbered = db::record::readInt(data, regnrAt, link.regnr, regnr.dataType());
         const QByteArrayView text = db::record::raw(data, nameAt);
         link.name = QString::fromUtf8(text.data(), text.size());
+        link.unreadable =
+            db::record::isUnreadable(data, regnrAt) || db::record::isUnreadable(data, nameAt);
         links.push_back(std::move(link));
     }
     return links;
 }
 
 bool withoutProject(const Link& material) {
-    return !material.numbered && material.name.isEmpty();
+    return !material.unreadable && !material.numbered && material.name.isEmpty();
 }
 
 // Every stored material, whatever the project: a table of its own on the materials'
@@ -85,7 +88,10 @@ public:
         const db::Field& regnr = table_.fieldByName(QStringLiteral("Regnr"));
         db::Field& name = table_.fieldByName(QStringLiteral("Arbejdet"));
         for (table_.first(); !table_.eof(); table_.next()) {
-            const Link material{!regnr.isNull(), regnr.asInteger(), name.asString()};
+            const int row = table_.recNo();
+            const Link material{!regnr.isNull(), regnr.asInteger(), name.asString(),
+                                table_.rowValueUnreadable(row, regnr.index()) ||
+                                    table_.rowValueUnreadable(row, name.index())};
             if (std::optional<Target> target = choose(material))
                 moves.push_back({table_.bookmark(), material.numbered, std::move(*target)});
         }
@@ -192,7 +198,8 @@ int attachMaterialsOfProject(TDM& dm, int regnr, const QString& name) {
     if (!writable(materials))
         return 0;
     const auto detached = [&](const Link& material) {
-        return material.numbered && material.regnr == regnr && material.name != name;
+        return !material.unreadable && material.numbered && material.regnr == regnr &&
+               material.name != name;
     };
     const std::vector<Link> stored = storedLinks(materials);
     if (std::none_of(stored.begin(), stored.end(), detached))
@@ -231,7 +238,8 @@ MaterialRepairs repairMaterials(TDM& dm) {
     }
     const auto detached = [&](const Link& material) {
         const auto project = names.constFind(material.regnr);
-        return material.numbered && project != names.constEnd() && *project != material.name;
+        return !material.unreadable && material.numbered && project != names.constEnd() &&
+               *project != material.name;
     };
     bool anyLoose = false;
     bool anyDetached = false;

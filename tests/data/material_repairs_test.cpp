@@ -138,6 +138,19 @@ TEST_F(MaterialRepairsTest, AnExistingProjectForLooseMaterialsIsUsed) {
               QStringList{"1|Materialer uden anlæg|Sten"});
 }
 
+// A number another tool wrote that the field cannot read is kept as stored: such a
+// material is neither without a project nor moved, and no project is made for it.
+TEST_F(MaterialRepairsTest, AMaterialWhoseNumberCannotBeReadStaysAsStored) {
+    storeProjects({"1, 'Hæk', 'Nej'"});
+    storeMaterials(
+        {"'nr. 1', NULL, 'Kompost', 1, 10, NULL", "'nr. 1', 'Gammel', 'Muld', 1, 40, NULL"});
+    const data::MaterialRepairs done = data::repairMaterials(*dm);
+    EXPECT_EQ(done.withoutProject + done.renamed, 0);
+    EXPECT_EQ(rowsOf(&TDM::HaveTable, {"Arbejdet"}), QStringList{"Hæk"});
+    EXPECT_EQ(rowsOf(&TDM::MaterialeTable, {"Regnr", "Arbejdet"}),
+              (QStringList{"nr. 1|", "nr. 1|Gammel"}));
+}
+
 TEST_F(MaterialRepairsTest, DataThatCanOnlyBeLookedAtIsLeftAlone) {
     storeProjects({"1, 'Hæk', 'Nej'"});
     storeMaterials({"NULL, NULL, 'Sten', 4, 12.5, NULL", "1, 'Gammel', 'Muld', 1, 40, NULL"});
