@@ -54,11 +54,15 @@ public:
     void projects(const db::Table& table) {
         const Column number = column(table, "Regnr");
         const Column name = column(table, "Arbejdet");
+        const Column started = column(table, "Datostart");
         const Column finished = column(table, "Datoslut");
         const Column price = column(table, "Pris");
         for (int row = 0; row < table.storedRowCount(); ++row) {
             const QByteArrayView data = table.storedRowData(row);
-            const int year = yearOf(data, finished);
+            // A project still under way counts in the year it began.
+            int year = yearOf(data, finished);
+            if (year == kUndated)
+                year = yearOf(data, started);
             sums_.byYear_[year].projects += moneyOf(data, price);
             projectYears_.emplace(
                 ProjectKey{numberOf(data, number), std::string(textOf(data, name))}, year);

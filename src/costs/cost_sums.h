@@ -19,7 +19,7 @@ namespace costs {
 using Money = __int128;
 
 // The year of things that have no date (a plant without a planting date, a project
-// not finished, a material whose project is gone).
+// with neither a start nor an end date, a material whose project is gone).
 constexpr int kUndated = 0;
 
 // What the spend is broken down by.
@@ -53,9 +53,10 @@ using YearChoice = std::optional<int>;
 
 // The garden's spend summed once from the plants, the projects and the materials:
 // the plants by the year they were planted (Plantet), the projects' prices by the
-// year they were finished (Datoslut), and each material by the year of the project
-// it belongs to (the project whose Regnr and Arbejdet it carries, as the projects
-// window links them). All amounts add up exactly.
+// year they were finished (Datoslut), or began (Datostart) while not finished, and
+// each material by the year of the project it belongs to (the project whose Regnr
+// and Arbejdet it carries, as the projects window links them). All amounts add up
+// exactly.
 class CostSums {
 public:
     // Reads every stored row of the three open tables, whatever their filters and

@@ -26,11 +26,12 @@ class TQCustomLanguageSource;
 class TQFormLocalizer;
 
 // The cost overview: what the garden has cost, per year (plants by the year they were
-// planted, projects and their materials by the year they were finished), per plant
-// family, per plant dealer or per material dealer, for all years or one; as a table
-// with its total and as a bar chart. The overview prints through the report preview
-// and saves its chart as a PNG picture. It reads the data module's tables and
-// changes nothing in them; its size is kept in the program's own settings.
+// planted, projects and their materials by the year they were finished, or began while
+// still under way), per plant family, per plant dealer or per material dealer, for all
+// years or one; as a table with its total and as a bar chart. The overview prints
+// through the report preview and saves its chart as a PNG picture. It reads the data
+// module's tables and changes nothing in them; its size is kept in the program's own
+// settings.
 class TUdgiftForm : public kit::Form {
     Q_OBJECT
 public:

@@ -1,29 +1,86 @@
 #include "dm.h"
 
+#include "db/record.h"
 #include "kit/dialogs.h"
 #include "kit/handlers.h"
+#include "material_repairs.h"
 #include "schema.h"
 
 #include <QLocale>
+#include <QSet>
 #include <limits>
 
 TDM* DM = nullptr;
 
 const char* const kDuplicateKeyWarning = "Der findes en tilsvarende registrering i forvejen.";
 
+const kit::LanguageTexts kNoProjectForMaterial{
+    "Vælg eller opret først et anlæg.",
+    "Select or create a project first.",
+    "Velg eller opprett først et anlegg.",
+    "Välj eller skapa först en anläggning.",
+    "Wählen oder erstellen Sie zuerst eine Anlage.",
+};
+
+// Tells the data module when a table's editing ends, also while its controls are
+// frozen. Made after the table's other followers (the materials' link to their
+// project), so it hears of the change last.
+class TDM::EditingEndLink : public db::DataLink {
+public:
+    EditingEndLink(db::DataSource* source, std::function<void(db::Table&)> ended)
+        : ended_(std::move(ended)) {
+        setDataSource(source);
+    }
+
+    void activeChanged() override { wasEditing_ = false; }
+    void stateChanged() override {
+        db::Table* t = table();
+        const bool editing = t && t->isEditing();
+        if (wasEditing_ && !editing && t->state() == db::TableState::Browse)
+            ended_(*t);
+        wasEditing_ = editing;
+    }
+    bool followsWhileFrozen() const override { return true; }
+
+private:
+    std::function<void(db::Table&)> ended_;
+    bool wasEditing_ = false;
+};
+
 namespace {
 
-// Gives a new row of `target` the next number of `counter` and records it there.
-// Numbers are 32-bit: once the highest is issued, a new row is refused.
-void issueNextNumber(db::Table& counter, db::Table& target) {
+// The numbers above `last` that stored rows of `target` carry already: a number
+// typed over in an earlier version, or written by another tool.
+QSet<qint64> numbersTakenAbove(const db::Table& target, qint64 last) {
+    const db::Field& regnr = target.fieldByName(QStringLiteral("Regnr"));
+    const int at = target.storedIndex(regnr);
+    QSet<qint64> taken;
+    for (int row = 0; row < target.storedRowCount(); ++row) {
+        qint64 number = 0;
+        if (db::record::readInt(target.storedRowData(row), at, number, regnr.dataType()) &&
+            number > last)
+            taken.insert(number);
+    }
+    return taken;
+}
+
+// Gives a new row of `target` the next number of `counter` and records it there;
+// with `passTaken`, the next one that no row of `target` carries yet. Numbers are
+// 32-bit: once the highest is issued, a new row is refused.
+void issueNextNumber(db::Table& counter, db::Table& target, bool passTaken) {
     counter.last();
     const int last = counter.fieldByName("Regnr").asInteger();
-    if (last == std::numeric_limits<qint32>::max()) {
+    const QSet<qint64> taken = passTaken ? numbersTakenAbove(target, last) : QSet<qint64>();
+    qint64 candidate = qint64(last) + 1;
+    while (taken.contains(candidate))
+        ++candidate;
+    if (candidate > std::numeric_limits<qint32>::max()) {
         target.cancel();
         throw db::EngineError(db::ErrorKind::NumbersUsedUp,
-                              {.table = counter.tableName(), .limit = QLocale().toString(last)});
+                              {.table = counter.tableName(),
+                               .limit = QLocale().toString(std::numeric_limits<qint32>::max())});
     }
-    const int next = last + 1;
+    const int next = int(candidate);
     counter.append();
     counter.fieldByName("Regnr").setAsInteger(next);
     try {
@@ -63,6 +120,8 @@ TDM::TDM(QObject* parent)
     ConfigTable = makeTable("ConfigTable", "Config.DB", ConfigSource, "ConfigSource");
 
     MaterialeTable->setMasterSource(HaveSource, "Regnr;Arbejdet");
+    haveEditingEnd_ = std::make_unique<EditingEndLink>(
+        HaveSource, [this](db::Table& table) { HaveTableEditingEnded(table); });
 
     using std::placeholders::_1;
     using std::placeholders::_2;
@@ -70,6 +129,7 @@ TDM::TDM(QObject* parent)
     PlanteTable->setAfterInsert(std::bind(&TDM::PlanteTableAfterInsert, this, _1));
     HaveTable->setAfterInsert(std::bind(&TDM::HaveTableAfterInsert, this, _1));
     MaterialeTable->setOnCalcFields(std::bind(&TDM::MaterialeTableCalcFields, this, _1));
+    MaterialeTable->setAfterInsert(std::bind(&TDM::MaterialeTableAfterInsert, this, _1));
     PlanteTable->setOnPostError(std::bind(&TDM::PlanteTablePostError, this, _1, _2, _3));
     HaveTable->setOnPostError(std::bind(&TDM::HaveTablePostError, this, _1, _2, _3));
     HaveRegTable->setOnPostError(std::bind(&TDM::HaveRegTablePostError, this, _1, _2, _3));
@@ -82,6 +142,7 @@ TDM::TDM(QObject* parent)
 }
 
 TDM::~TDM() {
+    haveEditingEnd_.reset();
     if (DM == this)
         DM = nullptr;
 }
@@ -138,17 +199,41 @@ void TDM::closeTables() {
 }
 
 void TDM::PlanteTableAfterInsert(db::Table& table) {
-    issueNextNumber(*RegTable, table);
+    issueNextNumber(*RegTable, table, false);
 }
 
+// A project's number could be typed over in the list of earlier versions; such a
+// number is passed over, or a new project would meet a key the user cannot change.
 void TDM::HaveTableAfterInsert(db::Table& table) {
-    issueNextNumber(*HaveRegTable, table);
+    issueNextNumber(*HaveRegTable, table, true);
     table.fieldByName("Planlagt").setAsString("Nej");
 }
 
 void TDM::MaterialeTableCalcFields(db::Table& table) {
     table.fieldByName("Ialt").setAsFloat(table.fieldByName("Antal").asInteger() *
                                          table.fieldByName("Pris").asFloat());
+}
+
+void TDM::MaterialeTableAfterInsert(db::Table& table) {
+    if (HaveTable->isActive() && !HaveTable->isEmpty())
+        return;
+    // It would be stored with no number and no name: no project would ever show it.
+    table.cancel();
+    kit::Dialogs::warning(kit::textInInterfaceLanguage(kNoProjectForMaterial));
+    throw db::Abort();
+}
+
+// The project has been written already: a crash while its materials move leaves
+// them for the repair at the next start.
+void TDM::HaveTableEditingEnded(db::Table& table) {
+    const db::Field& number = table.fieldByName(QStringLiteral("Regnr"));
+    if (table.isEmpty() || number.isNull())
+        return;
+    const int regnr = number.asInteger();
+    const QString name = table.fieldByName(QStringLiteral("Arbejdet")).asString();
+    // The project is saved whatever happens here; a failure is shown, and the next
+    // start tries again.
+    kit::runHandler([&] { data::attachMaterialsOfProject(*this, regnr, name); });
 }
 
 void TDM::PlanteTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& a) {

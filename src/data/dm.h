@@ -3,13 +3,17 @@
 #include "db/data_source.h"
 #include "db/table.h"
 #include "db/table_files_ahead.h"
+#include "kit/language.h"
 
 #include <QObject>
+#include <memory>
 
 // The data module: one table object and one data source per table of the data
 // folder, shared by every window, with the module's own rules as handlers:
 // numbering of new plants and projects from the counters, "Nej" for a new project,
-// the line total of a material, and one warning for a refused duplicate key.
+// the line total of a material, no material without a current project, a saved
+// project's materials carried along to its name, and one warning for a refused
+// duplicate key.
 class TDM : public QObject {
     Q_OBJECT
 public:
@@ -52,6 +56,11 @@ public:
     void PlanteTableAfterInsert(db::Table& table);
     void HaveTableAfterInsert(db::Table& table);
     void MaterialeTableCalcFields(db::Table& table);
+    // A material needs a project to belong to: with none current, a new one is refused.
+    void MaterialeTableAfterInsert(db::Table& table);
+    // A project's editing has ended (saved, or given up): materials that carry its
+    // number under another name are given its name, so a renamed project keeps them.
+    void HaveTableEditingEnded(db::Table& table);
     void PlanteTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
     void HaveTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
     void HaveRegTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
@@ -61,10 +70,14 @@ public:
     void NavneTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
 
 private:
+    class EditingEndLink;
+
     // A table of the data folder as its schema describes it.
     static void setUp(db::Table& table, const QString& fileName);
     db::Table* makeTable(const char* name, const QString& fileName, db::DataSource*& source,
                          const char* sourceName);
+
+    std::unique_ptr<EditingEndLink> haveEditingEnd_;
 };
 
 // The one data module of the program, set while it exists.
@@ -72,3 +85,6 @@ extern TDM* DM;
 
 // The text of the duplicate-key warning, the same in every language.
 extern const char* const kDuplicateKeyWarning;
+
+// The refusal of a new material while no project is current, in the five languages.
+extern const kit::LanguageTexts kNoProjectForMaterial;

@@ -1,6 +1,7 @@
 #include "have_form.h"
 
 #include "data/dm.h"
+#include "db/data_source.h"
 #include "db/engine_error.h"
 #include "kit/buttons.h"
 #include "kit/db_edit.h"
@@ -85,6 +86,14 @@ void THaveForm::connectHandlers() {
     kit::connect(Button6, &kit::Button::clicked, this, &THaveForm::Button6Click);
     kit::connect(Button7, &kit::Button::clicked, this, &THaveForm::Button7Click);
     kit::connect(Button8, &kit::Button::clicked, this, &THaveForm::Button8Click);
+    kit::connect(DM->HaveSource, &db::DataSource::dataChanged, this,
+                 [this] { followCurrentProject(); });
+    kit::connect(DM->HaveSource, &db::DataSource::stateChanged, this, [this] {
+        followCurrentProject();
+        // A saved project may have taken its materials along to its new name.
+        if (DM->HaveTable->state() == db::TableState::Browse)
+            showTotalInView();
+    });
 }
 
 int THaveForm::languageIndex() const {
@@ -101,10 +110,47 @@ void THaveForm::FormShow() {
     kit::restoreWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Have"),
                            QStringLiteral("W_Have"), kDesignSize);
     keepCaptionsWhole();
-    // The picture is that of the project current now; moving in the list leaves it.
-    plants::loadWithFallback(*Image1,
-                             plants::picturePath(plants::PictureKind::Project, *DM->HaveTable),
+    const db::Table& projects = *DM->HaveTable;
+    shown_ = {plants::regnrText(projects),
+              projects.fieldByName(QStringLiteral("Arbejdet")).asString()};
+    shownPicture_ = plants::picturePath(plants::PictureKind::Project, projects);
+    // A failure of this load is reported; the moves after it then say no more of it.
+    pictureFailureReported_ = true;
+    plants::loadWithFallback(*Image1, shownPicture_,
                              plants::fallbackPath(plants::PictureKind::Project));
+    pictureFailureReported_ = false;
+}
+
+// Another project became current (a move, a filter, a new project, a print): its
+// picture and what it has cost are shown, never another project's beside its data.
+void THaveForm::followCurrentProject() {
+    const db::Table& projects = *DM->HaveTable;
+    if (!isVisible() || !projects.isActive())
+        return;
+    showPictureOfCurrentProject();
+    const ShownProject now{plants::regnrText(projects),
+                           projects.fieldByName(QStringLiteral("Arbejdet")).asString()};
+    if (now == shown_)
+        return;
+    shown_ = now;
+    showTotalInView();
+}
+
+// A fallback picture that cannot be read is reported once; moving on to other
+// projects without a picture of their own then leaves the picture area empty.
+void THaveForm::showPictureOfCurrentProject() {
+    const QString path = plants::picturePath(plants::PictureKind::Project, *DM->HaveTable);
+    if (path == shownPicture_)
+        return;
+    shownPicture_ = path;
+    try {
+        plants::loadWithFallback(*Image1, path, plants::fallbackPath(plants::PictureKind::Project));
+    } catch (const kit::Error&) {
+        if (pictureFailureReported_)
+            return;
+        pictureFailureReported_ = true;
+        throw;
+    }
 }
 
 // The project is kept when it has a name and dropped (a new one giving its number
@@ -259,8 +305,9 @@ void THaveForm::Button9Click() {
 // The picture goes into the data folder's Billeder/.
 void THaveForm::SpeedButton3Click() {
     refuseWhenReadOnly(*DM->HaveTable, QString());
-    plants::fetchPicture(*OpenDialog1, plants::PictureKind::Project, *DM->HaveTable, *Image1,
-                         languageIndex());
+    if (plants::fetchPicture(*OpenDialog1, plants::PictureKind::Project, *DM->HaveTable, *Image1,
+                             languageIndex()))
+        shownPicture_ = plants::picturePath(plants::PictureKind::Project, *DM->HaveTable);
 }
 
 void THaveForm::Image1Click() {

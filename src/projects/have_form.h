@@ -35,8 +35,9 @@ class TQFormLocalizer;
 // controls, the editable project list (the only place a project's price is
 // entered), the three filters, the project's picture with "Hent billede" and the
 // viewer, and the materials panel Panel3 with the current project's materials and
-// what the project has cost in all. Closing saves the project by the name rule of
-// FormClose; a new project without a name gives its number back.
+// what the project has cost in all; the picture and the total follow the current
+// project. Closing saves the project by the name rule of FormClose; a new project
+// without a name gives its number back.
 class THaveForm : public kit::Form {
     Q_OBJECT
 public:
@@ -149,7 +150,21 @@ private:
     void discardPendingChanges();
     void dropUntouchedNewProject();
     void ShowProjectTotal();
+    // The picture and the total shown are those of the current project.
+    void followCurrentProject();
+    void showTotalInView();
+    void showPictureOfCurrentProject();
 
     QPointer<TQCustomLanguageSource> languageSource_;
     kit::CloseRule closeRule_;
+
+    // The project whose picture and total are shown.
+    struct ShownProject {
+        QString regnr;
+        QString name;
+        bool operator==(const ShownProject&) const = default;
+    };
+    ShownProject shown_;
+    QString shownPicture_;
+    bool pictureFailureReported_ = false;
 };

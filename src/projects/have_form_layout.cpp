@@ -95,7 +95,9 @@ void THaveForm::createProjectControls() {
     DBGrid1 =
         add<kit::DBGrid>({.name = "DBGrid1", .at = {435, 415, 571, 261}, .source = DM->HaveSource});
     kit::GridColumns* columns = DBGrid1->columns();
-    columns->add(QStringLiteral("Regnr"), QStringLiteral("Regnr."));
+    // A project's number is given once, when it is made: its materials and its
+    // picture are found by it, and the counter issues the numbers still to come.
+    columns->add(QStringLiteral("Regnr"), QStringLiteral("Regnr."))->setReadOnly(true);
     columns->add(QStringLiteral("Arbejdet"), QStringLiteral("Betegnelse"));
     columns->add(QStringLiteral("Placering"));
     columns->add(QStringLiteral("Kategori"));

@@ -130,3 +130,18 @@ void THaveForm::ShowProjectTotal() {
     }
     Label8->setCaption(generalNumberText(sum));
 }
+
+// The same total for the project that has just become current, read from the
+// materials in view without moving through them; a new material not yet saved
+// does not count.
+void THaveForm::showTotalInView() {
+    const db::Table& materials = *DM->MaterialeTable;
+    double sum = 0;
+    if (materials.isActive()) {
+        const int total = materials.fieldByName(QStringLiteral("Ialt")).index();
+        for (int row = 0; row < materials.rowCount(); ++row)
+            if (!materials.isPendingRow(row) && !materials.rowValueUnreadable(row, total))
+                sum += materials.rowValue(row, total).toDouble();
+    }
+    Label8->setCaption(generalNumberText(sum));
+}

@@ -3,6 +3,7 @@
 #include "costs/udgift_form.h"
 #include "data/data_folder.h"
 #include "data/dm.h"
+#include "data/material_repairs.h"
 #include "db/engine_error.h"
 #include "exchange/exchange_menu.h"
 #include "kit/buttons.h"
@@ -155,6 +156,13 @@ void THovedForm::FormShow() {
     }
     buildLanguageItems();
     startInStoredLanguage();
+    // Materials that earlier versions left where no project shows them get their
+    // project again, once; the user is told how many.
+    kit::runHandler([this] {
+        if (const auto notice =
+                data::repairNotice(data::repairMaterials(*DM), activeLanguageIndex()))
+            kit::Dialogs::information(*notice);
+    });
 }
 
 void THovedForm::FormClose(kit::CloseAction&) {

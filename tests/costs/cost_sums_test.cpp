@@ -27,36 +27,42 @@ const Garden kGardens[] = {
        "2, 'Tulipan', 'Liliefamilien', 'Havecenter Nord', '2019-10-01', 10",
        "3, 'Æblerose', 'Rosenfamilien', 'Havecenter Nord', '2021-05-30', 40.25",
        "4, 'Kastanje', 'Hestekastaniefamilien', 'Planteskolen', '2021-06-01', 1200"},
-      {"1, 'Terrasse', '2019-08-15', 5000", "2, 'Hegn', '2021-03-01', 750.75"},
+      // Finished in another year than it began: the end date counts.
+      {"1, 'Terrasse', '2018-05-01', '2019-08-15', 5000", "2, 'Hegn', NULL, '2021-03-01', 750.75"},
       {"1, 'Terrasse', 'Fliser', 40, 12.5, 'Byggemarkedet'",
        "1, 'Terrasse', 'Sand', 3, 89.95, 'Grusgraven'",
        "2, 'Hegn', 'Stolper', 12, 45, 'Byggemarkedet'"}}},
     {"Undated",
      {{"1, 'Birk', 'Birkefamilien', 'Skoven', NULL, 300",
        "2, 'Pæon', 'Pæonfamilien', 'Planteskolen', '2020-05-05', 80"},
-      {"1, 'Drivhus', NULL, 9000", "2, 'Sti', '2020-09-09', NULL"},
+      // Neither date, the end date alone, the start date alone (still under way).
+      {"1, 'Drivhus', NULL, NULL, 9000", "2, 'Sti', NULL, '2020-09-09', NULL",
+       "3, 'Bed', '2020-04-01', NULL, 120"},
       // A material of the unfinished project, one of a project whose name was changed
       // since, and one of a project that is gone.
       {"1, 'Drivhus', 'Glas', 10, 150, 'Glarmesteren'",
-       "2, 'Havesti', 'Granit', 5, 60, 'Grusgraven'", "7, 'Pergola', 'Træ', 4, 99.5, NULL"}}},
+       "2, 'Havesti', 'Granit', 5, 60, 'Grusgraven'", "7, 'Pergola', 'Træ', 4, 99.5, NULL",
+       "3, 'Bed', 'Muld', 2, 45, 'Planteskolen'"}}},
     {"NoFamilyOrDealer",
      {{"1, 'Ukendt', NULL, NULL, '2022-01-02', 15", "2, 'Gave', '', '', '2022-03-04', 0",
        "3, 'Mynte', 'Læbeblomstfamilien', NULL, NULL, NULL"},
-      {"1, 'Bed', '2022-06-30', 100"},
+      {"1, 'Bed', '2022-01-15', '2022-06-30', 100"},
       {"1, 'Bed', 'Muld', 2, 35, ''", "1, 'Bed', 'Kompost', 1, 20, NULL"}}},
     {"UnreadableValues",
      {{"1, 'Rose', 'Rosenfamilien', 'Planteskolen', '31-12-2020', 'gratis'",
        "2, 'Lilje', 'Liliefamilien', 'Planteskolen', '2021-02-30', '12,50'",
        "3, 'Krokus', 'Iridaceae', 'Marked', 'snart', '7.25'",
        "4, 'Iris', 'Iridaceae', 'Marked', 2021, 3"},
-      {"1, 'Dam', 'i fjor', 'dyr'", "2, 'Mur', '2021-07-07', 'x'"},
+      // An unreadable end date with a readable start date counts in the start's year.
+      {"1, 'Dam', '2020-13-01', 'i fjor', 'dyr'", "2, 'Mur', NULL, '2021-07-07', 'x'",
+       "3, 'Skur', '2019-03-03', 'snart', 500"},
       {"1, 'Dam', 'Folie', 'mange', 250, 'Byggemarkedet'",
        "2, 'Mur', 'Sten', 100, 'n/a', 'Grusgraven'",
        "2, 'Mur', 'Mørtel', 3, '45.5', 'Grusgraven'"}}},
     {"CentsAndRefunds",
      {{"1, 'A', 'F', 'D', '2023-01-01', 0.1", "2, 'B', 'F', 'D', '2023-01-02', 0.2",
        "3, 'C', 'F', 'D', '2023-01-03', 0.0001", "4, 'Retur', 'F', 'D', '2023-02-01', -0.3"},
-      {"1, 'Rabat', '2023-12-31', -19.99"},
+      {"1, 'Rabat', NULL, '2023-12-31', -19.99"},
       {"1, 'Rabat', 'Plader', 3, 0.3333, 'D'", "1, 'Rabat', 'Retur', -2, 0.3333, 'D'"}}},
 };
 
@@ -78,19 +84,21 @@ QString whole(const char* column) {
         .arg(QLatin1String(column));
 }
 
-// The plants (p), projects (j) and materials (m) with their year and amount.
+// The plants (p), projects (j: the year of the end date, else of the start date) and
+// materials (m) with their year and amount.
 QString spendViews() {
     using costs_testing::GardenSql;
-    return QStringLiteral(
-               "WITH p AS (SELECT %1 AS y, %2 AS amount, IFNULL(Familie, '') AS family, "
-               "IFNULL(Erhvervet_fra, '') AS dealer FROM %3), "
-               "j AS (SELECT Regnr, IFNULL(Arbejdet, '') AS name, %4 AS y, %2 AS amount FROM %5), "
-               "m AS (SELECT IFNULL(j.y, 0) AS y, %6 * %7 AS amount, "
-               "IFNULL(Forhandler, '') AS dealer FROM %8 AS mat LEFT JOIN j "
-               "ON j.Regnr IS mat.Regnr AND j.name = IFNULL(mat.Arbejdet, '')) ")
+    return QStringLiteral("WITH p AS (SELECT %1 AS y, %2 AS amount, IFNULL(Familie, '') AS family, "
+                          "IFNULL(Erhvervet_fra, '') AS dealer FROM %3), "
+                          "j AS (SELECT Regnr, IFNULL(Arbejdet, '') AS name, "
+                          "(CASE WHEN %4 <> 0 THEN %4 ELSE %9 END) AS y, %2 AS amount FROM %5), "
+                          "m AS (SELECT IFNULL(j.y, 0) AS y, %6 * %7 AS amount, "
+                          "IFNULL(Forhandler, '') AS dealer FROM %8 AS mat LEFT JOIN j "
+                          "ON j.Regnr IS mat.Regnr AND j.name = IFNULL(mat.Arbejdet, '')) ")
         .arg(year("Plantet"), money("Pris"), GardenSql::tableOf("plants", "Planter.db"),
              year("Datoslut"), GardenSql::tableOf("projects", "Zudev.DB"), whole("mat.Antal"),
-             money("mat.Pris"), GardenSql::tableOf("materials", "Materialer.db"));
+             money("mat.Pris"), GardenSql::tableOf("materials", "Materialer.db"),
+             year("Datostart"));
 }
 
 QString number(costs::Money m) {

@@ -20,7 +20,7 @@ namespace costs_testing {
 struct GardenRows {
     // (Regnr, Plantenavn, Familie, Erhvervet_fra, Plantet, Pris)
     QStringList plants;
-    // (Regnr, Arbejdet, Datoslut, Pris)
+    // (Regnr, Arbejdet, Datostart, Datoslut, Pris)
     QStringList projects;
     // (Regnr, Arbejdet, Materialer, Antal, Pris, Forhandler)
     QStringList materials;
@@ -96,7 +96,8 @@ protected:
         GardenSql sql(folder);
         insert(sql, "plants", "Planter.db",
                "Regnr, Plantenavn, Familie, Erhvervet_fra, Plantet, Pris", garden.plants);
-        insert(sql, "projects", "Zudev.DB", "Regnr, Arbejdet, Datoslut, Pris", garden.projects);
+        insert(sql, "projects", "Zudev.DB", "Regnr, Arbejdet, Datostart, Datoslut, Pris",
+               garden.projects);
         insert(sql, "materials", "Materialer.db",
                "Regnr, Arbejdet, Materialer, Antal, Pris, Forhandler", garden.materials);
     }

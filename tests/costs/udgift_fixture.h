@@ -40,13 +40,13 @@ protected:
     }
 
     // Two plants in 2019, one in 2021 and one undated; a project finished in 2019
-    // with two materials, one unfinished with one.
+    // with two materials, one with neither date with one.
     void plantGarden() {
         plant({{"1, 'Hunderose', 'Rosenfamilien', 'Planteskolen', '2019-04-12', 25.5",
                 "2, 'Tulipan', 'Liliefamilien', NULL, '2019-10-01', 10",
                 "3, 'Æblerose', 'Rosenfamilien', 'Havecenter Nord', '2021-05-30', 40.25",
                 "4, 'Birk', NULL, 'Skoven', NULL, 300"},
-               {"1, 'Terrasse', '2019-08-15', 5000", "2, 'Drivhus', NULL, 1000"},
+               {"1, 'Terrasse', NULL, '2019-08-15', 5000", "2, 'Drivhus', NULL, NULL, 1000"},
                {"1, 'Terrasse', 'Fliser', 40, 12.5, 'Byggemarkedet'",
                 "1, 'Terrasse', 'Sand', 3, 89.95, 'Grusgraven'",
                 "2, 'Drivhus', 'Glas', 10, 150, 'Glarmesteren'"}});

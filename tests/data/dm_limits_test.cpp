@@ -115,3 +115,27 @@ TEST_F(DmTest, ALineTotalTooLargeToHoldIsMarkedAndNeverStopsTheTablesOpening) {
     EXPECT_FALSE(lines.fieldByName("Ialt").hasUnreadableValue());
     EXPECT_DOUBLE_EQ(lines.fieldByName("Ialt").asFloat(), 20.0);
 }
+
+// A number a project carries already (typed over in the projects list of an
+// earlier version, or written by another tool) is never issued again: the counter
+// passes it, so a new project never meets a key violation the user cannot mend.
+TEST_F(DmTest, ANumberAProjectCarriesAlreadyIsPassedOver) {
+    dm.reset();
+    runSql(folder + "/Haveregnr.db",
+           "DELETE FROM Haveregnr; INSERT INTO Haveregnr VALUES (1), (2)");
+    runSql(folder + "/Zudev.DB",
+           "INSERT INTO Zudev (Regnr, Arbejdet) VALUES (1, 'a'), (4, 'b'), (5, 'c')");
+    reopen();
+    db::Table& projects = *dm->HaveTable;
+    std::vector<int> issued;
+    for (const char* name : {"d", "e"}) {
+        projects.append();
+        issued.push_back(projects.fieldByName("Regnr").asInteger());
+        projects.fieldByName("Arbejdet").setAsString(name);
+        projects.post();
+    }
+    EXPECT_EQ(issued, (std::vector<int>{3, 6}));
+    dm->HaveRegTable->last();
+    EXPECT_EQ(dm->HaveRegTable->fieldByName("Regnr").asInteger(), 6);
+    EXPECT_TRUE(dialogs->messages.empty());
+}

@@ -1,6 +1,7 @@
 // The materials panel: opening and closing it in every language, adding, saving and
 // deleting materials of the current project, the link by number and name, and the
 // project's total with the locale's decimal separator.
+#include "data/material_repairs.h"
 #include "kit/db_grid.h"
 #include "kit/db_text.h"
 #include "projects_fixture.h"
@@ -65,19 +66,24 @@ TEST_F(Total, IsZeroForAProjectWithoutMaterials) {
     EXPECT_EQ(have->Label8->caption(), "0");
 }
 
-// Only opening the panel, "Gem" and "Slet materiale" compute the total.
-TEST_F(Total, IsComputedOnlyWhenThePanelOpensOnGemAndOnSletMateriale) {
+// The total follows the current project; editing a material changes it only on
+// "Gem" and "Slet materiale".
+TEST_F(Total, FollowsTheProjectAndIsComputedOnGemAndOnSletMateriale) {
     open();
     click(have->Button5);
     EXPECT_EQ(have->Label8->caption(), "36,5");
 
     type(have->DBEdit14, "0"); // Antal 3 becomes 30
     EXPECT_EQ(have->Label8->caption(), "36,5");
-    projects().last(); // another project, its materials follow
+    projects().last(); // another project: the pending material is saved, and it has none
     EXPECT_EQ(have->DBGrid2->model()->rowCount(), 0);
-    EXPECT_EQ(have->Label8->caption(), "36,5");
+    EXPECT_EQ(have->Label8->caption(), "0");
     projects().first();
-    EXPECT_EQ(have->Label8->caption(), "36,5");
+    EXPECT_EQ(have->Label8->caption(), "185");
+    click(have->Button1); // a new project has cost nothing yet
+    EXPECT_EQ(have->Label8->caption(), "0");
+    projects().cancel();
+    EXPECT_EQ(have->Label8->caption(), "185");
 
     click(have->Button7);
     EXPECT_EQ(have->Label8->caption(), "185");
@@ -177,20 +183,81 @@ TEST_F(Total, SletMaterialeWithoutMaterialsReportsAndLeavesTheTotal) {
     EXPECT_EQ(storedRows(&TDM::MaterialeTable, {"Materialer"}), (QStringList{"Fliser", "Grus"}));
 }
 
-// The link needs number and name: renamed, the project no longer lists the
-// materials entered under its old name, and they are kept.
-TEST_F(Total, RenamingAProjectDetachesItsMaterials) {
+// Renamed in the edit or in the list, the project keeps its materials: they take
+// its new name once the project is saved; the other project's stay as they are.
+TEST_F(Total, ARenamedProjectKeepsItsMaterials) {
+    projects().last();
+    addMaterials({{"Spagnum", 1, 40}});
+    projects().first();
     open();
     click(have->Button5);
-    EXPECT_EQ(have->DBGrid2->model()->rowCount(), 2);
     erase(have->DBEdit1);
     type(have->DBEdit1, "Bøgehæk");
     click(have->Button2);
-    EXPECT_EQ(have->DBGrid2->model()->rowCount(), 0);
+    EXPECT_EQ(have->DBGrid2->model()->rowCount(), 2);
+    EXPECT_EQ(have->Label8->caption(), "36,5");
+    EXPECT_EQ(storedRows(&TDM::MaterialeTable, {"Regnr", "Arbejdet", "Materialer"}),
+              (QStringList{"1|Bøgehæk|Fliser", "1|Bøgehæk|Grus", "2|Højbed|Spagnum"}));
+
+    kit::DBGrid* grid = have->DBGrid1;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* cell = QApplication::focusWidget();
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, "Ligusterhæk");
+    QTest::keyClick(cell, Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_Down); // leaving the row saves it
+    EXPECT_EQ(projects().fieldByName("Arbejdet").asString(), "Højbed");
+    EXPECT_EQ(storedRows(&TDM::MaterialeTable, {"Regnr", "Arbejdet", "Materialer"}),
+              (QStringList{"1|Ligusterhæk|Fliser", "1|Ligusterhæk|Grus", "2|Højbed|Spagnum"}));
+    EXPECT_EQ(have->Label8->caption(), "40");
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// The project is written before its materials: when the materials cannot be
+// written, the renamed project is kept, the failure is shown, and the next start
+// attaches them.
+TEST_F(Total, MaterialsLeftUnderTheOldNameAreAttachedAtTheNextStart) {
+    open();
+    refuseWrites(materials());
+    erase(have->DBEdit1);
+    type(have->DBEdit1, "Bøgehæk");
+    click(have->Button2);
+    EXPECT_EQ(dialogs->texts(MessageIcon::Error).size(), 1);
+    EXPECT_EQ(projects().state(), db::TableState::Browse);
+    EXPECT_EQ(storedRows(&TDM::HaveTable, {"Arbejdet"}).first(), "Bøgehæk");
+    EXPECT_EQ(storedRows(&TDM::MaterialeTable, {"Arbejdet"}), (QStringList{"Hæk", "Hæk"}));
+    have.reset();
+    allowWrites(materials());
+
+    const data::MaterialRepairs repairs = data::repairMaterials(*dm);
+    EXPECT_EQ(repairs.renamed, 2);
+    EXPECT_EQ(repairs.withoutProject, 0);
+    EXPECT_EQ(storedRows(&TDM::MaterialeTable, {"Arbejdet"}), (QStringList{"Bøgehæk", "Bøgehæk"}));
+    EXPECT_EQ(data::repairMaterials(*dm).renamed, 0); // once
+}
+
+// "Tilføj materiale" and the list refuse a material while no project is current:
+// it would be stored under no project, never to be seen again.
+TEST_F(ProjectsTest, NoMaterialWithoutACurrentProject) {
+    addProjects({{"Hæk"}});
+    open();
+    click(have->RadioButton1); // no planned projects: none in view
+    ASSERT_TRUE(projects().isEmpty());
+    click(have->Button5);
+    click(have->Button6);
+    QTest::keyClick(have->DBGrid2, Qt::Key_Down);
     click(have->Button7);
-    EXPECT_EQ(have->Label8->caption(), "0");
-    EXPECT_EQ(storedRows(&TDM::MaterialeTable, {"Regnr", "Arbejdet"}),
-              (QStringList{"1|Hæk", "1|Hæk"}));
+    const QString refusal = QString::fromUtf8("Vælg eller opret først et anlæg.");
+    EXPECT_EQ(dialogs->texts(MessageIcon::Warning), (QStringList{refusal, refusal}));
+    EXPECT_EQ(materials().state(), db::TableState::Browse);
+    EXPECT_TRUE(storedRows(&TDM::MaterialeTable, {"Materialer"}).isEmpty());
+
+    click(have->RadioButton3);
+    click(have->Button6);
+    EXPECT_EQ(materials().state(), db::TableState::Insert);
+    EXPECT_EQ(dialogs->texts(MessageIcon::Warning).size(), 2);
 }
 
 // The panel opens and closes by Button5's caption, which the language file gives it.

@@ -34,6 +34,38 @@ TEST_F(ProjectsTest, HaveanlaegClosesTheChoicePanelAndOpensTheWindow) {
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
+// Shown at start, the main window gives the materials an earlier version stored
+// with no project current a project of their own, once, and says how many.
+TEST_F(ProjectsTest, TheMainWindowGathersMaterialsWithoutAProjectOnceAtStart) {
+    addProjects({{"Hæk"}});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(materials().filePath().toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "INSERT INTO Materialer (Materialer, Antal, Pris) "
+                           "VALUES ('Sten', 4, 12.5), ('Sand', 2, 30)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    materials().close();
+    materials().open();
+
+    for (const QStringList& told :
+         {QStringList{QString::fromUtf8(
+              "2 materialer hørte ikke til noget anlæg. De står nu under anlægget \"Materialer "
+              "uden anlæg\" (nr. 2), hvor de kan ses, ændres eller slettes.")},
+          QStringList{}}) {
+        dialogs->clear();
+        THovedForm main;
+        main.show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs->texts(kit::MessageIcon::Information), told);
+    }
+    EXPECT_EQ(storedRows(&TDM::MaterialeTable, {"Regnr", "Arbejdet", "Materialer"}),
+              (QStringList{"2|Materialer uden anlæg|Sand", "2|Materialer uden anlæg|Sten"}));
+    EXPECT_EQ(storedRows(&TDM::HaveTable, {"Regnr", "Arbejdet", "Planlagt"}),
+              (QStringList{"1|Hæk|Nej", "2|Materialer uden anlæg|Nej"}));
+}
+
 TEST_F(ProjectsTest, SnapshotsAtThreeSizesWithThePanelClosedAndOpen) {
     const auto numbers = addProjects({{"Ny bøgehæk langs vejen", QDate(2024, 5, 12), "Ja"},
                                       {"Højbed ved terrassen"},

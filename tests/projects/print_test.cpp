@@ -70,7 +70,7 @@ TEST_F(PrintProjects, TheSubTitleNamesTheChosenFilterInTheWindowsLanguage) {
 
 // Opened again with a filter in force, the window has no filter chosen: the list
 // holds the filtered projects under no sub-title. Printing leaves the last project
-// printed current with its materials, while the picture and the total stay.
+// printed current with its materials, and the picture and the total follow it.
 TEST_F(PrintProjects, AKeptFilterPrintsWithoutSubTitleAndEndsOnTheLastProject) {
     const auto numbers = addProjects({{"Hæk", {}, "Ja"}, {"Højbed"}, {"Sti", {}, "Ja"}});
     goToProject(numbers[0]);
@@ -99,8 +99,8 @@ TEST_F(PrintProjects, AKeptFilterPrintsWithoutSubTitleAndEndsOnTheLastProject) {
     EXPECT_EQ(materials().recordCount(), 2);
     EXPECT_EQ(have->DBGrid2->model()->rowCount(), 2);
     EXPECT_EQ(have->DBEdit3->text(), "Grus");
-    EXPECT_EQ(have->Image1->picture().size(), QSize(40, 30));
-    EXPECT_EQ(have->Label8->caption(), "500");
+    EXPECT_EQ(have->Image1->picture().size(), kFallbackSize);
+    EXPECT_EQ(have->Label8->caption(), "36,5");
     EXPECT_TRUE(dialogs->messages.empty());
 }
 

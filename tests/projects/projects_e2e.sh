@@ -3,7 +3,8 @@
 # with Danish regional settings, presses "Haveanlæg", enters a new project with a
 # name and a start date, fetches its picture, opens the materials panel, adds two
 # materials with quantities and unit prices, saves them and reads the total the
-# window shows, saves the project list of the preview as PDF and reads it, presses
+# window shows, renames the project (its materials go along), saves the project
+# list of the preview as PDF and reads it, presses
 # "Afslut" in both windows and checks what landed in
 # "Zudev.DB", "Haveregnr.db", "Materialer.db" and the data folder's Billeder/.
 #   projects_e2e.sh <path of zudev>
@@ -60,6 +61,14 @@ add_material Grus 3 5,50
 click "$have" 558 92
 expect_label "Haveanlæg" "36" "36,5"
 
+# A new name in "Betegnelse" (10, 30, 401 x 21), saved with "Gem" of the project:
+# the materials go along and the total stays.
+click "$have" 200 40
+xdotool key ctrl+a
+xdotool type --delay 30 "Stensti ved huset"
+click "$have" 100 557
+expect_label "Haveanlæg" "36" "36,5"
+
 # "Vis alle" (Panel1; the radio button at 15, 60) and "Udskriv" (20, 140 in Panel2)
 # show the project list in the preview; Ctrl+S saves it as PDF through the file dialog.
 click "$have" 248 553
@@ -70,7 +79,7 @@ save_preview_as_pdf "$preview" "$pdf"
 text=$(pdf_lines "$pdf" | sed 's/  */ /g')
 [ "$(sed -n 1p <<<"$text")" = "Havens anlæg" ] || fail "the list's title is not Havens anlæg: $text"
 [ "$(sed -n 2p <<<"$text")" = "Alle haveanlæg" ] || fail "the sub-title is not Alle haveanlæg: $text"
-grep -q "^Stensti 01.05.2024$" <<<"$text" || fail "the project's line is missing: $text"
+grep -q "^Stensti ved huset 01.05.2024$" <<<"$text" || fail "the project's line is missing: $text"
 # The materials with their unit prices, not their line totals.
 grep -q "^2 Fliser 10,00 kr.$" <<<"$text" && grep -q "^3 Grus 5,50 kr.$" <<<"$text" ||
   fail "a material's line is missing: $text"
@@ -86,15 +95,15 @@ click "$main" 565 555
 expect_program_end
 
 project=$(sqlite3 "$data/Zudev.DB" "SELECT Regnr, Arbejdet, Datostart, Planlagt FROM Zudev")
-[ "$project" = "1|Stensti|2024-05-01|Nej" ] ||
-  fail "Zudev.DB holds '$project', not 1|Stensti|2024-05-01|Nej"
+[ "$project" = "1|Stensti ved huset|2024-05-01|Nej" ] ||
+  fail "Zudev.DB holds '$project', not 1|Stensti ved huset|2024-05-01|Nej"
 counter=$(sqlite3 "$data/Haveregnr.db" "SELECT group_concat(Regnr) FROM Haveregnr")
 [ "$counter" = "1" ] || fail "Haveregnr.db holds '$counter', not 1"
 materials=$(sqlite3 "$data/Materialer.db" \
   "SELECT group_concat(Regnr || '|' || Arbejdet || '|' || Materialer || '|' || Antal || '|' ||
                        printf('%.2f', Pris), ';')
    FROM (SELECT * FROM Materialer ORDER BY Materialer)")
-expected="1|Stensti|Fliser|2|10.00;1|Stensti|Grus|3|5.50"
+expected="1|Stensti ved huset|Fliser|2|10.00;1|Stensti ved huset|Grus|3|5.50"
 [ "$materials" = "$expected" ] || fail "Materialer.db holds '$materials', not $expected"
 cmp -s "$picture" "$data/Billeder/Have1.jpg" ||
   fail "Billeder/Have1.jpg of the data folder is not the chosen picture"

@@ -168,5 +168,7 @@ protected:
     std::unique_ptr<THaveForm> have;
 };
 
+inline const QSize kFallbackSize(500, 350); // resources/pictures/Have.jpg
+
 inline const QString kNoProjectNameDansk = QString::fromUtf8(
     "Du har ikke givet anlægget et navn!\n\rDin registrering af et nyt anlæg annulleres!");

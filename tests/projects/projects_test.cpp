@@ -12,8 +12,6 @@ namespace {
 
 using kit::MessageIcon;
 
-const QSize kFallbackSize(500, 350); // resources/pictures/Have.jpg
-
 QList<int> numbersInView(db::Table& table) {
     QList<int> numbers;
     const db::Bookmark mark = table.bookmark();
@@ -109,9 +107,9 @@ TEST_F(ProjectsTest, MovingPastTheLastRowStartsANumberedProject) {
               (QStringList{"1|Hæk|Nej", "2|Drivhus|Nej"}));
 }
 
-// The price is entered in the list; a number typed there that another project
-// has is refused by the key.
-TEST_F(ProjectsTest, PriceAndNumberAreEditedInTheList) {
+// The price is entered in the list; the number is given once and cannot be typed
+// over there, so a number the counter issues later is never taken.
+TEST_F(ProjectsTest, ThePriceIsEditedInTheListAndTheNumberIsNot) {
     addProjects({{"Hæk"}, {"Højbed"}});
     projects().last();
     open();
@@ -129,12 +127,17 @@ TEST_F(ProjectsTest, PriceAndNumberAreEditedInTheList) {
     click(have->Button2);
     EXPECT_EQ(projects().fieldByName("Pris").asFloat(), 1234.5);
 
-    typeInCell(0, "1");
+    for (const char* number : {"1", "3"}) {
+        typeInCell(0, number);
+        click(have->Button2);
+        EXPECT_EQ(projects().state(), db::TableState::Browse);
+        EXPECT_EQ(storedRows(&TDM::HaveTable, {"Regnr", "Pris"}).last(), "2|1234,50");
+    }
+    click(have->Button1);
+    type(have->DBEdit1, "Sti");
     click(have->Button2);
-    EXPECT_EQ(dialogs->texts(MessageIcon::Warning), QStringList{kDuplicateKeyWarning});
-    EXPECT_EQ(projects().state(), db::TableState::Edit);
-    projects().cancel();
-    EXPECT_EQ(storedRows(&TDM::HaveTable, {"Regnr", "Pris"}).last(), "2|1234,50");
+    EXPECT_EQ(storedRows(&TDM::HaveTable, {"Regnr", "Arbejdet"}).last(), "3|Sti");
+    EXPECT_TRUE(dialogs->messages.empty());
 }
 
 TEST_F(ProjectsTest, PlannedIsStoredAsJaOrNej) {
@@ -227,23 +230,46 @@ protected:
 };
 
 // The current project's own picture, never the plant's of the same number; the
-// picture stays that of the project current when the window opened.
-TEST_F(ProjectPictures, TheProjectsPictureStaysWhileTheListMoves) {
-    addProjects({{"Hæk"}, {"Højbed"}});
+// picture follows the current project as the list moves, the filter changes and a
+// new project is begun.
+TEST_F(ProjectPictures, ThePictureFollowsTheCurrentProject) {
+    addProjects({{"Hæk", QDate(2024, 5, 1)}, {"Højbed"}});
     writePicture(plantPicture(1), QSize(64, 64), Qt::red);
     writePicture(projectPicture(1), QSize(320, 240), Qt::blue);
     projects().first();
     open();
     EXPECT_EQ(shownSize(), QSize(320, 240));
-    projects().next();
-    QApplication::processEvents();
-    EXPECT_EQ(have->DBText1->text(), "2");
-    EXPECT_EQ(shownSize(), QSize(320, 240));
-    have.reset();
 
-    open(); // opened on project 2, which has no picture of its own
+    QTest::keyClick(have->DBGrid1, Qt::Key_Down);
+    EXPECT_EQ(have->DBText1->text(), "2");
     EXPECT_EQ(shownSize(), kFallbackSize);
+    QTest::keyClick(have->DBGrid1, Qt::Key_Up);
+    EXPECT_EQ(shownSize(), QSize(320, 240));
+
+    click(have->Button1); // "Ny registrering": project 3, without a picture
+    EXPECT_EQ(have->DBText1->text(), "3");
+    EXPECT_EQ(shownSize(), kFallbackSize);
+    click(have->RadioButton2); // the new project is dropped; only project 1 is finished
+    EXPECT_EQ(have->DBText1->text(), "1");
+    EXPECT_EQ(shownSize(), QSize(320, 240));
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// A fallback picture that cannot be read is reported once, not at every move.
+TEST_F(ProjectPictures, AMissingFallbackIsReportedOnce) {
+    addProjects({{"Hæk"}, {"Højbed"}, {"Sti"}});
+    writePicture(projectPicture(1), QSize(320, 240), Qt::blue);
+    QFile::remove(plants::fallbackPath(plants::PictureKind::Project));
+    projects().first();
+    open();
+    EXPECT_TRUE(dialogs->messages.empty());
+    for (int move = 0; move < 2; ++move)
+        QTest::keyClick(have->DBGrid1, Qt::Key_Down);
+    EXPECT_EQ(dialogs->texts(MessageIcon::Error).size(), 1);
+    EXPECT_TRUE(have->Image1->picture().isNull());
+    QTest::keyClick(have->DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(shownSize(), QSize(320, 240));
+    EXPECT_EQ(dialogs->texts(MessageIcon::Error).size(), 1);
 }
 
 TEST_F(ProjectPictures, HentBilledeWritesTheProjectsPictureAndShowsIt) {
