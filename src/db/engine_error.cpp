@@ -21,6 +21,8 @@ const char* kindName(ErrorKind kind) {
         return "Table ambiguous";
     case ErrorKind::FieldMissing:
         return "Field missing";
+    case ErrorKind::SchemaNotOurs:
+        return "Table file not made by this program";
     case ErrorKind::NotOpen:
         return "Table not open";
     case ErrorKind::NotEditing:
@@ -112,6 +114,7 @@ int errorCodeOf(ErrorKind kind) {
         return NotFound;
     case ErrorKind::TableDamaged:
     case ErrorKind::TableAmbiguous:
+    case ErrorKind::SchemaNotOurs:
         return CorruptFile;
     case ErrorKind::NotOpen:
     case ErrorKind::NotEditing:

@@ -37,6 +37,7 @@ enum class ErrorKind {
     TableDamaged,
     TableAmbiguous, // a file with several tables, none named after it
     FieldMissing,
+    SchemaNotOurs, // a table file holding more or other than the table it is opened as
     NotOpen,
     NotEditing,
     NoRows,

@@ -53,6 +53,17 @@ const KindText kMessages[] = {
       "filens namn.",
       "Die Tabellendatei {path} enthält mehrere Tabellen ({value}), und keine davon allein "
       "trägt den Namen der Datei."}},
+    {ErrorKind::SchemaNotOurs,
+     {"Tabelfilen {path} åbnes ikke, fordi den ikke er opbygget som Zudevs tabel {table}: den "
+      "indeholder {value}.",
+      "The table file {path} is not opened, as it is not built as Zudev's table {table}: it "
+      "holds {value}.",
+      "Tabellfilen {path} åpnes ikke, fordi den ikke er bygget opp som Zudevs tabell {table}: "
+      "den inneholder {value}.",
+      "Tabellfilen {path} öppnas inte, eftersom den inte är uppbyggd som Zudevs tabell {table}: "
+      "den innehåller {value}.",
+      "Die Tabellendatei {path} wird nicht geöffnet, da sie nicht wie Zudevs Tabelle {table} "
+      "aufgebaut ist: sie enthält {value}."}},
     {ErrorKind::FieldMissing,
      {"Tabellen {table} har intet felt '{field}'.", "The table {table} has no field '{field}'.",
       "Tabellen {table} har ikke noe felt '{field}'.", "Tabellen {table} har inget fält '{field}'.",
