@@ -113,12 +113,18 @@ const kit::LanguageTexts kTableDamaged{
     "tabellen %1 i den er beskadiget.", "the table %1 in it is damaged.",
     "tabellen %1 i den er skadet.", "tabellen %1 i den är skadad.",
     "die Tabelle %1 darin ist beschädigt."};
-const kit::LanguageTexts kNoRoom{"der er ikke plads nok på disken til %1.",
-                                 "there is not enough room on the disk for %1.",
-                                 "det er ikke nok plass på disken til %1.",
-                                 "det finns inte tillräckligt med plats på disken "
-                                 "för %1.",
-                                 "auf dem Datenträger ist nicht genug Platz für %1."};
+const kit::LanguageTexts kTableNotOurs{
+    "tabellen %1 i den er ikke opbygget som Zudevs egen: den indeholder %2.",
+    "the table %1 in it is not built as Zudev's own: it holds %2.",
+    "tabellen %1 i den er ikke bygget opp som Zudevs egen: den inneholder %2.",
+    "tabellen %1 i den är inte uppbyggd som Zudevs egen: den innehåller %2.",
+    "die Tabelle %1 darin ist nicht wie Zudevs eigene aufgebaut: sie enthält %2."};
+const kit::LanguageTexts kNoRoom{
+    "der er ikke plads nok til de gendannede filer på disken %1.",
+    "there is not enough room for the restored files on the disk %1.",
+    "det er ikke nok plass til de gjenopprettede filene på disken %1.",
+    "det finns inte tillräckligt med plats för de återställda filerna på disken %1.",
+    "auf dem Datenträger %1 ist nicht genug Platz für die wiederhergestellten Dateien."};
 const kit::LanguageTexts kCannotWrite{"%1 kan ikke skrives (%2).", "%1 cannot be written (%2).",
                                       "%1 kan ikke skrives (%2).", "%1 kan inte skrivas (%2).",
                                       "%1 kann nicht geschrieben werden (%2)."};

@@ -28,7 +28,8 @@ extern const kit::LanguageTexts kUnsafeEntry;       // %1 entry name
 extern const kit::LanguageTexts kEntryMismatch;     // %1 entry name
 extern const kit::LanguageTexts kTableMissing;      // %1 table
 extern const kit::LanguageTexts kTableDamaged;      // %1 table
-extern const kit::LanguageTexts kNoRoom;            // %1 folder
+extern const kit::LanguageTexts kTableNotOurs;      // %1 table, %2 what it holds besides
+extern const kit::LanguageTexts kNoRoom;            // %1 the disk (its mount point)
 extern const kit::LanguageTexts kCannotWrite;       // %1 file or folder, %2 the system's words
 extern const kit::LanguageTexts kCannotRead;        // %1 file, %2 the system's words
 extern const kit::LanguageTexts kDataFolderMissing; // %1 folder

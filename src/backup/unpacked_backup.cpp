@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStorageInfo>
 #include <cerrno>
 #include <cstdio>
@@ -54,32 +55,50 @@ UnpackedBackup::UnpackedBackup(const QString& archive, const QString& dataFolder
 UnpackedBackup::~UnpackedBackup() = default;
 
 void UnpackedBackup::unpack(const QString& archive) {
-    ZipReader reader(archive);
-    if (!reader.next() || reader.name() != QLatin1String(kManifestName))
-        throw Failure(texts::kForeign);
-    manifest_ = parseManifest(reader.readAll(kMaxManifestBytes));
-
+    // The archive's own entries first: its list of contents must name exactly these,
+    // each with the size the archive gives it, before anything is written.
     QHash<QString, qint64> expected;
     qint64 total = 0;
-    for (const ManifestEntry& entry : manifest_.files) {
-        expected.insert(entry.name, entry.size);
-        total += entry.size;
+    {
+        ZipReader reader(archive);
+        if (!reader.next() || reader.name() != QLatin1String(kManifestName))
+            throw Failure(texts::kForeign);
+        manifest_ = parseManifest(reader.readAll(kMaxManifestBytes));
+        for (const ManifestEntry& entry : manifest_.files)
+            expected.insert(entry.name, entry.size);
+        for (const QString& table : tableFileNames())
+            if (!expected.contains(table))
+                throw Failure(texts::kTableMissing, {table});
+        QSet<QString> seen;
+        while (reader.next()) {
+            const QString name = reader.name();
+            const auto size = expected.constFind(name);
+            if (size == expected.cend())
+                throw Failure(texts::kUnsafeEntry, {name});
+            if (seen.contains(name) || reader.declaredSize() != *size)
+                throw Failure(texts::kEntryMismatch, {name});
+            seen.insert(name);
+            if (__builtin_add_overflow(total, *size, &total))
+                throw Failure(texts::kEntryMismatch, {name});
+        }
+        for (auto entry = expected.cbegin(); entry != expected.cend(); ++entry)
+            if (!seen.contains(entry.key()))
+                throw Failure(texts::kEntryMismatch, {entry.key()});
     }
-    for (const QString& table : tableFileNames())
-        if (!expected.contains(table))
-            throw Failure(texts::kTableMissing, {table});
     // Room for the unpacked files, so a full disk is told before anything is written.
+    constexpr qint64 kMargin = 1 << 20;
     const QStorageInfo disk(folder_->path());
-    if (disk.isValid() && disk.bytesAvailable() < total + (1 << 20))
-        throw Failure(texts::kNoRoom, {QDir::toNativeSeparators(archive)});
+    if (disk.isValid() && (total > disk.bytesAvailable() - kMargin))
+        throw Failure(texts::kNoRoom, {QDir::toNativeSeparators(disk.rootPath())});
 
+    ZipReader reader(archive);
+    reader.next(); // the list of contents, read above
     const QDir into(folder_->path());
     while (reader.next()) {
         const QString name = reader.name();
         const auto size = expected.constFind(name);
-        if (size == expected.cend())
-            throw Failure(texts::kUnsafeEntry, {name});
-        if (reader.declaredSize() >= 0 && reader.declaredSize() != *size)
+        // The same archive read again: any change since is refused as well.
+        if (size == expected.cend() || reader.declaredSize() != *size)
             throw Failure(texts::kEntryMismatch, {name});
         if (name.contains(u'/') && !into.mkpath(QFileInfo(name).path()))
             failWrite(into.filePath(QFileInfo(name).path()),
@@ -103,10 +122,18 @@ void UnpackedBackup::checkTables() const {
         for (const db::FieldDef& field : schema.fields)
             if (!field.calculated)
                 stored.push_back(field);
+        std::vector<int> key;
+        for (const QString& name : schema.primaryKey)
+            for (size_t i = 0; i < stored.size(); ++i)
+                if (stored[i].name == name)
+                    key.push_back(int(i));
         try {
-            db::TableFile table(path, stored, db::ReadOnlyCause::FileNotWritable);
+            db::TableFile table(path, stored, key, db::ReadOnlyCause::FileNotWritable);
             table.readAll();
-        } catch (const db::EngineError&) {
+        } catch (const db::EngineError& e) {
+            // A table with more in it than ours is named with what it holds.
+            if (e.kind() == db::ErrorKind::SchemaNotOurs)
+                throw Failure(texts::kTableNotOurs, {schema.fileName, e.values().value});
             throw Failure(texts::kTableDamaged, {schema.fileName});
         }
     }
