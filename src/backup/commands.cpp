@@ -131,7 +131,7 @@ bool restoreBackup(TDM& dm, const QString& alias) {
         kit::BusyCursor busy;
         dm.closeTables();
         saved = makeBackup(dataFolder, settings::folder());
-        unpacked->swapInto(dataFolder);
+        unpacked->swapInto(dataFolder, saved);
     } catch (const std::exception& e) {
         reopen(dm);
         kit::Dialogs::error(text(texts::kRestoreFailed).arg(kit::errorMessage(e)));

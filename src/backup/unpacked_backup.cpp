@@ -4,6 +4,7 @@
 #include "db/engine_error.h"
 #include "db/table_file.h"
 #include "failure.h"
+#include "restore_journal.h"
 #include "table_copy.h"
 #include "texts.h"
 #include "zip_reader.h"
@@ -16,8 +17,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace backup {
 namespace {
@@ -25,15 +24,6 @@ namespace {
 // Renames without Qt's copy fallback: within one disk, or not at all.
 bool renamePath(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-// Makes the folder's renames durable.
-void syncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // The SQLite files that belong to a table file besides itself.
@@ -139,25 +129,16 @@ void UnpackedBackup::checkTables() const {
     }
 }
 
-void UnpackedBackup::swapInto(const QString& dataFolder) {
+void UnpackedBackup::swapInto(const QString& dataFolder, const QString& savedBackup,
+                              const Rename& rename) {
+    const Rename& renameOne = rename ? rename : Rename(renamePath);
     const QDir data(dataFolder);
-    const QDir unpacked(folder_->path());
     QTemporaryDir aside(data.filePath(QStringLiteral(".erstattet-XXXXXX")));
     if (!aside.isValid())
         failWrite(dataFolder, aside.errorString());
 
-    // Each rename done, so a failure can undo them in reverse.
-    std::vector<std::pair<QString, QString>> done;
-    const auto move = [&done](const QString& from, const QString& to) {
-        if (!renamePath(from, to)) {
-            const QString words = QString::fromLocal8Bit(strerror(errno));
-            for (auto undo = done.rbegin(); undo != done.rend(); ++undo)
-                renamePath(undo->second, undo->first);
-            failWrite(to, words);
-        }
-        done.emplace_back(from, to);
-    };
-
+    SwapPlan plan{
+        QFileInfo(folder_->path()).fileName(), QFileInfo(aside.path()).fileName(), savedBackup, {}};
     QStringList names = tableFileNames();
     names << QLatin1String(kPicturesFolder);
     // The current files go aside first (with any journal a table left), then the
@@ -169,12 +150,47 @@ void UnpackedBackup::swapInto(const QString& dataFolder) {
         for (const QString& file : current)
             if (QFileInfo(data.filePath(file)).exists() ||
                 QFileInfo(data.filePath(file)).isSymLink())
-                move(data.filePath(file), QDir(aside.path()).filePath(file));
+                plan.moves.emplace_back(file, plan.replacedFolder + u'/' + file);
     }
     for (const QString& name : names)
-        if (QFileInfo::exists(unpacked.filePath(name)))
-            move(unpacked.filePath(name), data.filePath(name));
-    syncFolder(dataFolder);
+        if (QFileInfo::exists(folder_->filePath(name)))
+            plan.moves.emplace_back(plan.restoredFolder + u'/' + name, name);
+
+    writeJournal(dataFolder, plan);
+    // From here on the journal says what the two folders hold: only this swap or the
+    // next start removes them.
+    folder_->setAutoRemove(false);
+    aside.setAutoRemove(false);
+    const auto syncAll = [&] {
+        syncFolder(folder_->path());
+        syncFolder(aside.path());
+        syncFolder(dataFolder);
+    };
+    for (size_t done = 0; done < plan.moves.size(); ++done) {
+        const auto& [from, to] = plan.moves[done];
+        if (renameOne(data.filePath(from), data.filePath(to)))
+            continue;
+        const QString words = QString::fromLocal8Bit(strerror(errno));
+        // Every file moved so far is put back; should that fail too, the journal
+        // stays for the next start to finish.
+        bool undone = true;
+        for (size_t i = done; undone && i-- > 0;)
+            undone =
+                renamePath(data.filePath(plan.moves[i].second), data.filePath(plan.moves[i].first));
+        syncAll();
+        if (undone) {
+            removeJournal(dataFolder);
+            aside.remove();
+            folder_->setAutoRemove(true);
+        }
+        failWrite(data.filePath(to), words);
+    }
+    syncAll();
+    // The replaced files are in the saved backup; the journal goes last, so a swap
+    // cut short before is still finished at the next start.
+    aside.remove();
+    folder_->remove();
+    removeJournal(dataFolder);
 }
 
 } // namespace backup
