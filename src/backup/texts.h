@@ -19,6 +19,11 @@ extern const kit::LanguageTexts kArchiveRefused;    // %1 archive, %2 reason
 extern const kit::LanguageTexts kRestoreFailed;     // %1 reason
 extern const kit::LanguageTexts kRestoreFailedSafe; // %1 reason, %2 backup of the current data
 extern const kit::LanguageTexts kRestored;          // %1 backup of the data replaced
+// At start, after a restore that was cut short.
+extern const kit::LanguageTexts kSwapCompleted;  // %1 data folder, %2 backup of the data replaced
+extern const kit::LanguageTexts kSwapRolledBack; // %1 data folder, %2 why it was not completed
+extern const kit::LanguageTexts kSwapStuck;      // %1 data folder, %2 what stood in the way
+extern const kit::LanguageTexts kRescued;        // %1 data folder, %2 the folders kept
 
 // Reasons.
 extern const kit::LanguageTexts kNoArchiveLibrary;  // %1 why it cannot be loaded

@@ -38,6 +38,7 @@ UnpackedBackup::UnpackedBackup(const QString& archive, const QString& dataFolder
         QDir(dataFolder).filePath(QStringLiteral(".gendannelse-XXXXXX")));
     if (!folder_->isValid())
         failWrite(dataFolder, folder_->errorString());
+    claim_ = std::make_unique<FolderClaim>(folder_->path());
     unpack(archive);
     checkTables();
 }
@@ -136,6 +137,7 @@ void UnpackedBackup::swapInto(const QString& dataFolder, const QString& savedBac
     QTemporaryDir aside(data.filePath(QStringLiteral(".erstattet-XXXXXX")));
     if (!aside.isValid())
         failWrite(dataFolder, aside.errorString());
+    const FolderClaim claim(aside.path());
 
     SwapPlan plan{
         QFileInfo(folder_->path()).fileName(), QFileInfo(aside.path()).fileName(), savedBackup, {}};

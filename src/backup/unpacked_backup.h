@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contents.h"
+#include "leftovers.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -40,6 +41,7 @@ private:
     void checkTables() const;
 
     std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<FolderClaim> claim_; // of folder_
     Manifest manifest_;
 };
 

@@ -1,12 +1,9 @@
 // A restore's file swap killed at each of its renames: the next start finds the
 // journal and leaves the data folder whole, as the restored garden or the old one.
 #include "backup/backup_maker.h"
+#include "backup/leftovers.h"
 #include "backup/restore_journal.h"
-#include "backup/unpacked_backup.h"
 #include "backup_fixture.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace backup_testing;
 
@@ -40,34 +37,6 @@ std::string differences(const QMap<QString, QByteArray>& a, const QMap<QString, 
 void replaceTree(const QString& from, const QString& to) {
     QDir(to).removeRecursively();
     copyTree(from, to);
-}
-
-// Unpacks the archive and swaps it into the folder in a child process, which dies
-// as a kill would (no destructor, no clean-up) before its rename number `killAt`.
-// Returns whether the child was killed before it finished.
-bool swapKilledAt(const QString& archive, const QString& folder, int killAt) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        int renames = 0;
-        try {
-            backup::UnpackedBackup unpacked(archive, folder);
-            unpacked.swapInto(folder, QStringLiteral("/kopier/gemt.zip"),
-                              [&](const QString& from, const QString& to) {
-                                  if (renames++ == killAt)
-                                      ::_exit(3);
-                                  return std::rename(QFile::encodeName(from).constData(),
-                                                     QFile::encodeName(to).constData()) == 0;
-                              });
-        } catch (...) {
-            ::_exit(4);
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3))
-        << "the child ended with " << status;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 3;
 }
 
 } // namespace
@@ -139,4 +108,63 @@ TEST_F(BackupTest, AnInterruptedRestoreThatCannotBeCompletedIsRolledBack) {
     QFile::remove(folder + "/Billeder");
     EXPECT_TRUE(folderState(folder) == oldState) << differences(folderState(folder), oldState);
     EXPECT_EQ(plantNames(folder), QStringList({"Rose", "Tulipan", "Lilje"}));
+}
+
+// What killed backups and restores leave is removed when no running program claims
+// it, unless it holds what the data folder lacks: that is kept as a rescue copy.
+TEST_F(BackupTest, LeftoversNoProgramClaimsAreRemovedOrRescued) {
+    dm->closeTables();
+    QDir(folder + "/Billeder").removeRecursively();
+    struct Case {
+        const char* folder; // below the data folder, or "kopier/" for the backup folder
+        const char* file;   // inside it
+        bool claimed;
+        const char* outcome; // removed, kept, rescued
+    };
+    const std::vector<Case> cases = {
+        {"kopier/.Verdalo-aaaaaa", "Planter.db", false, "removed"},
+        {"kopier/.Verdalo-bbbbbb", "Planter.db", true, "kept"},
+        {".gendannelse-cccccc", "Planter.db", false, "removed"},
+        {".gendannelse-dddddd", "Planter.db", true, "kept"},
+        {".erstattet-eeeeee", "", false, "removed"},
+        {".erstattet-ffffff", "Planter.db-wal", false, "rescued"},
+        {".erstattet-gggggg", "Billeder/Plante1.jpg", false, "rescued"},
+        {".andet-hhhhhh", "Planter.db", false, "kept"},
+    };
+    std::vector<std::unique_ptr<backup::FolderClaim>> claims;
+    for (const Case& c : cases) {
+        const QString path = QString(c.folder).replace("kopier/", backups + "/");
+        const QString at = path.startsWith('/') ? path : folder + u'/' + path;
+        QDir().mkpath(at);
+        if (*c.file)
+            writeFile(at + u'/' + c.file, c.folder);
+        if (c.claimed)
+            claims.push_back(std::make_unique<backup::FolderClaim>(at));
+    }
+    const backup::Leftovers leftovers = backup::removeLeftovers(folder, backups);
+
+    EXPECT_EQ(leftovers.rescued.size(), 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString path = QString(c.folder).replace("kopier/", backups + "/");
+        const QString at = path.startsWith('/') ? path : folder + u'/' + path;
+        const std::string outcome = c.outcome;
+        EXPECT_EQ(QFileInfo::exists(at), outcome == "kept");
+        EXPECT_EQ(leftovers.removed.contains(at), outcome == "removed");
+        if (outcome == "rescued") {
+            // Under a name of its own that the user is told, with what it held.
+            const auto rescue = std::find_if(
+                leftovers.rescued.begin(), leftovers.rescued.end(),
+                [&](const QString& r) { return readFile(r + u'/' + c.file) == c.folder; });
+            ASSERT_NE(rescue, leftovers.rescued.end());
+            EXPECT_TRUE(QFileInfo(*rescue).fileName().startsWith("Reddet-"));
+        }
+    }
+    // What a running program claims goes once it has let go.
+    claims.clear();
+    backup::removeLeftovers(folder, backups);
+    EXPECT_TRUE(QDir(folder)
+                    .entryList({".gendannelse-*", ".erstattet-*"}, QDir::Dirs | QDir::Hidden)
+                    .isEmpty());
+    EXPECT_TRUE(QDir(backups).entryList({".Verdalo-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
 }
