@@ -82,6 +82,9 @@ restarted=$(window_of Verdalo) || fail "the program did not start again"
 new_pid=$(xdotool getwindowpid "$restarted")
 [ -n "$new_pid" ] && [ "$new_pid" != "$pid" ] || fail "no new copy of the program"
 [ -z "$(plants "$data")" ] || fail "the data holds $(plants "$data") after the restore"
+[ ! -e "$data/.gendannelse.journal" ] || fail "the restore's journal stayed in the data folder"
+left=$(find "$data" -mindepth 1 -maxdepth 1 \( -name '.gendannelse-*' -o -name '.erstattet-*' \))
+[ -z "$left" ] || fail "the restore left $left behind"
 
 newest=$(ls -t "$backups"/Verdalo-*.zip | head -n 1)
 [ "$newest" != "$archive" ] || fail "the current data was not saved first"
