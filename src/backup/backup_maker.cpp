@@ -3,6 +3,7 @@
 #include "archives.h"
 #include "contents.h"
 #include "failure.h"
+#include "leftovers.h"
 #include "table_copy.h"
 #include "texts.h"
 #include "zip_writer.h"
@@ -59,6 +60,7 @@ QString makeBackup(const QString& dataFolder, const QString& backupFolder, const
     QTemporaryDir copies(QDir(backupFolder).filePath(QStringLiteral(".Verdalo-XXXXXX")));
     if (!copies.isValid())
         failWrite(backupFolder, copies.errorString());
+    const FolderClaim claim(copies.path());
     std::vector<Item> items;
     for (const QString& table : tableFileNames()) {
         const QString copy = copies.filePath(table);

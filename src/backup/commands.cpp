@@ -3,6 +3,7 @@
 #include "archives.h"
 #include "backup_maker.h"
 #include "backup_settings.h"
+#include "data/data_folder.h"
 #include "data/dm.h"
 #include "db/access.h"
 #include "db/alias.h"
@@ -11,7 +12,9 @@
 #include "kit/busy_cursor.h"
 #include "kit/dialogs.h"
 #include "kit/engine_messages.h"
+#include "leftovers.h"
 #include "restart.h"
+#include "restore_journal.h"
 #include "texts.h"
 #include "unpacked_backup.h"
 
@@ -48,6 +51,18 @@ QString existingDataFolder(const QString& alias) {
     }
 }
 
+// Leftovers of killed backups and restores, before a new one starts; the data
+// folder's only while this program may write it.
+void tidyBefore(const QString& alias) {
+    const bool writer = db::aliasReadOnlyCause(alias) == db::ReadOnlyCause::None;
+    const Leftovers leftovers =
+        removeLeftovers(writer ? existingDataFolder(alias) : QString(), settings::folder());
+    if (!leftovers.rescued.isEmpty())
+        kit::Dialogs::warning(text(texts::kRescued)
+                                  .arg(shown(existingDataFolder(alias)),
+                                       shown(leftovers.rescued.join(QStringLiteral("\n\r")))));
+}
+
 void reopen(TDM& dm) {
     for (db::Table* table : dm.tablesInOpeningOrder())
         kit::runHandler([table] {
@@ -72,6 +87,7 @@ void backupNow(const QString& alias) {
     QString archive;
     try {
         kit::BusyCursor busy;
+        tidyBefore(alias);
         archive = backupAndTidy(db::alias::path(alias));
     } catch (const std::exception& e) {
         kit::Dialogs::error(text(texts::kBackupFailed).arg(kit::errorMessage(e)));
@@ -92,6 +108,7 @@ void backupAtExit(const QString& alias) {
         if (newest.isValid() && newest.secsTo(QDateTime::currentDateTime()) < 24 * 60 * 60)
             return;
         kit::BusyCursor busy;
+        tidyBefore(alias);
         backupAndTidy(dataFolder);
     } catch (const std::exception& e) {
         kit::Dialogs::warning(text(texts::kAutoBackupFailed).arg(kit::errorMessage(e)));
@@ -114,6 +131,7 @@ bool restoreBackup(TDM& dm, const QString& alias) {
     std::unique_ptr<UnpackedBackup> unpacked;
     try {
         kit::BusyCursor busy;
+        tidyBefore(alias);
         unpacked = std::make_unique<UnpackedBackup>(archive, dataFolder);
     } catch (const std::exception& e) {
         kit::Dialogs::warning(
@@ -131,7 +149,7 @@ bool restoreBackup(TDM& dm, const QString& alias) {
         kit::BusyCursor busy;
         dm.closeTables();
         saved = makeBackup(dataFolder, settings::folder());
-        unpacked->swapInto(dataFolder);
+        unpacked->swapInto(dataFolder, saved);
     } catch (const std::exception& e) {
         reopen(dm);
         kit::Dialogs::error(text(texts::kRestoreFailed).arg(kit::errorMessage(e)));
@@ -140,6 +158,46 @@ bool restoreBackup(TDM& dm, const QString& alias) {
     requestRestart();
     kit::Dialogs::information(text(texts::kRestored).arg(shown(saved)));
     return true;
+}
+
+void tidyAtStart(const QString& alias) {
+    if (db::aliasReadOnlyCause(alias) != db::ReadOnlyCause::None)
+        return;
+    const QString dataFolder = existingDataFolder(alias);
+    if (dataFolder.isEmpty())
+        return;
+    const SwapRecovery recovery = finishInterruptedSwap(dataFolder);
+    const Leftovers leftovers = removeLeftovers(dataFolder, settings::folder());
+    if (recovery.outcome == SwapRecovery::Outcome::None && leftovers.rescued.isEmpty())
+        return;
+
+    // Told in the language the user chose last time, as the rest of the start is.
+    if (const std::optional<int> language = data::storedLanguage(alias))
+        kit::setInterfaceLanguage(*language);
+    switch (recovery.outcome) {
+    case SwapRecovery::Outcome::None:
+        break;
+    case SwapRecovery::Outcome::Completed:
+        kit::Dialogs::information(
+            text(texts::kSwapCompleted).arg(shown(dataFolder), shown(recovery.savedBackup)));
+        break;
+    case SwapRecovery::Outcome::RolledBack:
+        kit::Dialogs::information(
+            text(texts::kSwapRolledBack).arg(shown(dataFolder), recovery.why));
+        break;
+    case SwapRecovery::Outcome::Stuck:
+        kit::Dialogs::warning(text(texts::kSwapStuck).arg(shown(dataFolder), recovery.why));
+        break;
+    }
+    if (!leftovers.rescued.isEmpty())
+        kit::Dialogs::warning(
+            text(texts::kRescued)
+                .arg(shown(dataFolder), shown(leftovers.rescued.join(QStringLiteral("\n\r")))));
+}
+
+bool restoreUnfinished(const QString& alias) {
+    const QString dataFolder = existingDataFolder(alias);
+    return !dataFolder.isEmpty() && QFileInfo::exists(journalPath(dataFolder));
 }
 
 } // namespace backup

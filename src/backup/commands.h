@@ -23,4 +23,14 @@ void backupAtExit(const QString& alias);
 // nothing changed and the program goes on, its tables open as before.
 bool restoreBackup(TDM& dm, const QString& alias);
 
+// At start, once this program holds the data folder's lock and before the tables
+// open: a restore cut short is completed (or rolled back) and leftovers of killed
+// backups and restores are removed or kept as a rescue copy; the user is told what
+// was found. Does nothing on data that may only be read.
+void tidyAtStart(const QString& alias);
+
+// Whether the data folder holds the journal of a restore cut short, which
+// tidyAtStart() will finish: until then its table files may move.
+bool restoreUnfinished(const QString& alias);
+
 } // namespace backup

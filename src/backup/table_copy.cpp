@@ -1,5 +1,6 @@
 #include "table_copy.h"
 
+#include "db/sqlite_util.h"
 #include "failure.h"
 
 #include <QFile>
@@ -30,8 +31,10 @@ int openForReading(const QString& path, Connection& connection, bool immutable) 
     const QByteArray uri = fileUri(path, immutable ? "mode=ro&immutable=1" : "mode=ro");
     const int rc = sqlite3_open_v2(uri.constData(), &connection.db,
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    if (rc == SQLITE_OK)
+    if (rc == SQLITE_OK) {
+        db::sqlite::makeDefensive(connection.db);
         sqlite3_busy_timeout(connection.db, 5000);
+    }
     return rc;
 }
 

@@ -78,6 +78,58 @@ const kit::LanguageTexts kRestored{
     "Die Sicherungskopie wurde wiederhergestellt. Die ersetzten Daten sind gespeichert in:\n\r%1"
     "\n\rZudev startet jetzt neu."};
 
+const kit::LanguageTexts kSwapCompleted{
+    "En gendannelse af en sikkerhedskopi blev afbrudt, før den var færdig. Den er nu gjort "
+    "færdig: dataene i %1 er sikkerhedskopiens.\n\rDe data, den erstattede, er gemt i:\n\r%2",
+    "Restoring a backup was interrupted before it was finished. It has now been completed: the "
+    "data in %1 is the backup's.\n\rThe data it replaced is saved in:\n\r%2",
+    "En gjenoppretting av en sikkerhetskopi ble avbrutt før den var ferdig. Den er nå fullført: "
+    "dataene i %1 er sikkerhetskopiens.\n\rDataene den erstattet, er lagret i:\n\r%2",
+    "En återställning av en säkerhetskopia avbröts innan den var klar. Den har nu slutförts: "
+    "data i %1 är säkerhetskopians.\n\rDe data den ersatte har sparats i:\n\r%2",
+    "Die Wiederherstellung einer Sicherungskopie wurde unterbrochen, bevor sie fertig war. Sie "
+    "ist jetzt abgeschlossen: Die Daten in %1 sind die der Sicherungskopie.\n\rDie ersetzten "
+    "Daten sind gespeichert in:\n\r%2"};
+const kit::LanguageTexts kSwapRolledBack{
+    "En gendannelse af en sikkerhedskopi blev afbrudt, før den var færdig, og kunne ikke gøres "
+    "færdig (%2). Den er rullet tilbage: dataene i %1 er som før gendannelsen.",
+    "Restoring a backup was interrupted before it was finished and could not be completed (%2). "
+    "It has been rolled back: the data in %1 is as it was before the restore.",
+    "En gjenoppretting av en sikkerhetskopi ble avbrutt før den var ferdig, og kunne ikke "
+    "fullføres (%2). Den er rullet tilbake: dataene i %1 er som før gjenopprettingen.",
+    "En återställning av en säkerhetskopia avbröts innan den var klar och kunde inte slutföras "
+    "(%2). Den har rullats tillbaka: data i %1 är som före återställningen.",
+    "Die Wiederherstellung einer Sicherungskopie wurde unterbrochen, bevor sie fertig war, und "
+    "konnte nicht abgeschlossen werden (%2). Sie wurde rückgängig gemacht: Die Daten in %1 sind "
+    "wie vor der Wiederherstellung."};
+const kit::LanguageTexts kSwapStuck{
+    "En gendannelse af en sikkerhedskopi i %1 blev afbrudt og kan hverken gøres færdig eller "
+    "rulles tilbage (%2). Intet er slettet: filerne ligger i de skjulte mapper .gendannelse-… og "
+    ".erstattet-… i datamappen.",
+    "Restoring a backup in %1 was interrupted and can neither be completed nor rolled back "
+    "(%2). Nothing has been deleted: the files are in the hidden folders .gendannelse-… and "
+    ".erstattet-… in the data folder.",
+    "En gjenoppretting av en sikkerhetskopi i %1 ble avbrutt og kan verken fullføres eller "
+    "rulles tilbake (%2). Ingenting er slettet: filene ligger i de skjulte mappene "
+    ".gendannelse-… og .erstattet-… i datamappen.",
+    "En återställning av en säkerhetskopia i %1 avbröts och kan varken slutföras eller rullas "
+    "tillbaka (%2). Ingenting har raderats: filerna finns i de dolda mapparna .gendannelse-… och "
+    ".erstattet-… i datamappen.",
+    "Die Wiederherstellung einer Sicherungskopie in %1 wurde unterbrochen und kann weder "
+    "abgeschlossen noch rückgängig gemacht werden (%2). Nichts wurde gelöscht: Die Dateien "
+    "liegen in den versteckten Ordnern .gendannelse-… und .erstattet-… im Datenordner."};
+const kit::LanguageTexts kRescued{
+    "I datamappen %1 lå rester af en afbrudt gendannelse med data, som ikke findes andre steder "
+    "i mappen. De er gemt i:\n\r%2",
+    "The data folder %1 held what an interrupted restore left behind, with data found nowhere "
+    "else in the folder. It is kept in:\n\r%2",
+    "I datamappen %1 lå rester av en avbrutt gjenoppretting med data som ikke finnes andre "
+    "steder i mappen. De er lagret i:\n\r%2",
+    "I datamappen %1 fanns rester av en avbruten återställning med data som inte finns någon "
+    "annanstans i mappen. De har sparats i:\n\r%2",
+    "Im Datenordner %1 lagen Reste einer unterbrochenen Wiederherstellung mit Daten, die sonst "
+    "nirgends im Ordner vorhanden sind. Sie sind gespeichert in:\n\r%2"};
+
 const kit::LanguageTexts kNoArchiveLibrary{
     "biblioteket til zip-filer (libarchive) kan ikke indlæses: %1.",
     "the library for zip files (libarchive) cannot be loaded: %1.",
@@ -113,12 +165,18 @@ const kit::LanguageTexts kTableDamaged{
     "tabellen %1 i den er beskadiget.", "the table %1 in it is damaged.",
     "tabellen %1 i den er skadet.", "tabellen %1 i den är skadad.",
     "die Tabelle %1 darin ist beschädigt."};
-const kit::LanguageTexts kNoRoom{"der er ikke plads nok på disken til %1.",
-                                 "there is not enough room on the disk for %1.",
-                                 "det er ikke nok plass på disken til %1.",
-                                 "det finns inte tillräckligt med plats på disken "
-                                 "för %1.",
-                                 "auf dem Datenträger ist nicht genug Platz für %1."};
+const kit::LanguageTexts kTableNotOurs{
+    "tabellen %1 i den er ikke opbygget som Zudevs egen: den indeholder %2.",
+    "the table %1 in it is not built as Zudev's own: it holds %2.",
+    "tabellen %1 i den er ikke bygget opp som Zudevs egen: den inneholder %2.",
+    "tabellen %1 i den är inte uppbyggd som Zudevs egen: den innehåller %2.",
+    "die Tabelle %1 darin ist nicht wie Zudevs eigene aufgebaut: sie enthält %2."};
+const kit::LanguageTexts kNoRoom{
+    "der er ikke plads nok til de gendannede filer på disken %1.",
+    "there is not enough room for the restored files on the disk %1.",
+    "det er ikke nok plass til de gjenopprettede filene på disken %1.",
+    "det finns inte tillräckligt med plats för de återställda filerna på disken %1.",
+    "auf dem Datenträger %1 ist nicht genug Platz für die wiederhergestellten Dateien."};
 const kit::LanguageTexts kCannotWrite{"%1 kan ikke skrives (%2).", "%1 cannot be written (%2).",
                                       "%1 kan ikke skrives (%2).", "%1 kan inte skrivas (%2).",
                                       "%1 kann nicht geschrieben werden (%2)."};

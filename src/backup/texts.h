@@ -19,6 +19,11 @@ extern const kit::LanguageTexts kArchiveRefused;    // %1 archive, %2 reason
 extern const kit::LanguageTexts kRestoreFailed;     // %1 reason
 extern const kit::LanguageTexts kRestoreFailedSafe; // %1 reason, %2 backup of the current data
 extern const kit::LanguageTexts kRestored;          // %1 backup of the data replaced
+// At start, after a restore that was cut short.
+extern const kit::LanguageTexts kSwapCompleted;  // %1 data folder, %2 backup of the data replaced
+extern const kit::LanguageTexts kSwapRolledBack; // %1 data folder, %2 why it was not completed
+extern const kit::LanguageTexts kSwapStuck;      // %1 data folder, %2 what stood in the way
+extern const kit::LanguageTexts kRescued;        // %1 data folder, %2 the folders kept
 
 // Reasons.
 extern const kit::LanguageTexts kNoArchiveLibrary;  // %1 why it cannot be loaded
@@ -28,7 +33,8 @@ extern const kit::LanguageTexts kUnsafeEntry;       // %1 entry name
 extern const kit::LanguageTexts kEntryMismatch;     // %1 entry name
 extern const kit::LanguageTexts kTableMissing;      // %1 table
 extern const kit::LanguageTexts kTableDamaged;      // %1 table
-extern const kit::LanguageTexts kNoRoom;            // %1 folder
+extern const kit::LanguageTexts kTableNotOurs;      // %1 table, %2 what it holds besides
+extern const kit::LanguageTexts kNoRoom;            // %1 the disk (its mount point)
 extern const kit::LanguageTexts kCannotWrite;       // %1 file or folder, %2 the system's words
 extern const kit::LanguageTexts kCannotRead;        // %1 file, %2 the system's words
 extern const kit::LanguageTexts kDataFolderMissing; // %1 folder

@@ -4,6 +4,7 @@
 #include "db/engine_error.h"
 #include "db/table_file.h"
 #include "failure.h"
+#include "restore_journal.h"
 #include "table_copy.h"
 #include "texts.h"
 #include "zip_reader.h"
@@ -11,12 +12,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStorageInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace backup {
 namespace {
@@ -24,15 +24,6 @@ namespace {
 // Renames without Qt's copy fallback: within one disk, or not at all.
 bool renamePath(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-// Makes the folder's renames durable.
-void syncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // The SQLite files that belong to a table file besides itself.
@@ -47,6 +38,7 @@ UnpackedBackup::UnpackedBackup(const QString& archive, const QString& dataFolder
         QDir(dataFolder).filePath(QStringLiteral(".gendannelse-XXXXXX")));
     if (!folder_->isValid())
         failWrite(dataFolder, folder_->errorString());
+    claim_ = std::make_unique<FolderClaim>(folder_->path());
     unpack(archive);
     checkTables();
 }
@@ -54,32 +46,50 @@ UnpackedBackup::UnpackedBackup(const QString& archive, const QString& dataFolder
 UnpackedBackup::~UnpackedBackup() = default;
 
 void UnpackedBackup::unpack(const QString& archive) {
-    ZipReader reader(archive);
-    if (!reader.next() || reader.name() != QLatin1String(kManifestName))
-        throw Failure(texts::kForeign);
-    manifest_ = parseManifest(reader.readAll(kMaxManifestBytes));
-
+    // The archive's own entries first: its list of contents must name exactly these,
+    // each with the size the archive gives it, before anything is written.
     QHash<QString, qint64> expected;
     qint64 total = 0;
-    for (const ManifestEntry& entry : manifest_.files) {
-        expected.insert(entry.name, entry.size);
-        total += entry.size;
+    {
+        ZipReader reader(archive);
+        if (!reader.next() || reader.name() != QLatin1String(kManifestName))
+            throw Failure(texts::kForeign);
+        manifest_ = parseManifest(reader.readAll(kMaxManifestBytes));
+        for (const ManifestEntry& entry : manifest_.files)
+            expected.insert(entry.name, entry.size);
+        for (const QString& table : tableFileNames())
+            if (!expected.contains(table))
+                throw Failure(texts::kTableMissing, {table});
+        QSet<QString> seen;
+        while (reader.next()) {
+            const QString name = reader.name();
+            const auto size = expected.constFind(name);
+            if (size == expected.cend())
+                throw Failure(texts::kUnsafeEntry, {name});
+            if (seen.contains(name) || reader.declaredSize() != *size)
+                throw Failure(texts::kEntryMismatch, {name});
+            seen.insert(name);
+            if (__builtin_add_overflow(total, *size, &total))
+                throw Failure(texts::kEntryMismatch, {name});
+        }
+        for (auto entry = expected.cbegin(); entry != expected.cend(); ++entry)
+            if (!seen.contains(entry.key()))
+                throw Failure(texts::kEntryMismatch, {entry.key()});
     }
-    for (const QString& table : tableFileNames())
-        if (!expected.contains(table))
-            throw Failure(texts::kTableMissing, {table});
     // Room for the unpacked files, so a full disk is told before anything is written.
+    constexpr qint64 kMargin = 1 << 20;
     const QStorageInfo disk(folder_->path());
-    if (disk.isValid() && disk.bytesAvailable() < total + (1 << 20))
-        throw Failure(texts::kNoRoom, {QDir::toNativeSeparators(archive)});
+    if (disk.isValid() && (total > disk.bytesAvailable() - kMargin))
+        throw Failure(texts::kNoRoom, {QDir::toNativeSeparators(disk.rootPath())});
 
+    ZipReader reader(archive);
+    reader.next(); // the list of contents, read above
     const QDir into(folder_->path());
     while (reader.next()) {
         const QString name = reader.name();
         const auto size = expected.constFind(name);
-        if (size == expected.cend())
-            throw Failure(texts::kUnsafeEntry, {name});
-        if (reader.declaredSize() >= 0 && reader.declaredSize() != *size)
+        // The same archive read again: any change since is refused as well.
+        if (size == expected.cend() || reader.declaredSize() != *size)
             throw Failure(texts::kEntryMismatch, {name});
         if (name.contains(u'/') && !into.mkpath(QFileInfo(name).path()))
             failWrite(into.filePath(QFileInfo(name).path()),
@@ -103,34 +113,34 @@ void UnpackedBackup::checkTables() const {
         for (const db::FieldDef& field : schema.fields)
             if (!field.calculated)
                 stored.push_back(field);
+        std::vector<int> key;
+        for (const QString& name : schema.primaryKey)
+            for (size_t i = 0; i < stored.size(); ++i)
+                if (stored[i].name == name)
+                    key.push_back(int(i));
         try {
-            db::TableFile table(path, stored, db::ReadOnlyCause::FileNotWritable);
+            db::TableFile table(path, stored, key, db::ReadOnlyCause::FileNotWritable);
             table.readAll();
-        } catch (const db::EngineError&) {
+        } catch (const db::EngineError& e) {
+            // A table with more in it than ours is named with what it holds.
+            if (e.kind() == db::ErrorKind::SchemaNotOurs)
+                throw Failure(texts::kTableNotOurs, {schema.fileName, e.values().value});
             throw Failure(texts::kTableDamaged, {schema.fileName});
         }
     }
 }
 
-void UnpackedBackup::swapInto(const QString& dataFolder) {
+void UnpackedBackup::swapInto(const QString& dataFolder, const QString& savedBackup,
+                              const Rename& rename) {
+    const Rename& renameOne = rename ? rename : Rename(renamePath);
     const QDir data(dataFolder);
-    const QDir unpacked(folder_->path());
     QTemporaryDir aside(data.filePath(QStringLiteral(".erstattet-XXXXXX")));
     if (!aside.isValid())
         failWrite(dataFolder, aside.errorString());
+    const FolderClaim claim(aside.path());
 
-    // Each rename done, so a failure can undo them in reverse.
-    std::vector<std::pair<QString, QString>> done;
-    const auto move = [&done](const QString& from, const QString& to) {
-        if (!renamePath(from, to)) {
-            const QString words = QString::fromLocal8Bit(strerror(errno));
-            for (auto undo = done.rbegin(); undo != done.rend(); ++undo)
-                renamePath(undo->second, undo->first);
-            failWrite(to, words);
-        }
-        done.emplace_back(from, to);
-    };
-
+    SwapPlan plan{
+        QFileInfo(folder_->path()).fileName(), QFileInfo(aside.path()).fileName(), savedBackup, {}};
     QStringList names = tableFileNames();
     names << QLatin1String(kPicturesFolder);
     // The current files go aside first (with any journal a table left), then the
@@ -142,12 +152,47 @@ void UnpackedBackup::swapInto(const QString& dataFolder) {
         for (const QString& file : current)
             if (QFileInfo(data.filePath(file)).exists() ||
                 QFileInfo(data.filePath(file)).isSymLink())
-                move(data.filePath(file), QDir(aside.path()).filePath(file));
+                plan.moves.emplace_back(file, plan.replacedFolder + u'/' + file);
     }
     for (const QString& name : names)
-        if (QFileInfo::exists(unpacked.filePath(name)))
-            move(unpacked.filePath(name), data.filePath(name));
-    syncFolder(dataFolder);
+        if (QFileInfo::exists(folder_->filePath(name)))
+            plan.moves.emplace_back(plan.restoredFolder + u'/' + name, name);
+
+    writeJournal(dataFolder, plan);
+    // From here on the journal says what the two folders hold: only this swap or the
+    // next start removes them.
+    folder_->setAutoRemove(false);
+    aside.setAutoRemove(false);
+    const auto syncAll = [&] {
+        syncFolder(folder_->path());
+        syncFolder(aside.path());
+        syncFolder(dataFolder);
+    };
+    for (size_t done = 0; done < plan.moves.size(); ++done) {
+        const auto& [from, to] = plan.moves[done];
+        if (renameOne(data.filePath(from), data.filePath(to)))
+            continue;
+        const QString words = QString::fromLocal8Bit(strerror(errno));
+        // Every file moved so far is put back; should that fail too, the journal
+        // stays for the next start to finish.
+        bool undone = true;
+        for (size_t i = done; undone && i-- > 0;)
+            undone =
+                renamePath(data.filePath(plan.moves[i].second), data.filePath(plan.moves[i].first));
+        syncAll();
+        if (undone) {
+            removeJournal(dataFolder);
+            aside.remove();
+            folder_->setAutoRemove(true);
+        }
+        failWrite(data.filePath(to), words);
+    }
+    syncAll();
+    // The replaced files are in the saved backup; the journal goes last, so a swap
+    // cut short before is still finished at the next start.
+    aside.remove();
+    folder_->remove();
+    removeJournal(dataFolder);
 }
 
 } // namespace backup

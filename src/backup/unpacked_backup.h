@@ -1,9 +1,11 @@
 #pragma once
 
 #include "contents.h"
+#include "leftovers.h"
 
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace backup {
@@ -21,17 +23,25 @@ public:
 
     const Manifest& manifest() const { return manifest_; }
 
+    // One rename of the swap, from and to; true when it was made.
+    using Rename = std::function<bool(const QString& from, const QString& to)>;
+
     // Puts the unpacked tables and pictures in place of the data folder's by
-    // renaming within the folder's disk. Should a rename fail, every file moved
-    // so far is put back, and Failure says why. Files of the data folder that are
-    // no table or picture (the lock file, ...) stay as they are.
-    void swapInto(const QString& dataFolder);
+    // renaming within the folder's disk, after writing the renames into the folder's
+    // journal (see restore_journal.h), so a swap cut short is finished at the next
+    // start. Should a rename fail, every file moved so far is put back, and Failure
+    // says why. Files of the data folder that are no table or picture (the lock
+    // file, ...) stay as they are. `savedBackup` is the archive that holds the data
+    // replaced; `rename` makes each rename (the system's when empty).
+    void swapInto(const QString& dataFolder, const QString& savedBackup = {},
+                  const Rename& rename = {});
 
 private:
     void unpack(const QString& archive);
     void checkTables() const;
 
     std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<FolderClaim> claim_; // of folder_
     Manifest manifest_;
 };
 

@@ -35,8 +35,12 @@ ZipReader::ZipReader(const QString& path)
     la_.archive_read_support_format_zip_seekable(archive_);
     if (la_.archive_read_open_filename(archive_, QFile::encodeName(path).constData(), 1 << 16) !=
         ARCHIVE_OK) {
+        // A refused file: the destructor does not run for a constructor that throws.
+        const QString words = QString::fromUtf8(la_.archive_error_string(archive_));
+        la_.archive_read_free(archive_);
+        archive_ = nullptr;
         if (!QFile::exists(path))
-            failRead(path, QString::fromUtf8(la_.archive_error_string(archive_)));
+            failRead(path, words);
         failDamaged();
     }
 }

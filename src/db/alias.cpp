@@ -53,8 +53,8 @@ bool readableLine(QByteArrayView line) {
 QByteArray contentOf(const QString& file) {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
-        throw EngineError(CorruptFile, QStringLiteral("The alias file %1 cannot be read: %2")
-                                           .arg(QDir::toNativeSeparators(file), in.errorString()));
+        throw EngineError(ErrorKind::AliasFileUnreadable,
+                          {.path = QDir::toNativeSeparators(file), .detail = in.errorString()});
     return in.readAll();
 }
 
@@ -74,11 +74,9 @@ void checkReadable(const QString& file, QByteArray content) {
         if (line.endsWith('\r'))
             line.chop(1);
         if (!readableLine(line))
-            throw EngineError(CorruptFile,
-                              QStringLiteral("The alias file %1 cannot be read: line %2 is not "
-                                             "a section, a setting or a comment.")
-                                  .arg(QDir::toNativeSeparators(file))
-                                  .arg(number));
+            throw EngineError(
+                ErrorKind::AliasLineUnreadable,
+                {.path = QDir::toNativeSeparators(file), .limit = QString::number(number)});
     }
 }
 
@@ -131,26 +129,28 @@ bool exists(const QString& alias) {
 QString path(const QString& alias) {
     const QString file = aliasFilePath();
     if (!QFileInfo::exists(file))
-        throw EngineError(NotFound, QStringLiteral("Unknown database alias '%1': the alias file %2 "
-                                                   "does not exist.")
-                                        .arg(alias, file));
+        throw EngineError(ErrorKind::AliasFileMissing,
+                          {.path = QDir::toNativeSeparators(file), .value = alias});
     const QByteArray content = contentOf(file);
     if (const std::optional<QString> folder = foundFolder(file, content, alias))
         return *folder;
     checkReadable(file, content);
     QSettings settings(file, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
-        throw EngineError(CorruptFile,
-                          QStringLiteral("The alias file %1 cannot be read.").arg(file));
+        throw EngineError(ErrorKind::AliasFileUnreadable,
+                          {.path = QDir::toNativeSeparators(file),
+                           .detail = settings.status() == QSettings::AccessError
+                                         ? QStringLiteral("QSettings::AccessError")
+                                         : QStringLiteral("QSettings::FormatError")});
     const QString group = groupOf(settings, alias);
     if (group.isEmpty())
-        throw EngineError(
-            NotFound, QStringLiteral("Unknown database alias '%1' (not in %2).").arg(alias, file));
+        throw EngineError(ErrorKind::AliasUnknown,
+                          {.path = QDir::toNativeSeparators(file), .value = alias});
     settings.beginGroup(group);
     const QString folder = settings.value(kPathKey).toString();
     if (folder.isEmpty())
-        throw EngineError(NotFound,
-                          QStringLiteral("The database alias '%1' has no PATH.").arg(alias));
+        throw EngineError(ErrorKind::AliasWithoutFolder,
+                          {.path = QDir::toNativeSeparators(file), .value = alias});
     keepFound(file, content, alias, folder);
     return folder;
 }
@@ -185,8 +185,8 @@ void setParameter(const QString& alias, const QString& key, const QString& value
         settings.endGroup();
         settings.sync();
         if (settings.status() != QSettings::NoError)
-            throw EngineError(StorageFailure,
-                              QStringLiteral("The alias file %1 cannot be written.").arg(file));
+            throw EngineError(ErrorKind::AliasFileNotWritable,
+                              {.path = QDir::toNativeSeparators(file)});
     }
     try {
         checkReadable(file);
@@ -196,12 +196,10 @@ void setParameter(const QString& alias, const QString& key, const QString& value
             QFile::remove(file);
         else if (!back.open(QIODevice::WriteOnly) || back.write(before) != before.size() ||
                  !back.commit())
-            throw EngineError(StorageFailure,
-                              QStringLiteral("The alias file %1 cannot be written.").arg(file));
-        throw EngineError(CorruptFile,
-                          QStringLiteral("The alias file %1 cannot be changed: its other lines "
-                                         "would no longer read back.")
-                              .arg(QDir::toNativeSeparators(file)));
+            throw EngineError(ErrorKind::AliasFileNotWritable,
+                              {.path = QDir::toNativeSeparators(file)});
+        throw EngineError(ErrorKind::AliasFileNotChangeable,
+                          {.path = QDir::toNativeSeparators(file)});
     }
 }
 

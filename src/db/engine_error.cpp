@@ -11,6 +11,20 @@ const char* kindName(ErrorKind kind) {
         return "Engine error";
     case ErrorKind::DataFolderMissing:
         return "Data folder missing";
+    case ErrorKind::AliasFileMissing:
+        return "Alias file missing";
+    case ErrorKind::AliasUnknown:
+        return "Unknown database alias";
+    case ErrorKind::AliasWithoutFolder:
+        return "Database alias without PATH";
+    case ErrorKind::AliasFileUnreadable:
+        return "Alias file cannot be read";
+    case ErrorKind::AliasLineUnreadable:
+        return "Alias file line is not a section, a setting or a comment";
+    case ErrorKind::AliasFileNotWritable:
+        return "Alias file cannot be written";
+    case ErrorKind::AliasFileNotChangeable:
+        return "Alias file cannot be changed: its other lines would no longer read back";
     case ErrorKind::TableFileMissing:
         return "Table file missing";
     case ErrorKind::TableFileUnreadable:
@@ -21,6 +35,8 @@ const char* kindName(ErrorKind kind) {
         return "Table ambiguous";
     case ErrorKind::FieldMissing:
         return "Field missing";
+    case ErrorKind::SchemaNotOurs:
+        return "Table file not made by this program";
     case ErrorKind::NotOpen:
         return "Table not open";
     case ErrorKind::NotEditing:
@@ -107,6 +123,9 @@ QString logMessage(ErrorKind kind, const ErrorValues& v) {
 int errorCodeOf(ErrorKind kind) {
     switch (kind) {
     case ErrorKind::DataFolderMissing:
+    case ErrorKind::AliasFileMissing:
+    case ErrorKind::AliasUnknown:
+    case ErrorKind::AliasWithoutFolder:
     case ErrorKind::TableFileMissing:
     case ErrorKind::TableFileUnreadable:
     case ErrorKind::FieldMissing:
@@ -114,6 +133,10 @@ int errorCodeOf(ErrorKind kind) {
         return NotFound;
     case ErrorKind::TableDamaged:
     case ErrorKind::TableAmbiguous:
+    case ErrorKind::SchemaNotOurs:
+    case ErrorKind::AliasFileUnreadable:
+    case ErrorKind::AliasLineUnreadable:
+    case ErrorKind::AliasFileNotChangeable:
         return CorruptFile;
     case ErrorKind::NotOpen:
     case ErrorKind::NotEditing:
@@ -139,6 +162,7 @@ int errorCodeOf(ErrorKind kind) {
     case ErrorKind::Locked:
         return Locked;
     case ErrorKind::WriteFailed:
+    case ErrorKind::AliasFileNotWritable:
         return StorageFailure;
     case ErrorKind::FilterSyntax:
         return FilterSyntax;

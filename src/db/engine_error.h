@@ -32,11 +32,19 @@ enum ErrorCode : int {
 enum class ErrorKind {
     Other, // only the fallback message is known
     DataFolderMissing,
+    AliasFileMissing,       // {path} the alias file, {value} the alias looked up
+    AliasUnknown,           // {path} the alias file, {value} the alias
+    AliasWithoutFolder,     // {path} the alias file, {value} the alias
+    AliasFileUnreadable,    // {path} the alias file, {detail} the system's words
+    AliasLineUnreadable,    // {path} the alias file, {limit} the line's number
+    AliasFileNotWritable,   // {path} the alias file
+    AliasFileNotChangeable, // {path}: its other lines would no longer read back
     TableFileMissing,
     TableFileUnreadable,
     TableDamaged,
     TableAmbiguous, // a file with several tables, none named after it
     FieldMissing,
+    SchemaNotOurs, // a table file holding more or other than the table it is opened as
     NotOpen,
     NotEditing,
     NoRows,

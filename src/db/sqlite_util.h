@@ -10,6 +10,11 @@ namespace db::sqlite {
 // thread before others open files.
 void configureOnce();
 
+// Closes the ways a file written by someone else could run code of its own on this
+// connection: no triggers or views are run, schema functions are limited to the
+// harmless ones, and the schema cannot be written through SQL.
+void makeDefensive(sqlite3* db);
+
 QString quoted(const QString& identifier);
 QString errorText(sqlite3* db);
 // Runs one statement that returns no rows.

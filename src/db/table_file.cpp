@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace db {
 
@@ -76,6 +77,7 @@ void TableFile::openFile(const QFileInfo& info) {
         openConnection(path_, true);
     }
     findTable();
+    checkSchema();
     matchFields();
     if (readOnly_ == ReadOnlyCause::None) {
         sqlite::exec(db_, QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -97,6 +99,7 @@ void TableFile::openConnection(const QString& path, bool immutable) {
                       SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(name.constData(), &db_, flags, nullptr) != SQLITE_OK)
         failOpen();
+    sqlite::makeDefensive(db_);
     sqlite3_busy_timeout(db_, 2000);
     // The rows are read once, in one pass, and kept in memory: a small page cache does.
     sqlite3_exec(db_, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
@@ -131,23 +134,121 @@ void TableFile::findTable() {
         throw EngineError(ErrorKind::TableAmbiguous, withValue(names.join(QStringLiteral(", "))));
 }
 
+namespace {
+
+// The type affinity SQLite gives a column declared with this type name.
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+
+Affinity affinityOf(const QString& declared) {
+    const QString type = declared.toUpper();
+    if (type.contains(QLatin1String("INT")))
+        return Affinity::Integer;
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) ||
+        type.contains(QLatin1String("TEXT")))
+        return Affinity::Text;
+    if (type.isEmpty() || type.contains(QLatin1String("BLOB")))
+        return Affinity::Blob;
+    if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA")) ||
+        type.contains(QLatin1String("DOUB")))
+        return Affinity::Real;
+    return Affinity::Numeric;
+}
+
+QString named(const char* what, const QString& name) {
+    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(what), name);
+}
+
+} // namespace
+
+void TableFile::refuseSchema(const QString& found) const {
+    throw EngineError(ErrorKind::SchemaNotOurs, withValue(found));
+}
+
+void TableFile::checkSchema() {
+    // Nothing but the table and the index of its primary key: a trigger, a view, another
+    // table or index in a file written by someone else is never taken in.
+    QStringList keyIndexes;
+    {
+        Statement list(db_, QStringLiteral("PRAGMA index_list(%1)").arg(quoted(sqlTable_)));
+        if (!list.ok())
+            failOpen();
+        while (sqlite3_step(list.get()) == SQLITE_ROW)
+            if (list.text(3) == QLatin1String("pk"))
+                keyIndexes << list.text(1);
+    }
+    Statement objects(db_, QStringLiteral("SELECT type, name, sql FROM sqlite_master"));
+    if (!objects.ok())
+        failOpen();
+    int rc;
+    while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        const QString type = objects.text(0);
+        const QString name = objects.text(1);
+        const QString sql = objects.text(2).simplified();
+        if (type == QLatin1String("table") && name == sqlTable_) {
+            if (sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+                refuseSchema(named("virtual table", name));
+            continue;
+        }
+        if (type == QLatin1String("index") && keyIndexes.contains(name))
+            continue;
+        refuseSchema(named(type.toUtf8().constData(), name));
+    }
+    if (rc != SQLITE_DONE)
+        failOpen();
+}
+
 void TableFile::matchFields() {
-    // Match the declared fields to the file's columns, ignoring letter case.
-    QStringList fileColumns;
-    Statement info(db_, QStringLiteral("PRAGMA table_info(%1)").arg(quoted(sqlTable_)));
+    // The file's columns must be the declared fields (ignoring letter case and order),
+    // each of its field's kind, keyed by the declared key.
+    struct Column {
+        QString name;
+        QString type;
+        int keyPosition; // 0 when not in the primary key
+        bool matched = false;
+    };
+    std::vector<Column> fileColumns;
+    Statement info(db_, QStringLiteral("PRAGMA table_xinfo(%1)").arg(quoted(sqlTable_)));
     if (!info.ok())
         failOpen();
-    while (sqlite3_step(info.get()) == SQLITE_ROW)
-        fileColumns << info.text(1);
+    while (sqlite3_step(info.get()) == SQLITE_ROW) {
+        if (sqlite3_column_int(info.get(), 6) != 0)
+            refuseSchema(named("generated column", info.text(1)));
+        fileColumns.push_back({info.text(1), info.text(2), sqlite3_column_int(info.get(), 5)});
+    }
     QStringList columns;
     for (FieldDef& f : fields_) {
-        const auto it = std::find_if(fileColumns.begin(), fileColumns.end(), [&](const QString& c) {
-            return c.compare(f.name, Qt::CaseInsensitive) == 0;
+        const auto it = std::find_if(fileColumns.begin(), fileColumns.end(), [&](const Column& c) {
+            return c.name.compare(f.name, Qt::CaseInsensitive) == 0;
         });
         if (it == fileColumns.end())
             throw EngineError(ErrorKind::FieldMissing, withField(f.name));
-        f.name = *it;
+        if (affinityOf(it->type) != affinityOf(sqlTypeName(f.type)))
+            refuseSchema(QStringLiteral("%1 (%2)").arg(named("column", it->name), it->type));
+        it->matched = true;
+        f.name = it->name;
         columns << quoted(f.name);
+    }
+    for (const Column& c : fileColumns)
+        if (!c.matched)
+            refuseSchema(named("column", c.name));
+    std::vector<const Column*> fileKey;
+    for (const Column& c : fileColumns)
+        if (c.keyPosition > 0)
+            fileKey.push_back(&c);
+    std::sort(fileKey.begin(), fileKey.end(),
+              [](const Column* a, const Column* b) { return a->keyPosition < b->keyPosition; });
+    // A table that names its rows by their row id asks for no key.
+    bool sameKey = keyFields_.empty() || fileKey.size() == keyFields_.size();
+    for (size_t i = 0; sameKey && !keyFields_.empty() && i < fileKey.size(); ++i)
+        sameKey = fileKey[i]->name.compare(fields_[keyFields_[i]].name, Qt::CaseInsensitive) == 0;
+    if (!sameKey) {
+        QStringList names;
+        for (const Column* c : fileKey)
+            names << c->name;
+        refuseSchema(
+            names.isEmpty()
+                ? QStringLiteral("no primary key")
+                : QStringLiteral("primary key (%1)").arg(names.join(QStringLiteral(", "))));
     }
     columnList_ = columns.join(QLatin1Char(','));
 }

@@ -48,7 +48,8 @@ public:
         bool operator==(const Request&) const = default;
     };
 
-    // Opens an existing table file whose table has (at least) the given fields;
+    // Opens an existing table file whose table has exactly the given fields (of their
+    // kinds, keyed by `keyFields`) and nothing else besides its key's index;
     // read-only when `readOnly` is not None or when the file or its folder cannot be
     // written. `keyFields` are the indexes of the fields that name a row. Throws
     // EngineError naming what is missing or unreadable; creates no file.
@@ -108,7 +109,9 @@ private:
     void closeConnection();
     void writeBackJournal();
     void findTable();
+    void checkSchema();
     void matchFields();
+    [[noreturn]] void refuseSchema(const QString& found) const;
     void requireWritable() const;
     sqlite3_stmt* prepare(const QString& sql);
     void bindValue(sqlite3_stmt* stmt, int slot, FieldType type, const QVariant& canonical);

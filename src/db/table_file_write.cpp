@@ -66,7 +66,12 @@ void TableFile::create(const QString& path, const std::vector<FieldDef>& fields,
 
     if (!rows.empty()) {
         try {
-            TableFile table(temp, fields);
+            std::vector<int> keyFields;
+            for (const QString& k : primaryKey)
+                for (size_t i = 0; i < fields.size(); ++i)
+                    if (fields[i].name == k)
+                        keyFields.push_back(int(i));
+            TableFile table(temp, fields, keyFields);
             table.execute(QStringLiteral("BEGIN"));
             QStringList marks;
             for (size_t i = 0; i < fields.size(); ++i)

@@ -24,6 +24,53 @@ const KindText kMessages[] = {
       "Datamappen {path} for aliaset '{value}' finnes ikke.",
       "Datamappen {path} för aliaset '{value}' finns inte.",
       "Der Datenordner {path} des Alias '{value}' existiert nicht."}},
+    {ErrorKind::AliasFileMissing,
+     {"Databasealiaset '{value}' er ukendt: aliasfilen {path} findes ikke.",
+      "The database alias '{value}' is unknown: the alias file {path} does not exist.",
+      "Databasealiaset '{value}' er ukjent: aliasfilen {path} finnes ikke.",
+      "Databasaliaset '{value}' är okänt: aliasfilen {path} finns inte.",
+      "Der Datenbank-Alias '{value}' ist unbekannt: Die Alias-Datei {path} existiert nicht."}},
+    {ErrorKind::AliasUnknown,
+     {"Databasealiaset '{value}' findes ikke i aliasfilen {path}.",
+      "The database alias '{value}' is not in the alias file {path}.",
+      "Databasealiaset '{value}' finnes ikke i aliasfilen {path}.",
+      "Databasaliaset '{value}' finns inte i aliasfilen {path}.",
+      "Der Datenbank-Alias '{value}' ist nicht in der Alias-Datei {path} enthalten."}},
+    {ErrorKind::AliasWithoutFolder,
+     {"Databasealiaset '{value}' i aliasfilen {path} angiver ingen datamappe (PATH).",
+      "The database alias '{value}' in the alias file {path} names no data folder (PATH).",
+      "Databasealiaset '{value}' i aliasfilen {path} angir ingen datamappe (PATH).",
+      "Databasaliaset '{value}' i aliasfilen {path} anger ingen datamapp (PATH).",
+      "Der Datenbank-Alias '{value}' in der Alias-Datei {path} nennt keinen Datenordner "
+      "(PATH)."}},
+    {ErrorKind::AliasFileUnreadable,
+     {"Aliasfilen {path} kan ikke læses ({detail}).",
+      "The alias file {path} cannot be read ({detail}).",
+      "Aliasfilen {path} kan ikke leses ({detail}).",
+      "Aliasfilen {path} kan inte läsas ({detail}).",
+      "Die Alias-Datei {path} kann nicht gelesen werden ({detail})."}},
+    {ErrorKind::AliasLineUnreadable,
+     {"Aliasfilen {path} kan ikke læses: linje {limit} er hverken en sektion, en indstilling "
+      "eller en kommentar.",
+      "The alias file {path} cannot be read: line {limit} is not a section, a setting or a "
+      "comment.",
+      "Aliasfilen {path} kan ikke leses: linje {limit} er verken en seksjon, en innstilling "
+      "eller en kommentar.",
+      "Aliasfilen {path} kan inte läsas: rad {limit} är varken en sektion, en inställning eller "
+      "en kommentar.",
+      "Die Alias-Datei {path} kann nicht gelesen werden: Zeile {limit} ist weder ein Abschnitt "
+      "noch eine Einstellung noch ein Kommentar."}},
+    {ErrorKind::AliasFileNotWritable,
+     {"Aliasfilen {path} kan ikke skrives.", "The alias file {path} cannot be written.",
+      "Aliasfilen {path} kan ikke skrives.", "Aliasfilen {path} kan inte skrivas.",
+      "Die Alias-Datei {path} kann nicht geschrieben werden."}},
+    {ErrorKind::AliasFileNotChangeable,
+     {"Aliasfilen {path} kan ikke ændres: dens øvrige linjer ville ikke længere kunne læses.",
+      "The alias file {path} cannot be changed: its other lines would no longer read back.",
+      "Aliasfilen {path} kan ikke endres: de andre linjene ville ikke lenger kunne leses.",
+      "Aliasfilen {path} kan inte ändras: dess övriga rader skulle inte längre kunna läsas.",
+      "Die Alias-Datei {path} kann nicht geändert werden: Ihre übrigen Zeilen wären dann nicht "
+      "mehr lesbar."}},
     {ErrorKind::TableFileMissing,
      {"Tabelfilen {path} findes ikke.", "The table file {path} does not exist.",
       "Tabellfilen {path} finnes ikke.", "Tabellfilen {path} finns inte.",
@@ -54,6 +101,17 @@ const KindText kMessages[] = {
       "filens namn.",
       "Die Tabellendatei {path} enthält mehrere Tabellen ({value}), und keine davon allein "
       "trägt den Namen der Datei."}},
+    {ErrorKind::SchemaNotOurs,
+     {"Tabelfilen {path} åbnes ikke, fordi den ikke er opbygget som Zudevs tabel {table}: den "
+      "indeholder {value}.",
+      "The table file {path} is not opened, as it is not built as Zudev's table {table}: it "
+      "holds {value}.",
+      "Tabellfilen {path} åpnes ikke, fordi den ikke er bygget opp som Zudevs tabell {table}: "
+      "den inneholder {value}.",
+      "Tabellfilen {path} öppnas inte, eftersom den inte är uppbyggd som Zudevs tabell {table}: "
+      "den innehåller {value}.",
+      "Die Tabellendatei {path} wird nicht geöffnet, da sie nicht wie Zudevs Tabelle {table} "
+      "aufgebaut ist: sie enthält {value}."}},
     {ErrorKind::FieldMissing,
      {"Tabellen {table} har intet felt '{field}'.", "The table {table} has no field '{field}'.",
       "Tabellen {table} har ikke noe felt '{field}'.", "Tabellen {table} har inget fält '{field}'.",

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
 
 namespace os {
 
@@ -20,10 +23,38 @@ QString DataFolderLock::fileName() {
     return QStringLiteral("Zudev.lock");
 }
 
+namespace {
+
+// Whether the program that wrote a lock of this machine still runs: its process
+// lives and runs the program the lock names (a process id may have been given to
+// another program since).
+bool stillRuns(qint64 pid, const QString& program) {
+    if (pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno != EPERM))
+        return false;
+    const QString running =
+        QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName();
+    return program.isEmpty() || running.isEmpty() ||
+           running.compare(program, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 DataFolderLock::Result DataFolderLock::tryTake() {
     if (lock_->tryLock(0))
         return Result::Taken;
-    return lock_->error() == QLockFile::LockFailedError ? Result::Held : Result::NotPossible;
+    if (lock_->error() != QLockFile::LockFailedError)
+        return Result::NotPossible;
+    // A lock left by a program of this machine that has gone, which could not be
+    // taken over because the folder cannot be written: nobody holds the data, and
+    // nothing can be written there.
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (!holder().uncheckable && lock_->getLockInfo(&pid, &host, &program) &&
+        !stillRuns(pid, program) &&
+        ::access(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(), W_OK) != 0)
+        return Result::NotPossible;
+    return Result::Held;
 }
 
 bool DataFolderLock::isTaken() const {

@@ -30,7 +30,8 @@ public:
     enum class Result {
         Taken,       // this program is the writer
         Held,        // another program holds it: see holder()
-        NotPossible, // the lock file cannot be made: see error()
+        NotPossible, // the lock file cannot be made (or one left by a program that has
+                     // gone cannot be replaced): see error()
     };
 
     // The lock file "Zudev.lock" in `folder`.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -122,6 +123,9 @@ public:
         , fd_(std::move(fd))
         , notifier_(fd_.get(), QSocketNotifier::Read, this) {
         connect(&notifier_, &QSocketNotifier::activated, this, &Connection::readWaiting);
+        idle_.setSingleShot(true);
+        connect(&idle_, &QTimer::timeout, this, &Connection::done);
+        idle_.start(listener.idleMs_);
     }
 
     void readWaiting() {
@@ -149,12 +153,14 @@ public:
 private:
     void done() {
         notifier_.setEnabled(false);
+        idle_.stop();
         deleteLater();
     }
 
     Listener& listener_;
     Descriptor fd_;
     QSocketNotifier notifier_;
+    QTimer idle_;
     QByteArray received_;
 };
 

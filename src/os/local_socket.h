@@ -64,6 +64,10 @@ public:
     Listener(Replier replier, qint64 longestRequest, QObject* parent = nullptr);
     ~Listener() override;
 
+    // A connection whose first line has not come within this time is closed, so
+    // connections that say nothing do not pile up (5 seconds unless set).
+    void setIdleTimeout(int ms) { idleMs_ = ms; }
+
     // Listens at the path, removing a socket file left there; false with the
     // reason in error() when it cannot.
     bool listen(const QString& path);
@@ -76,6 +80,7 @@ private:
 
     Replier replier_;
     qint64 longestRequest_;
+    int idleMs_ = 5000;
     QString path_;
     dev_t device_ = 0;
     ino_t inode_ = 0;

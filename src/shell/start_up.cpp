@@ -1,5 +1,6 @@
 #include "start_up.h"
 
+#include "backup/commands.h"
 #include "data/data_folder.h"
 #include "data/dm.h"
 #include "db/alias.h"
@@ -97,8 +98,10 @@ void DataFolderStart::prepareAhead() {
         // The lock itself is only taken by open(), after the single-instance check:
         // a copy that then ends must not have held it meanwhile. Where no lock file
         // is in the folder, the files are opened for the writer this copy will
-        // likely be; the tables of a copy that only looks take none of them.
-        if (!found_->folder || QFileInfo::exists(lock_->filePath()))
+        // likely be; the tables of a copy that only looks take none of them. A restore
+        // cut short is finished first by open(), which moves the files.
+        if (!found_->folder || QFileInfo::exists(lock_->filePath()) ||
+            backup::restoreUnfinished(alias_))
             return;
         try {
             tablesAhead_ = TDM::openTablesAhead();
@@ -140,6 +143,7 @@ DataFolderStart::Outcome DataFolderStart::open() {
 
     switch (lockTaken_ ? *lockTaken_ : lock_->tryTake()) {
     case os::DataFolderLock::Result::Taken:
+        backup::tidyAtStart(alias_);
         return Outcome::Write;
     case os::DataFolderLock::Result::Held:
         return askHeld();
@@ -209,6 +213,7 @@ DataFolderStart::Outcome DataFolderStart::askHeld() {
             continue;
         if (lock_->breakAndTake() == os::DataFolderLock::Result::Taken) {
             db::setAliasReadOnly(alias_, db::ReadOnlyCause::None);
+            backup::tidyAtStart(alias_);
             return Outcome::Write;
         }
     }

@@ -82,6 +82,9 @@ restarted=$(window_of Verdalo) || fail "the program did not start again"
 new_pid=$(xdotool getwindowpid "$restarted")
 [ -n "$new_pid" ] && [ "$new_pid" != "$pid" ] || fail "no new copy of the program"
 [ -z "$(plants "$data")" ] || fail "the data holds $(plants "$data") after the restore"
+[ ! -e "$data/.gendannelse.journal" ] || fail "the restore's journal stayed in the data folder"
+left=$(find "$data" -mindepth 1 -maxdepth 1 \( -name '.gendannelse-*' -o -name '.erstattet-*' \))
+[ -z "$left" ] || fail "the restore left $left behind"
 
 newest=$(ls -t "$backups"/Verdalo-*.zip | head -n 1)
 [ "$newest" != "$archive" ] || fail "the current data was not saved first"
@@ -98,4 +101,44 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 kill -0 "$new_pid" 2>/dev/null && { kill "$new_pid"; fail "the restarted copy did not end"; }
+
+# --- third run: a restore killed halfway through its swap, as the swap's journal
+# and folders stand after five of its renames; the start finishes it and says so ---
+python3 - "$archive" "$data" <<'PY' || fail "the interrupted restore could not be set up"
+import os, sys, zipfile
+archive, data = sys.argv[1:]
+restored, replaced = ".gendannelse-e2e000", ".erstattet-e2e000"
+for folder in (restored, replaced):
+    os.makedirs(os.path.join(data, folder))
+with zipfile.ZipFile(archive) as z:
+    for name in z.namelist():
+        if name != "Verdalo-sikkerhedskopi.txt":
+            z.extract(name, os.path.join(data, restored))
+names = ["Regnr.db", "Planter.db", "Zudev.DB", "Haveregnr.db", "Familie.db", "Plantetype.db",
+         "Materialer.db", "Navne.db", "Config.DB", "Billeder"]
+moves = [(n + s, replaced + "/" + n + s) for n in names for s in ("", "-wal", "-shm", "-journal")
+         if os.path.lexists(os.path.join(data, n + s))]
+moves += [(restored + "/" + n, n) for n in names if os.path.exists(os.path.join(data, restored, n))]
+with open(os.path.join(data, ".gendannelse.journal"), "w") as j:
+    j.write("Verdalo gendannelse 1\ngendannet=%s\nerstattet=%s\nkopi=%s\n" % (restored, replaced, archive))
+    j.writelines("flyt=%s\t%s\n" % m for m in moves)
+    j.write("slut\n")
+for source, target in moves[:5]:
+    os.rename(os.path.join(data, source), os.path.join(data, target))
+PY
+[ -e "$data/Regnr.db" ] && fail "the set-up left Regnr.db in place"
+start_zudev
+answer_box "the finished restore"
+window=$(window_of Verdalo) || fail "no main window after the finished restore"
+[ -z "$(plants "$data")" ] || fail "the data holds $(plants "$data") after the finished restore"
+for table in Regnr.db Planter.db Zudev.DB Haveregnr.db Familie.db Plantetype.db Materialer.db \
+  Navne.db Config.DB; do
+  [ -f "$data/$table" ] || fail "$table is missing after the finished restore"
+done
+[ ! -e "$data/.gendannelse.journal" ] || fail "the journal stayed after the finished restore"
+left=$(find "$data" -mindepth 1 -maxdepth 1 \( -name '.gendannelse-*' -o -name '.erstattet-*' \))
+[ -z "$left" ] || fail "the finished restore left $left behind"
+click "$window" 565 555 # "Afslut"
+expect_program_end
+
 echo "backup and restore through the menu: $(ls "$backups" | wc -l) backups"

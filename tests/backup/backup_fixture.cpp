@@ -1,6 +1,11 @@
 #include "backup_fixture.h"
 
+#include "backup/unpacked_backup.h"
+
+#include <cstdio>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace backup_testing {
 
@@ -19,6 +24,31 @@ QStringList plantNames(const QString& dataFolder) {
     }
     sqlite3_close(db);
     return names;
+}
+
+bool swapKilledAt(const QString& archive, const QString& folder, int killAt) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int renames = 0;
+        try {
+            backup::UnpackedBackup unpacked(archive, folder);
+            unpacked.swapInto(folder, QStringLiteral("/kopier/gemt.zip"),
+                              [&](const QString& from, const QString& to) {
+                                  if (renames++ == killAt)
+                                      ::_exit(3);
+                                  return std::rename(QFile::encodeName(from).constData(),
+                                                     QFile::encodeName(to).constData()) == 0;
+                              });
+        } catch (...) {
+            ::_exit(4);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3))
+        << "the child ended with " << status;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 3;
 }
 
 void BackupTest::SetUp() {

@@ -104,6 +104,11 @@ inline std::vector<ZipEntry> readZip(const QString& path) {
     return entries;
 }
 
+// Unpacks the archive and swaps it into the folder in a child process, which dies
+// as a kill would (no destructor, no clean-up) before its rename number `killAt`
+// (never when -1). Returns whether the child was killed before it finished.
+bool swapKilledAt(const QString& archive, const QString& folder, int killAt);
+
 // The plants' names in key order, read from the table file as another tool would.
 QStringList plantNames(const QString& dataFolder);
 

@@ -6,6 +6,7 @@
 #include "backup_fixture.h"
 
 #include <QDateTime>
+#include <sqlite3.h>
 
 using namespace backup_testing;
 
@@ -192,6 +193,49 @@ TEST_F(BackupTest, BadArchivesAreRefusedAndChangeNothing) {
                               if (e.name == "Planter.db")
                                   e.bytes = families;
                       }));
+         }},
+        {"a table carrying a trigger",
+         "Planter.db i den er ikke opbygget som Zudevs egen: den "
+         "indeholder trigger \"slet\"",
+         [&](const QString& p) {
+             const QString copy = backups + "/med-trigger.db";
+             QFile::remove(copy);
+             QFile::copy(folder + "/Planter.db", copy);
+             sqlite3* other = nullptr;
+             sqlite3_open(QFile::encodeName(copy).constData(), &other);
+             sqlite3_exec(other,
+                          "PRAGMA journal_mode=DELETE; CREATE TRIGGER slet AFTER INSERT ON Planter "
+                          "BEGIN DELETE FROM Planter WHERE Regnr <> new.Regnr; END",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(other);
+             const QByteArray withTrigger = readFile(copy);
+             writeZip(p, tampered([withTrigger](std::vector<ZipEntry>& f) {
+                          for (ZipEntry& e : f)
+                              if (e.name == "Planter.db")
+                                  e.bytes = withTrigger;
+                      }));
+         }},
+        // A size past any disk: the list disagrees with the entry, which is what the
+        // user is told (not that the disk is too small).
+        {"a list of contents with a size beyond any disk", "»Billeder/Plante1.jpg« i den",
+         [&](const QString& p) {
+             std::vector<ZipEntry> files(goodEntries.begin() + 1, goodEntries.end());
+             backup::Manifest m{QDateTime::currentDateTimeUtc(), {}};
+             for (const ZipEntry& f : files)
+                 m.files.push_back({f.name, f.name == "Billeder/Plante1.jpg" ? (qint64(1) << 62)
+                                                                             : f.bytes.size()});
+             std::vector<ZipEntry> all{{backup::kManifestName, backup::manifestText(m)}};
+             all.insert(all.end(), files.begin(), files.end());
+             writeZip(p, all);
+         }},
+        {"a listed picture that is not in it", "»Billeder/Plante7.jpg«",
+         [&](const QString& p) {
+             std::vector<ZipEntry> files(goodEntries.begin() + 1, goodEntries.end());
+             std::vector<ZipEntry> listed = files;
+             listed.push_back({"Billeder/Plante7.jpg", "x"});
+             std::vector<ZipEntry> all{{backup::kManifestName, manifestFor(listed)}};
+             all.insert(all.end(), files.begin(), files.end());
+             writeZip(p, all);
          }},
         {"a size that differs from the list", "indholdsliste",
          [&](const QString& p) {

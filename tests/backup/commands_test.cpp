@@ -11,6 +11,7 @@
 #include "data/program_settings.h"
 #include "db/access.h"
 #include "kit/engine_messages.h"
+#include "kit/language.h"
 #include "kit/testing/scripted_dialogs.h"
 
 using namespace backup_testing;
@@ -125,6 +126,45 @@ TEST_F(CommandsTest, RestoreIsRefusedWhileAnotherProgramHoldsTheData) {
     EXPECT_EQ(dialogs->texts(kit::MessageIcon::Warning),
               QStringList{kit::readOnlyMessage(db::ReadOnlyCause::HeldByOtherProgram)});
     EXPECT_TRUE(dialogs->fileRequests.empty());
+}
+
+// A start after a restore was killed halfway through its swap finishes it before the
+// tables open and says so in the user's language; the garden then opens whole.
+TEST_F(CommandsTest, AStartFinishesARestoreKilledHalfwayAndSaysSo) {
+    const QString archive = backup::makeBackup(folder, backups);
+    postPlant("Lilje");
+    dm->closeTables();
+    ASSERT_TRUE(swapKilledAt(archive, folder, 6));
+    ASSERT_TRUE(backup::restoreUnfinished("Zudev"));
+    // The message follows the language stored in the garden (Danish), not the one
+    // the program happens to have.
+    kit::setInterfaceLanguage(0);
+
+    backup::tidyAtStart("Zudev");
+    EXPECT_FALSE(backup::restoreUnfinished("Zudev"));
+    const QStringList told = dialogs->texts(kit::MessageIcon::Information);
+    ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+    EXPECT_TRUE(told[0].contains("gjort færdig")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators("/kopier/gemt.zip")));
+    EXPECT_EQ(plantNames(folder), QStringList({"Rose", "Tulipan"}));
+    EXPECT_TRUE(QDir(folder).entryList({".*-*"}, QDir::Hidden | QDir::Dirs).isEmpty());
+    dm = std::make_unique<TDM>();
+    for (db::Table* table : dm->tablesInOpeningOrder())
+        table->open();
+    EXPECT_EQ(dm->PlanteTable->recordCount(), 2);
+
+    // Nothing to tell at the next start.
+    dialogs->clear();
+    backup::tidyAtStart("Zudev");
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// Before a backup, the table copies a killed backup left beside the archives go.
+TEST_F(CommandsTest, ABackupFirstRemovesTheCopiesAKilledBackupLeft) {
+    writeFile(backups + "/.Verdalo-AbCdEf/Planter.db", "halv kopi");
+    backup::backupNow("Zudev");
+    EXPECT_FALSE(QFileInfo::exists(backups + "/.Verdalo-AbCdEf"));
+    EXPECT_EQ(backup::ourArchives(backups).size(), 1);
 }
 
 // Answering No changes nothing; Yes saves the current data as a backup, puts the

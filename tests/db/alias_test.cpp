@@ -1,5 +1,6 @@
 #include "db/alias.h"
 #include "db/engine_error.h"
+#include "kit/engine_messages.h"
 #include "test_home.h"
 
 #include <QDir>
@@ -69,9 +70,11 @@ TEST(AliasTest, AFileThatCannotBeReadIsRefusedNamingTheLine) {
             ADD_FAILURE() << "read";
         } catch (const db::EngineError& e) {
             EXPECT_EQ(e.errorCode(), db::CorruptFile);
-            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(db::alias::aliasFilePath())));
-            EXPECT_TRUE(e.message().contains(QStringLiteral("line %1 ").arg(c.line)))
-                << e.message().toStdString();
+            // Told in the interface language, naming the file and the line.
+            const QString shown = kit::engineMessage(e, -1);
+            EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(db::alias::aliasFilePath())));
+            EXPECT_TRUE(shown.contains(QStringLiteral("linje %1 ").arg(c.line)))
+                << shown.toStdString();
         }
     }
 }
@@ -106,7 +109,13 @@ TEST(AliasTest, AFileWithoutTheAliasSaysSo) {
         ADD_FAILURE() << "found";
     } catch (const db::EngineError& e) {
         EXPECT_EQ(e.errorCode(), db::NotFound);
-        EXPECT_TRUE(e.message().contains("Zudev"));
+        EXPECT_EQ(kit::engineMessage(e, -1),
+                  QStringLiteral("Databasealiaset 'Zudev' findes ikke i aliasfilen %1.")
+                      .arg(QDir::toNativeSeparators(db::alias::aliasFilePath())));
+        EXPECT_EQ(kit::engineMessage(e, 3),
+                  QStringLiteral("Der Datenbank-Alias 'Zudev' ist nicht in der Alias-Datei %1 "
+                                 "enthalten.")
+                      .arg(QDir::toNativeSeparators(db::alias::aliasFilePath())));
     }
 }
 

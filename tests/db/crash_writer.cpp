@@ -1,5 +1,5 @@
-// Appends rows to Planter.db in the folder of the alias "Zudev" and reports each
-// number on stdout once its post has returned, until it is killed.
+// Appends rows to Planter.db (the fields of the test's plants) in the folder of the alias "Zudev"
+// and reports each number on stdout once its post has returned, until it is killed.
 #include "db/table.h"
 
 #include <QCoreApplication>
@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
     plants.addField({"Regnr", db::FieldType::Integer});
     plants.addField({"Plantenavn", db::FieldType::String, 40});
     plants.addField({"Familie", db::FieldType::String});
+    plants.addField({"Plantet", db::FieldType::Date});
+    plants.addField({"Pris", db::FieldType::Float});
+    plants.addField({"Notater", db::FieldType::Memo});
     plants.setPrimaryKey({"Regnr"});
     plants.open();
     for (int n = 1;; ++n) {

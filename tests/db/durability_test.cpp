@@ -21,6 +21,8 @@ TEST_F(DbTest, PostsSurviveAKilledWriter) {
             lastReported = lines.last().toInt();
         }
     }
+    // A writer that ended by itself has no process left (and 0 would name ours).
+    ASSERT_GT(writer.processId(), 0) << writer.readAllStandardError().toStdString();
     ::kill(pid_t(writer.processId()), SIGKILL);
     writer.waitForFinished();
     pending += writer.readAllStandardOutput();

@@ -12,8 +12,10 @@
 #include "kit_fixture.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QTest>
 #include <QValidator>
+#include <sqlite3.h>
 
 namespace {
 
@@ -408,15 +410,13 @@ TEST_F(BoundControls, TextWidthsCountCharactersAndUnreadableValuesAreMarked) {
                           {{1, "Rose"}});
     {
         // Another tool wrote text into the number field of a second row.
-        db::Table writer;
-        writer.setDatabaseName("Zudev");
-        writer.setTableName("Tekst.db");
-        writer.addField({"Nr", FieldType::String});
-        writer.addField({"Navn", FieldType::String});
-        writer.open();
-        writer.append();
-        writer.fieldByName("Nr").setAsString("to");
-        writer.post();
+        sqlite3* writer = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(folder + "/Tekst.db").constData(), &writer),
+                  SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(writer, "INSERT INTO Tekst (Nr) VALUES ('to')", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(writer);
     }
     db::Table texts;
     texts.setDatabaseName("Zudev");

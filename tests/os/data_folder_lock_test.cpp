@@ -2,6 +2,7 @@
 // machine that has gone; never taken from a live holder; a holder that cannot be
 // checked (another machine, an unreadable lock file) only by breaking the lock.
 #include "os/data_folder_lock.h"
+#include "plain_user.h"
 #include "test_home.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,39 @@ TEST(DataFolderLock, LeftLocksAreTakenOnlyWhenTheirHolderIsKnownToBeGone) {
             EXPECT_EQ(lock.holder().pid, QCoreApplication::applicationPid());
         }
     }
+}
+
+// A folder that cannot be written: a lock left by a program that has gone is no
+// holder to name (the data can only be read, as the folder says), a live one is.
+TEST(DataFolderLock, OnAReadOnlyFolderOnlyALiveHolderIsNamedAsOne) {
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray machine = QSysInfo::machineUniqueId();
+    const QByteArray gone = QByteArray::number(endedProcess());
+    const QByteArray alive = QByteArray::number(QCoreApplication::applicationPid());
+    const QByteArray self = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    runAsPlainUser(testing_support::makeFolder("read-only"), [&](const QString& folder) {
+        struct Case {
+            const char* what;
+            QByteArray content;
+            Result result;
+        };
+        const std::vector<Case> cases{
+            {"a program that has gone", gone + "\nzudev\n" + host + "\n" + machine + "\n",
+             Result::NotPossible},
+            {"a live program", alive + "\n" + self + "\n" + host + "\n" + machine + "\n",
+             Result::Held},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            writeLockFile(folder, c.content);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            os::DataFolderLock lock(folder);
+            EXPECT_EQ(lock.tryTake(), c.result);
+            EXPECT_FALSE(lock.isTaken());
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
 }
 
 } // namespace

@@ -71,6 +71,35 @@ TEST(LocalSocket, EachConnectionGetsTheReplyToItsFirstLine) {
               QFile::Permissions());
 }
 
+// A connection that says nothing, or never ends its line, is closed after the idle
+// time; one that asks in time is answered.
+TEST(LocalSocket, ConnectionsThatSayNothingAreClosed) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("probe.socket");
+    os::local::Listener listener([](const QByteArray&) { return QByteArray("ok\n"); }, 16);
+    listener.setIdleTimeout(200);
+    ASSERT_TRUE(listener.listen(path)) << listener.error().toStdString();
+    const auto closedWithin = [](const Descriptor& connection, int ms) {
+        return QTest::qWaitFor(
+            [&] {
+                char buffer[8];
+                return ::recv(connection.get(), buffer, sizeof buffer, MSG_DONTWAIT) == 0;
+            },
+            ms);
+    };
+    for (const QByteArray& said : {QByteArray(), QByteArray("raise")}) {
+        SCOPED_TRACE(said.constData());
+        Descriptor connection;
+        ASSERT_EQ(os::local::connectTo(path, 1000, connection), Reached::Listener);
+        if (!said.isEmpty()) {
+            ASSERT_TRUE(os::local::sendAll(connection.get(), said, 1000));
+        }
+        EXPECT_FALSE(closedWithin(connection, 50)) << "closed before its time";
+        EXPECT_TRUE(closedWithin(connection, 3000)) << "still open";
+    }
+    EXPECT_EQ(ask(path, {"raise Zudev\n"}), "ok\n");
+}
+
 // A socket file left by a listener that has gone reaches nobody, and the next
 // listener takes its place; a listener removes only its own file.
 TEST(LocalSocket, ALeftSocketReachesNobodyAndIsTakenOver) {

@@ -2,45 +2,21 @@
 // folder, a locked table file): the user is never trapped in the window.
 #include "db/table.h"
 #include "kit/language.h"
+#include "refused_writes.h"
 #include "reg_fixture.h"
-
-#include <sqlite3.h>
 
 namespace {
 
 using kit::MessageIcon;
 
-// Makes a table file of the data folder refuse every change from now on, as a full
-// disk does; with refused false, changes are taken again.
-void setWritesRefused(const QString& file, bool refused) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.toUtf8(), &db), SQLITE_OK);
-    sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1,
-                                 &stmt, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-    const QString table =
-        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
-    for (const char* change : {"INSERT", "UPDATE", "DELETE"}) {
-        const QString trigger = QStringLiteral("refuse_%1").arg(QLatin1String(change));
-        const QString sql =
-            refused ? QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON \"%3\" BEGIN "
-                                     "SELECT RAISE(ABORT, 'database or disk is full'); END")
-                          .arg(trigger, QLatin1String(change), table)
-                    : QStringLiteral("DROP TRIGGER %1").arg(trigger);
-        char* error = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql.toUtf8(), nullptr, nullptr, &error), SQLITE_OK) << error;
-        sqlite3_free(error);
-    }
-    sqlite3_close(db);
-}
-
 class CloseFailure : public RegFormTest {
 protected:
-    void refuseWrites(const char* file) { setWritesRefused(folder + u'/' + file, true); }
-    void allowWrites(const char* file) { setWritesRefused(folder + u'/' + file, false); }
+    void refuseWrites(const char* file) {
+        testing_support::setWritesRefused(folder + u'/' + file, true);
+    }
+    void allowWrites(const char* file) {
+        testing_support::setWritesRefused(folder + u'/' + file, false);
+    }
 };
 
 // A settings row that cannot be written: reported at the first close only, and the

@@ -251,6 +251,8 @@ TEST_F(ProjectsTest, AFailedSizeStoreIsReportedButTheWindowCloses) {
     open();
     type(have->DBEdit5, "Forhaven");
     refuseWrites(*dm->ConfigTable);
+    // A size that differs from the stored one, so the close has one to store.
+    kit::setOuterSize(have.get(), QSize(900, 700));
     afslut();
     EXPECT_FALSE(have->isVisible());
     EXPECT_EQ(dialogs->texts(MessageIcon::Error).size(), 1);

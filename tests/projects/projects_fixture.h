@@ -9,8 +9,7 @@
 #include "plants_fixture.h"
 #include "projects/have_form.h"
 #include "qt_printers.h"
-
-#include <sqlite3.h>
+#include "refused_writes.h"
 
 // The projects window as the main window opens it, on the data module and language
 // source of the plant register's fixture (a new data folder, a program folder of
@@ -127,30 +126,14 @@ protected:
         return counter.isEmpty() ? 0 : counter.fieldByName("Regnr").asInteger();
     }
 
-    // Makes the disk refuse every new or changed row of a table file from now on, as
-    // a full disk or a file that became read-only does.
+    // Makes the disk refuse every write to a table file from now on, as a full disk
+    // or a file that became read-only does.
     static void refuseWrites(const db::Table& table) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(table.filePath().toUtf8().constData(), &db), SQLITE_OK);
-        const QString name = QFileInfo(table.filePath()).completeBaseName();
-        for (const char* event : {"INSERT", "UPDATE"}) {
-            const QString sql =
-                QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON \"%2\" BEGIN "
-                               "SELECT RAISE(ABORT, 'the disk refuses the write'); END")
-                    .arg(QLatin1String(event), name);
-            EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr),
-                      SQLITE_OK)
-                << sqlite3_errmsg(db);
-        }
-        sqlite3_close(db);
+        testing_support::setWritesRefused(table.filePath(), true);
     }
 
     static void allowWrites(const db::Table& table) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(table.filePath().toUtf8().constData(), &db), SQLITE_OK);
-        sqlite3_exec(db, "DROP TRIGGER refuse_INSERT; DROP TRIGGER refuse_UPDATE", nullptr, nullptr,
-                     nullptr);
-        sqlite3_close(db);
+        testing_support::setWritesRefused(table.filePath(), false);
     }
 
     // Writes small language files into the working folder, where the language source

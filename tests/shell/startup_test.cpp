@@ -2,6 +2,7 @@
 // page, errors while showing, and what closing stores.
 #include "db/engine_error.h"
 #include "kit/buttons.h"
+#include "kit/engine_messages.h"
 #include "kit/label.h"
 #include "kit/menu.h"
 #include "kit/panel.h"
@@ -169,9 +170,10 @@ TEST_F(ShellTest, MissingAliasShowsTheEngineMessageAndTheWindowStillOpens) {
     try {
         db::alias::path(QStringLiteral("Zudev"));
     } catch (const db::EngineError& e) {
-        engineMessage = e.message();
+        // Shown in the interface language, as every engine error is.
+        engineMessage = kit::engineMessage(e);
     }
-    ASSERT_FALSE(engineMessage.isEmpty());
+    ASSERT_TRUE(engineMessage.contains("er ukendt")) << engineMessage.toStdString();
 
     show();
     EXPECT_EQ(dialogs->texts(kit::MessageIcon::Error), QStringList{engineMessage});
