@@ -14,11 +14,13 @@
 #include "kit_fixture.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -265,18 +267,15 @@ TEST_F(RefusedValues, NumbersRefuseWhatTheyCannotHoldAsItIsTyped) {
 // reason, count as stored, and stay as they are while other fields change.
 TEST_F(RefusedValues, StoredValuesThatDoNotFitAreShownAsStoredAndKept) {
     {
-        db::Table writer;
-        writer.setDatabaseName("Zudev");
-        writer.setTableName("Tal.db");
-        writer.addField({"Nr", FieldType::Integer});
-        writer.addField({"Pris", FieldType::Currency});
-        writer.addField({"Plantet", FieldType::String});
-        writer.open();
-        writer.first();
-        writer.edit();
-        writer.fieldByName("Pris").setEditText("1,2345");
-        writer.fieldByName("Plantet").setAsString("31-02-2020");
-        writer.post();
+        // Another tool stores an amount and a date the fields cannot hold as such.
+        sqlite3* writer = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(folder + "/Tal.db").constData(), &writer),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(writer,
+                               "UPDATE Tal SET Pris = 1.2345, Plantet = '31-02-2020' WHERE Nr = 1",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(writer);
     }
     makeWindow();
     table.first();

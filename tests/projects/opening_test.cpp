@@ -6,6 +6,7 @@
 #include "shell/hoved_form.h"
 
 #include <QTimer>
+#include <sqlite3.h>
 
 namespace {
 
