@@ -81,11 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(backup::settings::keepCount() == qMax(keep, 1));
     check(backup::settings::folderChosen());
     check(backup::settings::folder() == QLatin1String("/srv/Haven kopier"));
+    // A key the file spells with empty parts ("Sikkerhedskopi//Antal") is listed as
+    // spelt but looked up as the key without them, so it reads as the key changed.
+    const auto isChanged = [](const QString& key) {
+        const QString plain = key.split(u'/', Qt::SkipEmptyParts).join(u'/');
+        return plain == QLatin1String("Sikkerhedskopi/Antal") ||
+               plain == QLatin1String("Sikkerhedskopi/Mappe");
+    };
     std::map<QString, QVariant> after = allSettings();
-    for (const char* changed : {"Sikkerhedskopi/Antal", "Sikkerhedskopi/Mappe"}) {
-        before.erase(QLatin1String(changed));
-        after.erase(QLatin1String(changed));
-    }
+    std::erase_if(before, [&](const auto& setting) { return isChanged(setting.first); });
+    std::erase_if(after, [&](const auto& setting) { return isChanged(setting.first); });
     check(after == before);
     return 0;
 }
