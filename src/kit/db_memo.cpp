@@ -34,7 +34,7 @@ QString beginning(const QString& text, qsizetype length) {
 } // namespace
 
 QString memoFirstLine(const QString& text) {
-    const qsizetype end = text.indexOf(u'\n');
+    const qsizetype end = QStringView(text).left(kMemoCellLength).indexOf(u'\n');
     return beginning(end < 0 ? text : text.left(end), kMemoCellLength);
 }
 
