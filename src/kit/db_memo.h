@@ -10,7 +10,7 @@ namespace kit {
 // The most of a memo's text that a control lays out. Text without a place to
 // break a line takes time growing with the square of its length to lay out (a
 // megabyte took many seconds); this much takes a moment even then.
-constexpr qsizetype kMemoShownLength = 64 * 1024;
+constexpr qsizetype kMemoShownLength = 32 * 1024;
 // The most of a memo's first line that a grid cell shows: more than any column
 // is wide.
 constexpr qsizetype kMemoCellLength = 256;
