@@ -322,7 +322,14 @@ bool toDouble(const Decimal& decimal, double& out) {
     if (!decimal.fraction.isEmpty())
         plain += '.' + decimal.fraction.toStdString();
     double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    // A fraction too small for a double is out of range to the reader, yet it is a
+    // number: the nearest double, zero.
+    const QStringView whole = withoutLeadingZeros(decimal.whole);
+    if (error == std::errc::result_out_of_range && (whole.isEmpty() || whole == u"0")) {
+        value = 0;
+        error = std::errc();
+    }
     if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
         return false;
     out = decimal.negative ? -value : value;

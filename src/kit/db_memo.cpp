@@ -3,10 +3,40 @@
 #include "date_edit.h"
 #include "db/field.h"
 #include "handlers.h"
+#include "language.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 
 namespace kit {
+namespace {
+
+// %1 the memo's length, %2 how much of it is shown.
+const LanguageTexts kMemoCut{
+    "… (notatet har %1 tegn; her vises de første %2, og det kan ikke rettes her)",
+    "… (the note has %1 characters; the first %2 are shown here, and it cannot be edited here)",
+    "… (notatet har %1 tegn; her vises de første %2, og det kan ikke endres her)",
+    "… (anteckningen har %1 tecken; här visas de första %2, och den kan inte ändras här)",
+    "… (die Notiz hat %1 Zeichen; hier werden die ersten %2 gezeigt, und sie kann hier nicht "
+    "bearbeitet werden)",
+};
+
+// The first `length` code units of a text, one fewer where that would split a
+// character of two.
+QString beginning(const QString& text, qsizetype length) {
+    if (text.size() <= length)
+        return text;
+    if (length > 0 && text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length);
+}
+
+} // namespace
+
+QString memoFirstLine(const QString& text) {
+    const qsizetype end = QStringView(text).left(kMemoCellLength).indexOf(u'\n');
+    return beginning(end < 0 ? text : text.left(end), kMemoCellLength);
+}
 
 DBMemo::DBMemo(QWidget* parent)
     : QPlainTextEdit(parent) {
@@ -28,10 +58,15 @@ void DBMemo::setReadOnly(bool on) {
 
 void DBMemo::showField() {
     const db::Field* f = field();
-    const bool locked = readOnly_ || !link_.canModify();
+    QString text = f ? f->editText() : QString();
+    const bool cut = text.size() > kMemoShownLength;
+    if (cut)
+        text = beginning(text, kMemoShownLength) + u'\n' +
+               textInInterfaceLanguage(kMemoCut).arg(QLocale().toString(text.size()),
+                                                     QLocale().toString(kMemoShownLength));
+    const bool locked = readOnly_ || !link_.canModify() || cut;
     if (locked != isReadOnly())
         QPlainTextEdit::setReadOnly(locked);
-    const QString text = f ? f->editText() : QString();
     if (text == toPlainText())
         return;
     showing_ = true;

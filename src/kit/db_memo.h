@@ -7,8 +7,21 @@
 
 namespace kit {
 
+// The most of a memo's text that a control lays out. Text without a place to
+// break a line takes time growing with the square of its length to lay out (a
+// megabyte took many seconds); this much takes a moment even then.
+constexpr qsizetype kMemoShownLength = 32 * 1024;
+// The most of a memo's first line that a grid cell shows: more than any column
+// is wide.
+constexpr qsizetype kMemoCellLength = 256;
+
+// What a grid cell shows of a memo: the beginning of its first line.
+QString memoFirstLine(const QString& text);
+
 // A multi-line edit of a memo field, with a vertical scroll bar; the Tab key types
-// a tab. Typing and writing back work as in DBEdit.
+// a tab. Typing and writing back work as in DBEdit. A memo longer than
+// kMemoShownLength is shown cut, with a line saying so, and cannot be changed
+// here (writing the cut text back would lose the rest).
 class DBMemo : public QPlainTextEdit, public Control<DBMemo>, private FieldLinkClient {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ dataField WRITE setDataField)

@@ -2,6 +2,7 @@
 
 #include "db/table.h"
 #include "db_grid.h"
+#include "db_memo.h"
 #include "engine_messages.h"
 #include "grid_columns.h"
 
@@ -35,8 +36,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole: {
         const QString text = table->rowDisplayText(index.row(), field->index());
-        // A memo shows its first line.
-        return field->dataType() == db::FieldType::Memo ? text.section(u'\n', 0, 0) : text;
+        return field->dataType() == db::FieldType::Memo ? memoFirstLine(text) : text;
     }
     case Qt::EditRole:
         return table->rowEditText(index.row(), field->index());

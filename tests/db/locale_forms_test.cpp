@@ -110,7 +110,14 @@ struct NumberCase {
 };
 
 TEST(LocaleForms, NumbersInTheLocalesFormAndThePlainForm) {
+    // Beyond what a double holds: too small is the nearest, zero; too large is refused.
+    const std::string tiny = "0." + std::string(330, '0') + "1";
+    const std::string tinyDanish = "-," + std::string(400, '0') + "5";
+    const std::string huge = "1" + std::string(400, '0');
     const NumberCase cases[] = {
+        {"en_GB", tiny.c_str(), true, 0},
+        {"da_DK", tinyDanish.c_str(), true, 0},
+        {"en_GB", huge.c_str(), false},
         {"da_DK", "1.234,5", true, 1234.5},
         {"da_DK", "-1.234.567,25", true, -1234567.25},
         {"da_DK", "1234,5", true, 1234.5},

@@ -5,6 +5,7 @@
 #include "db/engine_error.h"
 #include "fuzz_support.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,27 +14,29 @@
 
 namespace {
 
-// A fresh configuration folder per input: the settings reader keeps files it has
-// read, and a rewritten file of the same size and time could look unchanged.
-QString freshAliasFile() {
+// One alias file for every input, its folder named once: the environment keeps
+// every value it was ever given, so a folder per input would grow the process
+// with each one. The settings reader takes a file whose size and time are
+// unchanged to be unchanged, so each input's file gets a time of its own.
+void writeAliasFile(QByteArrayView bytes) {
     static QTemporaryDir home;
-    static int count = 0;
-    const QString config = home.filePath(QString::number(count++));
-    if (count > 1)
-        QDir(home.filePath(QString::number(count - 2))).removeRecursively();
-    QDir().mkpath(config + "/Verdalo");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
-    return db::alias::aliasFilePath();
+    static qint64 count = 0;
+    if (count == 0) {
+        QDir().mkpath(home.filePath(QStringLiteral("Verdalo")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    }
+    QFile out(db::alias::aliasFilePath());
+    check(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    check(out.write(bytes.data(), bytes.size()) == bytes.size() && out.flush());
+    check(out.setFileTime(QDateTime::fromSecsSinceEpoch(1'000'000'000 + count++),
+                          QFileDevice::FileModificationTime));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString file = freshAliasFile();
-    QFile out(file);
-    check(out.open(QIODevice::WriteOnly));
-    out.write(reinterpret_cast<const char*>(data), qint64(size));
-    out.close();
+    writeAliasFile(QByteArrayView(data, qsizetype(size)));
+    const QString file = db::alias::aliasFilePath();
 
     const bool known = db::alias::exists("Zudev");
     try {
