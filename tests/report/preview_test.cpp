@@ -2,6 +2,7 @@
 // dialog, saving as PDF, and its texts in the interface language.
 #include "kit/language.h"
 #include "kit/testing/scripted_dialogs.h"
+#include "report/page_view.h"
 #include "report/preview_window.h"
 #include "report_fixture.h"
 
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -51,7 +51,7 @@ TEST_F(PreviewTest, ButtonsAndKeysStepThroughThePages) {
     QTest::mouseClick(button("ZoomIn"), Qt::LeftButton);
     EXPECT_GT(window.view()->zoomFactor(), before);
     QTest::mouseClick(button("WholePage"), Qt::LeftButton);
-    EXPECT_EQ(window.view()->zoomMode(), QPrintPreviewWidget::FitInView);
+    EXPECT_EQ(window.view()->zoomMode(), report::PageView::ZoomMode::FitInView);
 }
 
 TEST_F(PreviewTest, TextsFollowTheInterfaceLanguage) {
