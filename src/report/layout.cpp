@@ -75,12 +75,11 @@ class PagedLayout::Run {
 public:
     explicit Run(const Report& report);
 
-    int knownPages() const { return int(starts_.size()); }
+    int knownPages() const { return knownPages_; }
     bool complete() const { return complete_; }
     const Document& frame() const { return doc_; }
-    // Lays out page `index` from its known start into `page` (nullptr: only walks
-    // it), learning where the next page starts. The tables are left where the page
-    // ended.
+    // Lays out page `index` (< knownPages()) into `page` (nullptr: only walks it),
+    // learning where the next page starts. The tables are left where the page ended.
     void runPage(int index, Page* page);
     void finish();
 
@@ -115,8 +114,18 @@ private:
     std::vector<std::pair<const Item*, RunningSum>> sums_;
     const Band* summedBand_ = nullptr;
     Walk walk_;
-    std::vector<PageStart> starts_;
+    // The starts of every kSavedEvery-th page; a page between two is reached by
+    // walking the rows from the one before it, which costs little next to laying
+    // out texts and keeps the memory the same for any number of pages.
+    static constexpr int kSavedEvery = 64;
+    std::vector<PageStart> saved_;
+    // The start of the page after the one run last (nextPage_ < 0: none).
+    PageStart next_;
+    int nextPage_ = -1;
+    int knownPages_ = 1;
     bool complete_ = false;
+    // Runs one page from `start`; sets next_ to the page after it.
+    void runFrom(const PageStart& start, int index, Page* page);
     std::vector<int> endRows_; // where a whole run leaves the tables
 };
 
@@ -164,7 +173,7 @@ PagedLayout::Run::Run(const Report& report)
     first.rows.assign(tables_.size(), -1);
     for (const auto& sum : sums_)
         first.sums.push_back(sum.second);
-    starts_.push_back(std::move(first));
+    saved_.push_back(std::move(first));
 }
 
 std::vector<int> PagedLayout::Run::tableRows() const {
@@ -186,27 +195,46 @@ void PagedLayout::Run::moveTablesTo(const std::vector<int>& rows) {
 }
 
 void PagedLayout::Run::runPage(int index, Page* page) {
-    const PageStart& start = starts_.at(std::size_t(index));
+    if (index < 0 || index >= knownPages_)
+        throw std::out_of_range("page not yet known");
+    if (index != nextPage_) {
+        const int from = index / kSavedEvery * kSavedEvery;
+        const PageStart start = saved_.at(std::size_t(from / kSavedEvery));
+        runFrom(start, from, from == index ? page : nullptr);
+        while (nextPage_ >= 0 && nextPage_ < index) {
+            const PageStart at = std::move(next_);
+            runFrom(at, nextPage_, nullptr);
+        }
+        if (from == index)
+            return;
+    }
+    const PageStart at = std::move(next_);
+    runFrom(at, index, page);
+}
+
+void PagedLayout::Run::runFrom(const PageStart& start, int index, Page* page) {
     moveTablesTo(start.rows);
     walk_ = start.walk;
     for (std::size_t i = 0; i < sums_.size(); ++i)
         sums_[i].second = start.sums[i];
-    const Band* opening = start.opening;
-    const bool openingWithRow = start.openingWithRow;
+    nextPage_ = -1;
 
     page_ = page;
     startPage(index == 0);
-    if (opening)
-        placeBand(*opening, openingWithRow);
+    if (start.opening)
+        placeBand(*start.opening, start.openingWithRow);
     const Band* band = nullptr;
     bool withRow = false;
     while (nextBand(band, withRow)) {
         if (!fits(*band)) {
-            if (index + 1 == knownPages()) {
-                PageStart next{walk_, band, withRow, tableRows(), {}};
-                for (const auto& sum : sums_)
-                    next.sums.push_back(sum.second);
-                starts_.push_back(std::move(next));
+            next_ = PageStart{walk_, band, withRow, tableRows(), {}};
+            for (const auto& sum : sums_)
+                next_.sums.push_back(sum.second);
+            nextPage_ = index + 1;
+            if (nextPage_ == knownPages_) {
+                ++knownPages_;
+                if (nextPage_ % kSavedEvery == 0)
+                    saved_.push_back(next_);
             }
             finishPage();
             page_ = nullptr;

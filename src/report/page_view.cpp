@@ -51,8 +51,8 @@ double PageView::zoomFactor() const {
 
 QSize PageView::paperPixels() const {
     const double perMm = zoomFactor() * realPixelsPerMm();
-    return QSize(int(pages_.paper().width() * perMm + 0.5),
-                 int(pages_.paper().height() * perMm + 0.5));
+    // Whole pixels, rounded down, so a page fitted to the view fits it.
+    return QSize(int(pages_.paper().width() * perMm), int(pages_.paper().height() * perMm));
 }
 
 void PageView::showPage(int index) {

@@ -263,9 +263,10 @@ TEST_F(LayoutTest, ABandTallerThanAPageStillEndsTheReport) {
 }
 
 // Pages asked for one at a time and out of order hold what a run from the start
-// prints: consecutive plants, each footer the sum of the prices so far.
+// prints: consecutive plants, each footer the sum of the prices so far. Enough
+// pages that some lie far from the first.
 TEST_F(LayoutTest, PagesLaidOutOutOfOrderContinueWhereTheirPageBegins) {
-    const int count = 200;
+    const int count = 6000;
     std::vector<std::vector<QVariant>> rows;
     for (int i = 1; i <= count; ++i)
         rows.push_back({i, QStringLiteral("Rose %1").arg(i), QDate(2010, 4, 5), money(i)});
@@ -281,12 +282,14 @@ TEST_F(LayoutTest, PagesLaidOutOutOfOrderContinueWhereTheirPageBegins) {
 
     pages.countAll();
     const int pageCount = pages.knownPages();
-    ASSERT_GE(pageCount, 4);
+    ASSERT_GE(pageCount, 140);
     std::vector<report::Page> shown(static_cast<std::size_t>(pageCount));
-    for (const int index : {pageCount - 1, 1, 0, pageCount - 2, 2})
+    for (const int index : {pageCount - 1, 1, 0, 65, 63, 64, 130, 128, 2, pageCount - 2})
         shown[std::size_t(index)] = pages.page(index);
-    for (int index = 3; index < pageCount - 2; ++index)
-        shown[std::size_t(index)] = pages.page(index);
+    for (int index = 0; index < pageCount; ++index) {
+        if (shown[std::size_t(index)].bands.empty())
+            shown[std::size_t(index)] = pages.page(index);
+    }
     EXPECT_THROW(pages.page(pageCount), std::out_of_range);
 
     int next = 1;
