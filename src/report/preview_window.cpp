@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace report {
 
@@ -93,6 +94,8 @@ void setUpPrinter(QPrinter& printer, const Pages& pages) {
 
 // How long one slice of counting pages may keep the window from its events.
 constexpr int kCountingSliceMs = 12;
+// How long a print or PDF runs before it shows its progress.
+constexpr int kProgressAfterMs = 400;
 
 // Where "Gem som PDF" starts: the folder last saved to in this run, else the
 // user's documents folder.
@@ -347,23 +350,30 @@ void PreviewWindow::showPageNumber() {
     lastPage_->setEnabled(page < count || !known);
 }
 
-Outcome PreviewWindow::withProgress(const QString& label,
+Outcome PreviewWindow::withProgress(const QString& title, const QString& label,
                                     const std::function<Outcome(const Progress&)>& work) {
     counting_.stop();
+    // Shown only once the work has taken a while; from then on it takes the events
+    // after every page, so it paints and its cancel button answers.
     QProgressDialog progress(this);
     progress.setObjectName(QStringLiteral("Progress"));
-    progress.setWindowTitle(windowTitle());
+    progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setCancelButtonText(text(kCancel));
-    progress.setMinimumDuration(400);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
-    progress.setRange(0, pages_.complete() ? pages_.knownPages() : 0);
-    progress.setLabelText(label.arg(1));
+    progress.setMinimumDuration(std::numeric_limits<int>::max());
+    progress.hide();
+    QElapsedTimer clock;
+    clock.start();
     const Outcome outcome = work([&](int done, int known, bool complete) {
-        progress.setMaximum(complete ? known : 0);
+        if (!progress.isVisible() && clock.elapsed() < kProgressAfterMs)
+            return true;
         progress.setLabelText(label.arg(done + 1));
+        progress.show();
+        progress.setMaximum(complete ? known : 0);
         progress.setValue(complete ? done : 0);
+        QCoreApplication::processEvents();
         return !progress.wasCanceled();
     });
     if (!pages_.complete())
@@ -377,9 +387,10 @@ void PreviewWindow::printReport() {
     dialog.setMinMax(1, std::max(1, pageCount()));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Outcome outcome = withProgress(text(kPrintingPage), [this](const Progress& progress) {
-        return printPages(pages_, printer_, progress);
-    });
+    const Outcome outcome =
+        withProgress(text(kPrint), text(kPrintingPage), [this](const Progress& progress) {
+            return printPages(pages_, printer_, progress);
+        });
     if (outcome == Outcome::Failed)
         kit::Dialogs::error(text(kPrintNotStarted).arg(printer_.printerName()));
 }
@@ -399,9 +410,10 @@ void PreviewWindow::saveAsPdf() {
         return;
     lastPdfFolder() = QFileInfo(path).absolutePath();
     QString reason;
-    const Outcome outcome = withProgress(text(kSavingPage), [&](const Progress& progress) {
-        return writePdf(pages_, path, &reason, progress);
-    });
+    const Outcome outcome =
+        withProgress(text(kSavePdf), text(kSavingPage), [&](const Progress& progress) {
+            return writePdf(pages_, path, &reason, progress);
+        });
     if (outcome == Outcome::Failed)
         kit::Dialogs::error(text(kPdfNotSaved).arg(QDir::toNativeSeparators(path), reason));
 }

@@ -54,7 +54,8 @@ private:
     void setUp();
     void countSomePages();
     // Runs a print or PDF write with a progress bar and its cancel button.
-    Outcome withProgress(const QString& label, const std::function<Outcome(const Progress&)>& work);
+    Outcome withProgress(const QString& title, const QString& label,
+                         const std::function<Outcome(const Progress&)>& work);
     void buildControls();
     void retranslate();
     void arrangeToolbar();

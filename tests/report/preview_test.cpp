@@ -9,9 +9,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrintDialog>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -219,6 +224,68 @@ TEST_F(PreviewTest, TheLastPageCanBeAskedForBeforeThePagesAreCounted) {
     EXPECT_EQ(preview.currentPage(), preview.pageCount());
     EXPECT_EQ(texts(pages.page(preview.currentPage() - 1), "Name").back(),
               QStringLiteral("Rose 500"));
+}
+
+// A long save shows its progress with a cancel button; cancelled, it leaves the
+// file that was there as it was, and the preview goes on.
+TEST_F(PreviewTest, ALongSaveShowsItsProgressAndCanBeCancelled) {
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 1; i <= 150000; ++i)
+        rows.push_back({i, QStringLiteral("Rose %1").arg(i)});
+    auto plants =
+        openTable(QStringLiteral("Planter.db"),
+                  {{"Regnr", db::FieldType::Integer}, {"Plantenavn", db::FieldType::String}},
+                  {"Regnr"}, rows);
+    plants->open();
+    report::Report list;
+    list.title = QStringLiteral("Havens planter");
+    auto& detail = list.addBand(report::BandKind::Detail, QStringLiteral("Detail"), 6.6);
+    detail.dataSet = plants.get();
+    list.addField(detail, QStringLiteral("Name"), 2.6, 1.3, 36.0, 4.0,
+                  QStringLiteral("Plantenavn"));
+    report::PagedLayout pages(list);
+    report::PreviewWindow preview(pages);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+
+    const QString path = folder + QStringLiteral("/liste.pdf");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("last year");
+    }
+    dialogs->chooseFileNext(path);
+    QString title, label, cancel;
+    int shownAt = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* progress = preview.findChild<QProgressDialog*>(QStringLiteral("Progress"));
+        if (!progress || !progress->isVisible() || shownAt > 0)
+            return;
+        auto* bar = progress->findChild<QProgressBar*>();
+        shownAt = bar ? bar->value() : -1;
+        title = progress->windowTitle();
+        label = progress->labelText();
+        auto* button = progress->findChild<QPushButton*>();
+        ASSERT_NE(button, nullptr);
+        cancel = button->text();
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    watch.start(20);
+    preview.saveAsPdf();
+    watch.stop();
+
+    EXPECT_GT(shownAt, 0) << "no progress was shown";
+    EXPECT_EQ(title, QStringLiteral("Gem som PDF"));
+    EXPECT_TRUE(label.startsWith(QStringLiteral("Gemmer side "))) << label.toStdString();
+    EXPECT_EQ(cancel, QStringLiteral("Annuller"));
+    EXPECT_TRUE(dialogs->messages.empty());
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("last year"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).filter(QStringLiteral("liste")),
+              QStringList({QStringLiteral("liste.pdf")}));
+    EXPECT_TRUE(preview.isVisible());
 }
 
 } // namespace
