@@ -383,6 +383,12 @@ Outcome PreviewWindow::withProgress(const QString& title, const QString& label,
 }
 
 void PreviewWindow::printReport() {
+    // The dialog offers the range of every page: count them first (quick, no texts).
+    if (!pages_.complete()) {
+        kit::BusyCursor busy;
+        pages_.countAll();
+        showPageNumber();
+    }
     QPrintDialog dialog(&printer_, this);
     dialog.setMinMax(1, std::max(1, pageCount()));
     if (dialog.exec() != QDialog::Accepted)
