@@ -2,6 +2,7 @@
 
 #include "kit/busy_cursor.h"
 #include "kit/dialogs.h"
+#include "kit/handlers.h"
 #include "kit/language.h"
 #include "layout.h"
 #include "page_view.h"
@@ -143,7 +144,7 @@ void PreviewWindow::setUp() {
     view_ = new PageView(pages_, this);
     view_->setObjectName(QStringLiteral("Pages"));
     connect(view_, &PageView::pageStepWanted, this,
-            [this](int step) { setCurrentPage(currentPage() + step); });
+            [this](int step) { kit::runHandler([&] { setCurrentPage(currentPage() + step); }); });
     buildControls();
     if (pages_.hasPage(0))
         view_->showPage(0);
@@ -166,15 +167,11 @@ void PreviewWindow::setUp() {
 void PreviewWindow::countSomePages() {
     QElapsedTimer slice;
     slice.start();
-    try {
+    const bool counted = kit::runHandler([&] {
         while (!pages_.complete() && slice.elapsed() < kCountingSliceMs)
             pages_.countAhead(1);
-    } catch (const std::exception& e) {
-        counting_.stop();
-        kit::Dialogs::error(QString::fromLocal8Bit(e.what()));
-        return;
-    }
-    if (pages_.complete())
+    });
+    if (!counted || pages_.complete())
         counting_.stop();
     showPageNumber();
 }
@@ -199,17 +196,22 @@ void PreviewWindow::buildControls() {
     previousPage_ = addToolButton("PreviousPage");
     nextPage_ = addToolButton("NextPage");
     lastPage_ = addToolButton("LastPage");
-    connect(firstPage_, &QAbstractButton::clicked, this, [this] { setCurrentPage(1); });
+    // Pages are laid out as they come into view: what the engine reports meanwhile is
+    // shown as any handler's error.
+    connect(firstPage_, &QAbstractButton::clicked, this,
+            [this] { kit::runHandler([this] { setCurrentPage(1); }); });
     connect(previousPage_, &QAbstractButton::clicked, this,
-            [this] { setCurrentPage(currentPage() - 1); });
+            [this] { kit::runHandler([this] { setCurrentPage(currentPage() - 1); }); });
     connect(nextPage_, &QAbstractButton::clicked, this,
-            [this] { setCurrentPage(currentPage() + 1); });
+            [this] { kit::runHandler([this] { setCurrentPage(currentPage() + 1); }); });
     connect(lastPage_, &QAbstractButton::clicked, this, [this] {
-        if (!pages_.complete()) {
-            kit::BusyCursor busy;
-            pages_.countAll();
-        }
-        setCurrentPage(pageCount());
+        kit::runHandler([this] {
+            if (!pages_.complete()) {
+                kit::BusyCursor busy;
+                pages_.countAll();
+            }
+            setCurrentPage(pageCount());
+        });
     });
     firstPage_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
     previousPage_->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
@@ -233,8 +235,8 @@ void PreviewWindow::buildControls() {
 
     print_ = addButton("Print");
     savePdf_ = addButton("SavePdf");
-    connect(print_, &QAbstractButton::clicked, this, &PreviewWindow::printReport);
-    connect(savePdf_, &QAbstractButton::clicked, this, &PreviewWindow::saveAsPdf);
+    kit::connect(print_, &QAbstractButton::clicked, this, &PreviewWindow::printReport);
+    kit::connect(savePdf_, &QAbstractButton::clicked, this, &PreviewWindow::saveAsPdf);
     close_ = addButton("Close");
     connect(close_, &QAbstractButton::clicked, this, &QDialog::reject);
     print_->setDefault(true);

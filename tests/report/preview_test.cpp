@@ -288,4 +288,32 @@ TEST_F(PreviewTest, ALongSaveShowsItsProgressAndCanBeCancelled) {
     EXPECT_TRUE(preview.isVisible());
 }
 
+// A page that cannot be laid out when it comes into view (its table was closed
+// meanwhile) is reported in a message, and the preview stays open.
+TEST_F(PreviewTest, APageThatCannotBeLaidOutIsReportedAndThePreviewGoesOn) {
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 1; i <= 500; ++i)
+        rows.push_back({i, QStringLiteral("Rose %1").arg(i)});
+    auto plants =
+        openTable(QStringLiteral("Planter.db"),
+                  {{"Regnr", db::FieldType::Integer}, {"Plantenavn", db::FieldType::String}},
+                  {"Regnr"}, rows);
+    plants->open();
+    report::Report list;
+    auto& detail = list.addBand(report::BandKind::Detail, QStringLiteral("Detail"), 6.6);
+    detail.dataSet = plants.get();
+    list.addField(detail, QStringLiteral("Name"), 2.6, 1.3, 36.0, 4.0,
+                  QStringLiteral("Plantenavn"));
+    report::PagedLayout pages(list);
+    report::PreviewWindow preview(pages);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+
+    plants->close();
+    QTest::mouseClick(preview.findChild<QAbstractButton*>("NextPage"), Qt::LeftButton);
+    EXPECT_GE(dialogs->texts(kit::MessageIcon::Error).size(), 1);
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_EQ(preview.currentPage(), 1);
+}
+
 } // namespace
