@@ -14,10 +14,12 @@ for plants in 10000 100000 1000000; do
 done
 awk '
     { for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] } }
-    NR == 1 { small = v["preview_MB"] }
-    { if (v["preview_MB"] > large) large = v["preview_MB"] }
+    NR == 1 { small = v["held_MB"]; peak = v["preview_MB"] }
+    { if (v["held_MB"] > large) large = v["held_MB"]; if (v["preview_MB"] > top) top = v["preview_MB"] }
     END {
-        flat = large <= small + 16
-        printf "preview memory: %.1f MB at 10k, at most %.1f MB up to 1M (target: flat within 16 MB): %s\n",
+        flat = large <= small + 1
+        printf "memory the open preview holds: %.2f MB at 10k, at most %.2f MB up to 1M (target: the same, within 1 MB): %s\n",
                small, large, flat ? "met" : "NOT met"
+        printf "peak above the start: %.1f MB at 10k, at most %.1f MB up to 1M (resident pages, for comparison)\n",
+               peak, top
     }' "$out"

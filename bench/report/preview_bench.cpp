@@ -17,10 +17,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPixmap>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -36,6 +39,12 @@ double statusMegabytes(const char* key) {
             return line.mid(int(qstrlen(key)) + 1).trimmed().split(' ').front().toDouble() / 1024;
     }
     return -1;
+}
+
+// The heap in use. Unlike the resident size it leaves out the table rows that a
+// walk over them brings into memory for the first time.
+double heapMegabytes() {
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
 // Starts the peak (VmHWM) afresh at what the process holds now.
@@ -84,7 +93,8 @@ double firstPageMs() {
 // The preview's memory through its whole use: the first page, every page counted,
 // the last page shown.
 struct Use {
-    double megabytes = 0; // the peak above what the process held before
+    double megabytes = 0;     // the peak above what the process held before
+    double heldMegabytes = 0; // the heap the open preview holds at its last page
     int pages = 0;
     double countMs = 0; // from the first page on screen until the count is known
 };
@@ -92,6 +102,7 @@ struct Use {
 Use previewMemory() {
     QApplication::processEvents();
     const double before = statusMegabytes("VmRSS:");
+    const double heapBefore = heapMegabytes();
     resetPeak();
     auto form = std::make_unique<TQRForm>();
     report::PagedLayout pages(form->QuickRep1);
@@ -102,12 +113,20 @@ Use previewMemory() {
         window.grab();
         QElapsedTimer counting;
         counting.start();
-        while (!window.pageCountKnown())
-            QApplication::processEvents();
+        // The event loop, as the program runs it, until the count is known.
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (window.pageCountKnown())
+                loop.quit();
+        });
+        poll.start(1);
+        loop.exec();
         use.countMs = double(counting.nsecsElapsed()) / 1e6;
         window.findChild<QAbstractButton*>(QStringLiteral("LastPage"))->click();
         window.grab();
         use.pages = window.pageCount();
+        use.heldMegabytes = heapMegabytes() - heapBefore;
         window.close();
     }
     pages.finish();
@@ -126,6 +145,10 @@ int main(int argc, char** argv) {
     TDM dm;
     for (db::Table* table : dm.tablesInOpeningOrder())
         table->open();
+    // Every row read in now, not while the preview's event loop runs (a table reads
+    // its rows on in the background), so the memory measured is the preview's.
+    for (db::Table* table : dm.tablesInOpeningOrder())
+        table->recordCount();
     TQLanguageSource source;
     source.beginLoading();
     source.SetOriginalName(QStringLiteral("Dansk"));
@@ -143,8 +166,9 @@ int main(int argc, char** argv) {
     }
     const double ratio = median(preview) / median(overview);
     std::printf("plants=%d overview_ms=%.1f first_page_ms=%.1f ratio=%.2f (target <= 3.00: %s) "
-                "pages=%d count_ms=%.0f preview_MB=%.1f\n",
+                "pages=%d count_ms=%.0f preview_MB=%.1f held_MB=%.2f\n",
                 size.plants, median(overview), median(preview), ratio,
-                ratio <= 3.0 ? "met" : "NOT met", use.pages, use.countMs, use.megabytes);
+                ratio <= 3.0 ? "met" : "NOT met", use.pages, use.countMs, use.megabytes,
+                use.heldMegabytes);
     return 0;
 }
