@@ -4,7 +4,9 @@
 #include "mask_format.h"
 #include "text_fit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace report {
@@ -48,39 +50,86 @@ struct RunningSum {
     double value() const { return number + double(money) / double(db::kMoneyScale); }
 };
 
-class LayoutRun {
+// Where the walk over the rows goes on from.
+struct Walk {
+    enum class Step : quint8 { BeginDetail, SubDetails, SubRow, Done };
+    Step step = Step::BeginDetail;
+    int detail = 0;       // the detail band, in print order
+    int sub = 0;          // the sub-detail band, among all of them
+    bool withRow = false; // the detail band stands on a row
+};
+
+// Where a page begins: the walk, the band that opens the page (placed before the
+// walk goes on), the rows the tables stand on and the sums so far.
+struct PageStart {
+    Walk walk;
+    const Band* opening = nullptr;
+    bool openingWithRow = false;
+    std::vector<int> rows; // per walked table, its position among its rows (-1: none)
+    std::vector<RunningSum> sums;
+};
+
+} // namespace
+
+class PagedLayout::Run {
 public:
-    explicit LayoutRun(const Report& report);
-    Document run();
+    explicit Run(const Report& report);
+
+    int knownPages() const { return knownPages_; }
+    bool complete() const { return complete_; }
+    const Document& frame() const { return doc_; }
+    // Lays out page `index` (< knownPages()) into `page` (nullptr: only walks it),
+    // learning where the next page starts. The tables are left where the page ended.
+    void runPage(int index, Page* page);
+    void finish();
 
 private:
-    void startPage();
+    void startPage(bool firstPage);
     void finishPage();
-    // Places a body band at the current height, on a new page when it does not fit.
+    bool fits(const Band& band) const;
     void placeBand(const Band& band, bool withRow);
+    // The next body band of the walk, with the tables moved onto its rows.
+    bool nextBand(const Band*& band, bool& withRow);
+    std::vector<int> tableRows() const;
+    void moveTablesTo(const std::vector<int>& rows);
     void drawBand(const Band& band, double top, bool withRow);
     void drawItem(const Item& item, const Band& band, double bandTop, bool withRow);
     void drawPicture(const Item& item, const Band& band, double bandTop);
     QString itemText(const Item& item, const Band& band, bool withRow);
-    void printDetail(const Band& detail);
-    void printSubDetails(const Band& detail, bool withRow);
     db::Field& fieldOf(const Item& item, db::Table& table);
 
     const Report& report_;
-    Document doc_;
+    Document doc_;         // title, paper and margins; its pages stay empty
+    Page* page_ = nullptr; // the page being drawn, nullptr while only walking
     TextMeasure measure_;
     std::vector<const Band*> titles_, headers_, details_, subDetails_, footers_;
+    std::vector<db::Table*> tables_; // the walked tables, masters before their details
+    FrozenTables frozen_;
     double footerHeight_ = 0;
     double y_ = 0;      // top of the next band, from the paper's top edge
     double bottom_ = 0; // where the page footers begin
     int bodyBandsOnPage_ = 0;
     std::unordered_map<const Item*, db::Field*> fields_;
     // One running total per sum item, over the rows of the first detail band.
-    std::unordered_map<const Item*, RunningSum> sums_;
+    std::vector<std::pair<const Item*, RunningSum>> sums_;
     const Band* summedBand_ = nullptr;
+    Walk walk_;
+    // The starts of every kSavedEvery-th page; a page between two is reached by
+    // walking the rows from the one before it, which costs little next to laying
+    // out texts and keeps the memory the same for any number of pages.
+    static constexpr int kSavedEvery = 64;
+    std::vector<PageStart> saved_;
+    // The start of the page after the one run last (nextPage_ < 0: none).
+    PageStart next_;
+    int nextPage_ = -1;
+    int knownPages_ = 1;
+    bool complete_ = false;
+    // Runs one page from `start`; sets next_ to the page after it.
+    void runFrom(const PageStart& start, int index, Page* page);
+    std::vector<int> endRows_; // where a whole run leaves the tables
 };
 
-LayoutRun::LayoutRun(const Report& report)
+PagedLayout::Run::Run(const Report& report)
     : report_(report) {
     doc_.title = report.title;
     doc_.paper = report.page.paper;
@@ -106,30 +155,190 @@ LayoutRun::LayoutRun(const Report& report)
         }
         for (const auto& item : band->items()) {
             if (item->kind == Item::Kind::Sum)
-                sums_.emplace(item.get(), RunningSum{});
+                sums_.emplace_back(item.get(), RunningSum{});
         }
     }
     if (!details_.empty())
         summedBand_ = details_.front();
+    for (const auto* bands : {&details_, &subDetails_}) {
+        for (const Band* band : *bands) {
+            if (band->dataSet &&
+                std::find(tables_.begin(), tables_.end(), band->dataSet) == tables_.end()) {
+                tables_.push_back(band->dataSet);
+                frozen_.add(band->dataSet);
+            }
+        }
+    }
+    PageStart first;
+    first.rows.assign(tables_.size(), -1);
+    for (const auto& sum : sums_)
+        first.sums.push_back(sum.second);
+    saved_.push_back(std::move(first));
 }
 
-Document LayoutRun::run() {
-    FrozenTables frozen;
-    for (const Band* band : details_)
-        frozen.add(band->dataSet);
-    for (const Band* band : subDetails_)
-        frozen.add(band->dataSet);
+std::vector<int> PagedLayout::Run::tableRows() const {
+    std::vector<int> rows;
+    rows.reserve(tables_.size());
+    for (const db::Table* table : tables_)
+        rows.push_back(table->recNo());
+    return rows;
+}
 
-    startPage();
-    for (const Band* band : details_)
-        printDetail(*band);
+// Masters first, so a detail table's rows follow its master before it moves.
+void PagedLayout::Run::moveTablesTo(const std::vector<int>& rows) {
+    for (std::size_t i = 0; i < tables_.size(); ++i) {
+        if (rows[i] < 0)
+            continue;
+        tables_[i]->first();
+        tables_[i]->moveBy(rows[i]);
+    }
+}
+
+void PagedLayout::Run::runPage(int index, Page* page) {
+    if (index < 0 || index >= knownPages_)
+        throw std::out_of_range("page not yet known");
+    if (index != nextPage_) {
+        const int from = index / kSavedEvery * kSavedEvery;
+        const PageStart start = saved_.at(std::size_t(from / kSavedEvery));
+        runFrom(start, from, from == index ? page : nullptr);
+        while (nextPage_ >= 0 && nextPage_ < index) {
+            const PageStart at = std::move(next_);
+            runFrom(at, nextPage_, nullptr);
+        }
+        if (from == index)
+            return;
+    }
+    const PageStart at = std::move(next_);
+    runFrom(at, index, page);
+}
+
+void PagedLayout::Run::runFrom(const PageStart& start, int index, Page* page) {
+    moveTablesTo(start.rows);
+    walk_ = start.walk;
+    for (std::size_t i = 0; i < sums_.size(); ++i)
+        sums_[i].second = start.sums[i];
+    nextPage_ = -1;
+
+    page_ = page;
+    startPage(index == 0);
+    if (start.opening)
+        placeBand(*start.opening, start.openingWithRow);
+    const Band* band = nullptr;
+    bool withRow = false;
+    while (nextBand(band, withRow)) {
+        if (!fits(*band)) {
+            next_ = PageStart{walk_, band, withRow, tableRows(), {}};
+            for (const auto& sum : sums_)
+                next_.sums.push_back(sum.second);
+            nextPage_ = index + 1;
+            if (nextPage_ == knownPages_) {
+                ++knownPages_;
+                if (nextPage_ % kSavedEvery == 0)
+                    saved_.push_back(next_);
+            }
+            finishPage();
+            page_ = nullptr;
+            return;
+        }
+        placeBand(*band, withRow);
+    }
     finishPage();
-    return std::move(doc_);
+    page_ = nullptr;
+    if (!complete_) {
+        complete_ = true;
+        endRows_ = tableRows();
+    }
 }
 
-void LayoutRun::startPage() {
-    const bool firstPage = doc_.pages.empty();
-    doc_.pages.emplace_back();
+void PagedLayout::Run::finish() {
+    while (!complete_)
+        runPage(knownPages() - 1, nullptr);
+    moveTablesTo(endRows_);
+}
+
+bool PagedLayout::Run::nextBand(const Band*& band, bool& withRow) {
+    using Step = Walk::Step;
+    const auto give = [&](const Band* b, bool row) {
+        band = b;
+        withRow = row;
+        return true;
+    };
+    for (;;) {
+        switch (walk_.step) {
+        case Step::Done:
+            return false;
+        case Step::BeginDetail: {
+            if (walk_.detail >= int(details_.size())) {
+                walk_.step = Step::Done;
+                return false;
+            }
+            const Band* detail = details_[std::size_t(walk_.detail)];
+            db::Table* table = detail->dataSet;
+            walk_.sub = 0;
+            walk_.step = Step::SubDetails;
+            if (!table) {
+                walk_.withRow = false;
+                return give(detail, false);
+            }
+            table->first();
+            walk_.withRow = !table->eof();
+            if (walk_.withRow || detail->printWhenEmpty)
+                return give(detail, walk_.withRow);
+            ++walk_.detail;
+            walk_.step = Step::BeginDetail;
+            continue;
+        }
+        case Step::SubDetails: {
+            const Band* detail = details_[std::size_t(walk_.detail)];
+            while (walk_.sub < int(subDetails_.size()) &&
+                   subDetails_[std::size_t(walk_.sub)]->master != detail)
+                ++walk_.sub;
+            if (walk_.sub >= int(subDetails_.size())) {
+                // The detail row and its sub-details are done: on to the next row.
+                if (walk_.withRow) {
+                    detail->dataSet->next();
+                    if (!detail->dataSet->eof()) {
+                        walk_.sub = 0;
+                        return give(detail, true);
+                    }
+                }
+                ++walk_.detail;
+                walk_.step = Step::BeginDetail;
+                continue;
+            }
+            const Band* sub = subDetails_[std::size_t(walk_.sub)];
+            db::Table* table = sub->dataSet;
+            // With no master row there are no sub rows either.
+            if (!walk_.withRow || !table) {
+                ++walk_.sub;
+                if (sub->printWhenEmpty || !table)
+                    return give(sub, false);
+                continue;
+            }
+            table->first();
+            if (table->eof()) {
+                ++walk_.sub;
+                if (sub->printWhenEmpty)
+                    return give(sub, false);
+                continue;
+            }
+            walk_.step = Step::SubRow;
+            return give(sub, true);
+        }
+        case Step::SubRow: {
+            const Band* sub = subDetails_[std::size_t(walk_.sub)];
+            sub->dataSet->next();
+            if (!sub->dataSet->eof())
+                return give(sub, true);
+            ++walk_.sub;
+            walk_.step = Step::SubDetails;
+            continue;
+        }
+        }
+    }
+}
+
+void PagedLayout::Run::startPage(bool firstPage) {
     y_ = report_.page.margins.top();
     bottom_ = report_.page.paper.height() - report_.page.margins.bottom() - footerHeight_;
     bodyBandsOnPage_ = 0;
@@ -145,7 +354,7 @@ void LayoutRun::startPage() {
     }
 }
 
-void LayoutRun::finishPage() {
+void PagedLayout::Run::finishPage() {
     double top = bottom_;
     for (const Band* band : footers_) {
         drawBand(*band, top, false);
@@ -153,13 +362,13 @@ void LayoutRun::finishPage() {
     }
 }
 
-void LayoutRun::placeBand(const Band& band, bool withRow) {
-    // A band taller than a whole page is placed on its fresh page all the same, so
-    // the report always ends.
-    if (y_ + band.height() > bottom_ + kFitToleranceMm && bodyBandsOnPage_ > 0) {
-        finishPage();
-        startPage();
-    }
+// A band taller than a whole page is placed on its fresh page all the same, so the
+// report always ends.
+bool PagedLayout::Run::fits(const Band& band) const {
+    return y_ + band.height() <= bottom_ + kFitToleranceMm || bodyBandsOnPage_ == 0;
+}
+
+void PagedLayout::Run::placeBand(const Band& band, bool withRow) {
     if (withRow && &band == summedBand_ && band.dataSet) {
         for (auto& [item, sum] : sums_)
             sum.add(fieldOf(*item, *band.dataSet));
@@ -169,54 +378,10 @@ void LayoutRun::placeBand(const Band& band, bool withRow) {
     ++bodyBandsOnPage_;
 }
 
-void LayoutRun::printDetail(const Band& detail) {
-    db::Table* table = detail.dataSet;
-    if (!table) {
-        placeBand(detail, false);
-        printSubDetails(detail, false);
+void PagedLayout::Run::drawBand(const Band& band, double top, bool withRow) {
+    if (!page_)
         return;
-    }
-    table->first();
-    if (table->eof()) {
-        if (detail.printWhenEmpty) {
-            placeBand(detail, false);
-            printSubDetails(detail, false);
-        }
-        return;
-    }
-    while (!table->eof()) {
-        placeBand(detail, true);
-        printSubDetails(detail, true);
-        table->next();
-    }
-}
-
-void LayoutRun::printSubDetails(const Band& detail, bool withRow) {
-    for (const Band* sub : subDetails_) {
-        if (sub->master != &detail)
-            continue;
-        db::Table* table = sub->dataSet;
-        // With no master row there are no sub rows either.
-        if (!withRow || !table) {
-            if (sub->printWhenEmpty || !table)
-                placeBand(*sub, false);
-            continue;
-        }
-        table->first();
-        if (table->eof()) {
-            if (sub->printWhenEmpty)
-                placeBand(*sub, false);
-            continue;
-        }
-        while (!table->eof()) {
-            placeBand(*sub, true);
-            table->next();
-        }
-    }
-}
-
-void LayoutRun::drawBand(const Band& band, double top, bool withRow) {
-    Page& page = doc_.pages.back();
+    Page& page = *page_;
     page.bands.push_back({band.name(), QRectF(report_.page.margins.left(), top,
                                               report_.page.printableWidth(), band.height())});
     if (band.colour != QColor(Qt::white)) {
@@ -228,7 +393,7 @@ void LayoutRun::drawBand(const Band& band, double top, bool withRow) {
         drawItem(*item, band, top, withRow);
 }
 
-db::Field& LayoutRun::fieldOf(const Item& item, db::Table& table) {
+db::Field& PagedLayout::Run::fieldOf(const Item& item, db::Table& table) {
     auto found = fields_.find(&item);
     if (found != fields_.end())
         return *found->second;
@@ -237,7 +402,7 @@ db::Field& LayoutRun::fieldOf(const Item& item, db::Table& table) {
     return field;
 }
 
-QString LayoutRun::itemText(const Item& item, const Band& band, bool withRow) {
+QString PagedLayout::Run::itemText(const Item& item, const Band& band, bool withRow) {
     switch (item.kind) {
     case Item::Kind::Label:
         return item.text;
@@ -246,7 +411,11 @@ QString LayoutRun::itemText(const Item& item, const Band& band, bool withRow) {
             return {};
         return fieldOf(item, *band.dataSet).displayText();
     case Item::Kind::Sum:
-        return formatMasked(sums_.at(&item).value(), item.mask);
+        for (const auto& [summed, sum] : sums_) {
+            if (summed == &item)
+                return formatMasked(sum.value(), item.mask);
+        }
+        return {};
     case Item::Kind::Picture:
         break;
     }
@@ -255,7 +424,7 @@ QString LayoutRun::itemText(const Item& item, const Band& band, bool withRow) {
 
 // The picture as large as its box allows in its own proportions, centred in the box
 // and kept inside the band and the printable width.
-void LayoutRun::drawPicture(const Item& item, const Band& band, double bandTop) {
+void PagedLayout::Run::drawPicture(const Item& item, const Band& band, double bandTop) {
     if (item.picture.isNull() || item.width <= 0 || item.height <= 0)
         return;
     const QRectF box(report_.page.margins.left() + item.left, bandTop + item.top, item.width,
@@ -269,10 +438,10 @@ void LayoutRun::drawPicture(const Item& item, const Band& band, double bandTop) 
     const QRectF rect(area.left() + (area.width() - fitted.width()) / 2,
                       area.top() + (area.height() - fitted.height()) / 2, fitted.width(),
                       fitted.height());
-    doc_.pages.back().pictures.push_back({rect, item.picture, item.name});
+    page_->pictures.push_back({rect, item.picture, item.name});
 }
 
-void LayoutRun::drawItem(const Item& item, const Band& band, double bandTop, bool withRow) {
+void PagedLayout::Run::drawItem(const Item& item, const Band& band, double bandTop, bool withRow) {
     if (item.kind == Item::Kind::Picture) {
         drawPicture(item, band, bandTop);
         return;
@@ -328,15 +497,54 @@ void LayoutRun::drawItem(const Item& item, const Band& band, double bandTop, boo
     const bool overflows =
         !clipped.adjusted(-kFitToleranceMm, -kFitToleranceMm, kFitToleranceMm, kFitToleranceMm)
              .contains(inked);
-    doc_.pages.back().texts.push_back({clipped, QPointF(x, box.top() + measure_.ascent(item.font)),
-                                       shown, item.font, item.colour, item.name, textWidth,
-                                       overflows});
+    page_->texts.push_back({clipped, QPointF(x, box.top() + measure_.ascent(item.font)), shown,
+                            item.font, item.colour, item.name, textWidth, overflows});
 }
 
-} // namespace
+PagedLayout::PagedLayout(const Report& report)
+    : run_(std::make_unique<Run>(report)) {}
+
+PagedLayout::~PagedLayout() = default;
+
+const QString& PagedLayout::title() const {
+    return run_->frame().title;
+}
+
+QSizeF PagedLayout::paper() const {
+    return run_->frame().paper;
+}
+
+int PagedLayout::knownPages() const {
+    return run_->knownPages();
+}
+
+bool PagedLayout::complete() const {
+    return run_->complete();
+}
+
+void PagedLayout::countAhead(int pages) {
+    for (int i = 0; i < pages && !run_->complete(); ++i)
+        run_->runPage(run_->knownPages() - 1, nullptr);
+}
+
+Page PagedLayout::page(int index) {
+    if (!hasPage(index))
+        throw std::out_of_range("no such page");
+    Page page;
+    run_->runPage(index, &page);
+    return page;
+}
+
+void PagedLayout::finish() {
+    run_->finish();
+}
 
 Document layout(const Report& report) {
-    return LayoutRun(report).run();
+    PagedLayout pages(report);
+    Document doc = pages.document();
+    doc.margins = report.page.margins;
+    pages.finish();
+    return doc;
 }
 
 } // namespace report

@@ -2,19 +2,22 @@
 
 #include "kit/busy_cursor.h"
 #include "kit/dialogs.h"
+#include "kit/handlers.h"
 #include "kit/language.h"
 #include "layout.h"
+#include "page_view.h"
 #include "render.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -22,6 +25,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace report {
 
@@ -51,6 +55,17 @@ constexpr LanguageTexts kPageWidth{"Sidebredde", "Page width", "Sidebredde", "Si
                                    "Seitenbreite"};
 constexpr LanguageTexts kPageOf{"Side %1 af %2", "Page %1 of %2", "Side %1 av %2", "Sida %1 av %2",
                                 "Seite %1 von %2"};
+constexpr LanguageTexts kPageOfAtLeast{"Side %1 af mindst %2", "Page %1 of at least %2",
+                                       "Side %1 av minst %2", "Sida %1 av minst %2",
+                                       "Seite %1 von mindestens %2"};
+constexpr LanguageTexts kPrintingPage{"Udskriver side %1 …", "Printing page %1 …",
+                                      "Skriver ut side %1 …", "Skriver ut sida %1 …",
+                                      "Drucke Seite %1 …"};
+constexpr LanguageTexts kSavingPage{"Gemmer side %1 i PDF-filen …",
+                                    "Saving page %1 to the PDF file …",
+                                    "Lagrer side %1 i PDF-filen …", "Sparar sida %1 i PDF-filen …",
+                                    "Speichere Seite %1 in der PDF-Datei …"};
+constexpr LanguageTexts kCancel{"Annuller", "Cancel", "Avbryt", "Avbryt", "Abbrechen"};
 constexpr LanguageTexts kPdfFiles{"PDF-filer (*.pdf)", "PDF files (*.pdf)", "PDF-filer (*.pdf)",
                                   "PDF-filer (*.pdf)", "PDF-Dateien (*.pdf)"};
 constexpr LanguageTexts kPdfNotSaved{
@@ -68,15 +83,20 @@ QString text(const LanguageTexts& texts) {
 
 // The page set-up of the document on a printer: its paper, whole, without margins
 // of the printer's own (the pages carry their margins).
-void setUpPrinter(QPrinter& printer, const Document& document) {
-    const QPageSize size(document.paper, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
-    const auto orientation = document.paper.width() > document.paper.height()
-                                 ? QPageLayout::Landscape
-                                 : QPageLayout::Portrait;
+void setUpPrinter(QPrinter& printer, const Pages& pages) {
+    const QSizeF paper = pages.paper();
+    const QPageSize size(paper, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    const auto orientation =
+        paper.width() > paper.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
     printer.setPageLayout(QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0)));
     printer.setFullPage(true);
-    printer.setDocName(document.title);
+    printer.setDocName(pages.title());
 }
+
+// How long one slice of counting pages may keep the window from its events.
+constexpr int kCountingSliceMs = 12;
+// How long a print or PDF runs before it shows its progress.
+constexpr int kProgressAfterMs = 400;
 
 // Where "Gem som PDF" starts: the folder last saved to in this run, else the
 // user's documents folder.
@@ -99,27 +119,41 @@ QString fileNameFor(const QString& title) {
 
 PreviewWindow::PreviewWindow(Document document, QWidget* parent)
     : QDialog(parent)
-    , document_(std::move(document))
-    , previewPrinter_(QPrinter::HighResolution)
+    , ownPages_(std::make_unique<FixedPages>(std::move(document)))
+    , pages_(*ownPages_)
     , printer_(QPrinter::HighResolution) {
+    setUp();
+}
+
+PreviewWindow::PreviewWindow(Pages& pages, QWidget* parent)
+    : QDialog(parent)
+    , pages_(pages)
+    , printer_(QPrinter::HighResolution) {
+    setUp();
+}
+
+void PreviewWindow::setUp() {
     setObjectName(QStringLiteral("PreviewWindow"));
-    setUpPrinter(previewPrinter_, document_);
-    setUpPrinter(printer_, document_);
+    setUpPrinter(printer_, pages_);
     // One copy of all pages, one-sided, from the printer's automatic paper bin.
     printer_.setCopyCount(1);
     printer_.setPrintRange(QPrinter::AllPages);
     printer_.setDuplex(QPrinter::DuplexNone);
     printer_.setPaperSource(QPrinter::Auto);
 
-    view_ = new QPrintPreviewWidget(&previewPrinter_, this);
+    view_ = new PageView(pages_, this);
     view_->setObjectName(QStringLiteral("Pages"));
-    connect(view_, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { printDocument(document_, *printer); });
-    connect(view_, &QPrintPreviewWidget::previewChanged, this, &PreviewWindow::showPageNumber);
+    connect(view_, &PageView::pageStepWanted, this,
+            [this](int step) { kit::runHandler([&] { setCurrentPage(currentPage() + step); }); });
     buildControls();
+    if (pages_.hasPage(0))
+        view_->showPage(0);
     retranslate();
     connect(&kit::InterfaceLanguage::instance(), &kit::InterfaceLanguage::changed, this,
             &PreviewWindow::retranslate);
+    connect(&counting_, &QTimer::timeout, this, &PreviewWindow::countSomePages);
+    if (!pages_.complete())
+        counting_.start(0);
 
     // Most of the screen's height, in the proportion of the page, and at least as
     // wide as the toolbar.
@@ -128,6 +162,18 @@ PreviewWindow::PreviewWindow(Document document, QWidget* parent)
     resize(std::min(screen.width(), std::max(height * 4 / 5, minimumSizeHint().width())), height);
     view_->fitToWidth();
     view_->setFocus();
+}
+
+void PreviewWindow::countSomePages() {
+    QElapsedTimer slice;
+    slice.start();
+    const bool counted = kit::runHandler([&] {
+        while (!pages_.complete() && slice.elapsed() < kCountingSliceMs)
+            pages_.countAhead(1);
+    });
+    if (!counted || pages_.complete())
+        counting_.stop();
+    showPageNumber();
 }
 
 PreviewWindow::~PreviewWindow() = default;
@@ -150,12 +196,23 @@ void PreviewWindow::buildControls() {
     previousPage_ = addToolButton("PreviousPage");
     nextPage_ = addToolButton("NextPage");
     lastPage_ = addToolButton("LastPage");
-    connect(firstPage_, &QAbstractButton::clicked, this, [this] { setCurrentPage(1); });
+    // Pages are laid out as they come into view: what the engine reports meanwhile is
+    // shown as any handler's error.
+    connect(firstPage_, &QAbstractButton::clicked, this,
+            [this] { kit::runHandler([this] { setCurrentPage(1); }); });
     connect(previousPage_, &QAbstractButton::clicked, this,
-            [this] { setCurrentPage(currentPage() - 1); });
+            [this] { kit::runHandler([this] { setCurrentPage(currentPage() - 1); }); });
     connect(nextPage_, &QAbstractButton::clicked, this,
-            [this] { setCurrentPage(currentPage() + 1); });
-    connect(lastPage_, &QAbstractButton::clicked, this, [this] { setCurrentPage(pageCount()); });
+            [this] { kit::runHandler([this] { setCurrentPage(currentPage() + 1); }); });
+    connect(lastPage_, &QAbstractButton::clicked, this, [this] {
+        kit::runHandler([this] {
+            if (!pages_.complete()) {
+                kit::BusyCursor busy;
+                pages_.countAll();
+            }
+            setCurrentPage(pageCount());
+        });
+    });
     firstPage_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
     previousPage_->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
     nextPage_->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
@@ -171,15 +228,15 @@ void PreviewWindow::buildControls() {
     pageWidth_ = addButton("PageWidth");
     zoomOut_->setText(QStringLiteral("−"));
     zoomIn_->setText(QStringLiteral("+"));
-    connect(zoomOut_, &QAbstractButton::clicked, view_, [this] { view_->zoomOut(); });
-    connect(zoomIn_, &QAbstractButton::clicked, view_, [this] { view_->zoomIn(); });
-    connect(wholePage_, &QAbstractButton::clicked, view_, &QPrintPreviewWidget::fitInView);
-    connect(pageWidth_, &QAbstractButton::clicked, view_, &QPrintPreviewWidget::fitToWidth);
+    connect(zoomOut_, &QAbstractButton::clicked, view_, &PageView::zoomOut);
+    connect(zoomIn_, &QAbstractButton::clicked, view_, &PageView::zoomIn);
+    connect(wholePage_, &QAbstractButton::clicked, view_, &PageView::fitInView);
+    connect(pageWidth_, &QAbstractButton::clicked, view_, &PageView::fitToWidth);
 
     print_ = addButton("Print");
     savePdf_ = addButton("SavePdf");
-    connect(print_, &QAbstractButton::clicked, this, &PreviewWindow::printReport);
-    connect(savePdf_, &QAbstractButton::clicked, this, &PreviewWindow::saveAsPdf);
+    kit::connect(print_, &QAbstractButton::clicked, this, &PreviewWindow::printReport);
+    kit::connect(savePdf_, &QAbstractButton::clicked, this, &PreviewWindow::saveAsPdf);
     close_ = addButton("Close");
     connect(close_, &QAbstractButton::clicked, this, &QDialog::reject);
     print_->setDefault(true);
@@ -231,9 +288,9 @@ void PreviewWindow::buildControls() {
 }
 
 void PreviewWindow::retranslate() {
-    setWindowTitle(document_.title.isEmpty()
+    setWindowTitle(pages_.title().isEmpty()
                        ? text(kPreviewTitle)
-                       : document_.title + QStringLiteral(" - ") + text(kPreviewTitle));
+                       : pages_.title() + QStringLiteral(" - ") + text(kPreviewTitle));
     firstPage_->setToolTip(text(kFirstPage));
     previousPage_->setToolTip(text(kPreviousPage));
     nextPage_->setToolTip(text(kNextPage));
@@ -268,35 +325,81 @@ void PreviewWindow::arrangeToolbar() {
 }
 
 int PreviewWindow::pageCount() const {
-    return int(document_.pages.size());
+    return pages_.knownPages();
 }
 
 int PreviewWindow::currentPage() const {
-    return std::max(1, view_->currentPage());
+    return std::max(1, view_->currentPage() + 1);
 }
 
 void PreviewWindow::setCurrentPage(int page) {
-    view_->setCurrentPage(std::clamp(page, 1, std::max(1, pageCount())));
+    if (!pages_.hasPage(page - 1))
+        page = pageCount();
+    page = std::max(1, page);
+    if (pages_.hasPage(page - 1) && page != view_->currentPage() + 1)
+        view_->showPage(page - 1);
     showPageNumber();
 }
 
 void PreviewWindow::showPageNumber() {
     const int count = pageCount();
     const int page = count > 0 ? currentPage() : 0;
-    pageNumber_->setText(text(kPageOf).arg(page).arg(count));
+    const bool known = pages_.complete();
+    pageNumber_->setText(text(known ? kPageOf : kPageOfAtLeast).arg(page).arg(count));
     firstPage_->setEnabled(page > 1);
     previousPage_->setEnabled(page > 1);
-    nextPage_->setEnabled(page < count);
-    lastPage_->setEnabled(page < count);
+    nextPage_->setEnabled(page < count || !known);
+    lastPage_->setEnabled(page < count || !known);
+}
+
+Outcome PreviewWindow::withProgress(const QString& title, const QString& label,
+                                    const std::function<Outcome(const Progress&)>& work) {
+    counting_.stop();
+    // Shown only once the work has taken a while; from then on it takes the events
+    // after every page, so it paints and its cancel button answers.
+    QProgressDialog progress(this);
+    progress.setObjectName(QStringLiteral("Progress"));
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setCancelButtonText(text(kCancel));
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setMinimumDuration(std::numeric_limits<int>::max());
+    progress.hide();
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome outcome = work([&](int done, int known, bool complete) {
+        if (!progress.isVisible() && clock.elapsed() < kProgressAfterMs)
+            return true;
+        progress.setLabelText(label.arg(done + 1));
+        progress.show();
+        progress.setMaximum(complete ? known : 0);
+        progress.setValue(complete ? done : 0);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    if (!pages_.complete())
+        counting_.start(0);
+    showPageNumber();
+    return outcome;
 }
 
 void PreviewWindow::printReport() {
+    // The dialog offers the range of every page: count them first (quick, no texts).
+    if (!pages_.complete()) {
+        kit::BusyCursor busy;
+        pages_.countAll();
+        showPageNumber();
+    }
     QPrintDialog dialog(&printer_, this);
-    dialog.setMinMax(1, std::max(1, int(document_.pages.size())));
+    dialog.setMinMax(1, std::max(1, pageCount()));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    kit::BusyCursor busy;
-    if (!printDocument(document_, printer_))
+    const Outcome outcome =
+        withProgress(text(kPrint), text(kPrintingPage), [this](const Progress& progress) {
+            return printPages(pages_, printer_, progress);
+        });
+    if (outcome == Outcome::Failed)
         kit::Dialogs::error(text(kPrintNotStarted).arg(printer_.printerName()));
 }
 
@@ -309,25 +412,28 @@ void PreviewWindow::saveAsPdf() {
     const QString path = kit::Dialogs::saveFile({.title = text(kSavePdf),
                                                  .filter = text(kPdfFiles),
                                                  .directory = folder,
-                                                 .fileName = fileNameFor(document_.title),
+                                                 .fileName = fileNameFor(pages_.title()),
                                                  .defaultSuffix = QStringLiteral("pdf")});
     if (path.isEmpty())
         return;
     lastPdfFolder() = QFileInfo(path).absolutePath();
     QString reason;
-    kit::BusyCursor busy;
-    if (!writePdf(document_, path, &reason))
+    const Outcome outcome =
+        withProgress(text(kSavePdf), text(kSavingPage), [&](const Progress& progress) {
+            return writePdf(pages_, path, &reason, progress);
+        });
+    if (outcome == Outcome::Failed)
         kit::Dialogs::error(text(kPdfNotSaved).arg(QDir::toNativeSeparators(path), reason));
 }
 
 void preview(const Report& report, QWidget* parent) {
-    Document document;
+    PagedLayout pages(report);
     {
-        kit::BusyCursor busy;
-        document = layout(report);
+        PreviewWindow window(pages, parent ? parent : QApplication::activeWindow());
+        window.exec();
     }
-    PreviewWindow window(std::move(document), parent ? parent : QApplication::activeWindow());
-    window.exec();
+    kit::BusyCursor busy;
+    pages.finish();
 }
 
 } // namespace report

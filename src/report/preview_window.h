@@ -2,33 +2,45 @@
 
 #include "definition.h"
 #include "document.h"
+#include "pages.h"
+#include "render.h"
 
 #include <QDialog>
 #include <QPrinter>
+#include <QTimer>
+#include <memory>
 
 class QBoxLayout;
 class QLabel;
-class QPrintPreviewWidget;
 class QAbstractButton;
 class QPushButton;
 class QToolButton;
 
 namespace report {
 
-// The print preview of a laid-out report: its pages as they will print, with page
+class PageView;
+
+// The print preview of a report: its pages as they will print, each laid out when it
+// comes into view while the pages are counted in the background, with page
 // navigation and zoom, printing through the system's print dialog and saving as a
-// PDF file. Its texts follow the program's interface language.
+// PDF file (both a page at a time, with a progress bar that can cancel them). Its
+// texts follow the program's interface language.
 class PreviewWindow : public QDialog {
     Q_OBJECT
 public:
     explicit PreviewWindow(Document document, QWidget* parent = nullptr);
+    // Over pages that outlive the window.
+    explicit PreviewWindow(Pages& pages, QWidget* parent = nullptr);
     ~PreviewWindow() override;
 
-    const Document& document() const { return document_; }
+    // Every page, laid out now (for a short report).
+    Document document() const { return pages_.document(); }
+    // The pages known so far; the count is final once pageCountKnown().
     int pageCount() const;
+    bool pageCountKnown() const { return pages_.complete(); }
     int currentPage() const; // 1-based
     void setCurrentPage(int page);
-    QPrintPreviewWidget* view() const { return view_; }
+    PageView* view() const { return view_; }
     // The printer the print dialog offers and prints on; it keeps the user's choice
     // for the next print from this preview.
     QPrinter& printer() { return printer_; }
@@ -39,6 +51,11 @@ public:
     void saveAsPdf();
 
 private:
+    void setUp();
+    void countSomePages();
+    // Runs a print or PDF write with a progress bar and its cancel button.
+    Outcome withProgress(const QString& title, const QString& label,
+                         const std::function<Outcome(const Progress&)>& work);
     void buildControls();
     void retranslate();
     void arrangeToolbar();
@@ -47,10 +64,11 @@ private:
     QPushButton* addButton(const char* objectName);
     QToolButton* addToolButton(const char* objectName);
 
-    Document document_;
-    QPrinter previewPrinter_; // the page set-up the pages are shown on
+    std::unique_ptr<Pages> ownPages_;
+    Pages& pages_;
     QPrinter printer_;
-    QPrintPreviewWidget* view_ = nullptr;
+    QTimer counting_; // counts the pages a slice at a time while the window is idle
+    PageView* view_ = nullptr;
     QBoxLayout* toolbar_ = nullptr;
     QLabel* pageNumber_ = nullptr;
     QToolButton* firstPage_ = nullptr;
@@ -66,8 +84,9 @@ private:
     QPushButton* close_ = nullptr;
 };
 
-// Lays out the report (with the busy cursor meanwhile) and shows its pages in a
-// modal preview until the user closes it. Engine errors of the layout are thrown.
+// Shows the report in a modal preview until the user closes it, its first page at
+// once; afterwards the tables stand on the last rows printed. Engine errors of the
+// first page's layout are thrown.
 void preview(const Report& report, QWidget* parent = nullptr);
 
 } // namespace report

@@ -12,32 +12,43 @@ namespace report {
 
 namespace {
 
-// The page size of a document as Qt names it (A4 for the reports of this program).
-QPageSize pageSizeOf(const Document& document) {
-    return QPageSize(document.paper, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+QPageSize pageSizeOf(const QSizeF& paper) {
+    return QPageSize(paper, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
 }
 
-// Paints the pages from..to (1-based, inclusive) on a painter that is already active
-// on a paged device.
-void paintPages(const Document& document, QPainter& painter, QPagedPaintDevice& device,
-                const QRectF& paper, int from, int to) {
-    for (int page = from; page <= to; ++page) {
+// Paints the pages from..to (1-based, inclusive; to < 0: to the end) on a painter
+// that is already active on a paged device, telling `progress` after each.
+Outcome paintPages(Pages& pages, QPainter& painter, QPagedPaintDevice& device, const QRectF& paper,
+                   int from, int to, const Progress& progress, int& done) {
+    for (int page = from; (to < 0 || page <= to) && pages.hasPage(page - 1); ++page) {
         if (page > from)
             device.newPage();
-        paintPage(document, page - 1, painter, paper);
+        paintPage(pages.page(page - 1), pages.paper(), painter, paper);
+        ++done;
+        // The count runs a little ahead of the painting, so it is known early.
+        pages.countAhead(4);
+        if (progress && !progress(done, pages.knownPages(), pages.complete()))
+            return Outcome::Cancelled;
     }
+    return Outcome::Done;
 }
 
 } // namespace
 
 void paintPage(const Document& document, int pageIndex, QPainter& painter,
                const QRectF& paperOnDevice) {
-    if (pageIndex < 0 || pageIndex >= int(document.pages.size()) || document.paper.isEmpty())
+    if (pageIndex < 0 || pageIndex >= int(document.pages.size()))
         return;
-    const Page& page = document.pages[std::size_t(pageIndex)];
+    paintPage(document.pages[std::size_t(pageIndex)], document.paper, painter, paperOnDevice);
+}
+
+void paintPage(const Page& page, const QSizeF& paperSize, QPainter& painter,
+               const QRectF& paperOnDevice) {
+    if (paperSize.isEmpty())
+        return;
     // Millimetres of the document onto the paper, kept in proportion on other paper.
-    const double scale = std::min(paperOnDevice.width() / document.paper.width(),
-                                  paperOnDevice.height() / document.paper.height());
+    const double scale = std::min(paperOnDevice.width() / paperSize.width(),
+                                  paperOnDevice.height() / paperSize.height());
 
     painter.save();
     painter.translate(paperOnDevice.topLeft());
@@ -72,62 +83,82 @@ void paintPage(const Document& document, int pageIndex, QPainter& painter,
     painter.restore();
 }
 
-bool printDocument(const Document& document, QPrinter& printer) {
+Outcome printPages(Pages& pages, QPrinter& printer, const Progress& progress) {
     printer.setFullPage(true);
-    const int pageCount = int(document.pages.size());
     int from = 1;
-    int to = pageCount;
+    int to = -1;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         from = std::max(1, printer.fromPage());
-        to = std::min(pageCount, printer.toPage() > 0 ? printer.toPage() : pageCount);
+        to = printer.toPage() > 0 ? printer.toPage() : -1;
     }
-    if (from > to)
-        return true;
+    if ((to >= 0 && from > to) || !pages.hasPage(from - 1))
+        return Outcome::Done;
     QPainter painter;
     if (!painter.begin(&printer))
-        return false;
+        return Outcome::Failed;
     // Copies the printer cannot make itself are painted again.
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    int done = 0;
     for (int copy = 0; copy < copies; ++copy) {
         if (copy > 0)
             printer.newPage();
-        paintPages(document, painter, printer, QRectF(QPointF(0, 0), paper.size()), from, to);
+        if (paintPages(pages, painter, printer, QRectF(QPointF(0, 0), paper.size()), from, to,
+                       progress, done) == Outcome::Cancelled) {
+            printer.abort();
+            painter.end();
+            return Outcome::Cancelled;
+        }
     }
-    return painter.end();
+    return painter.end() ? Outcome::Done : Outcome::Failed;
 }
 
-bool writePdf(const Document& document, const QString& path, QString* reason) {
+bool printDocument(const Document& document, QPrinter& printer) {
+    FixedPages pages(document);
+    return printPages(pages, printer) != Outcome::Failed;
+}
+
+Outcome writePdf(Pages& pages, const QString& path, QString* reason, const Progress& progress) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (reason)
             *reason = file.errorString();
-        return false;
+        return Outcome::Failed;
     }
     {
         QPdfWriter writer(&file);
-        writer.setTitle(document.title);
+        writer.setTitle(pages.title());
         writer.setCreator(QStringLiteral("Zudev"));
         writer.setResolution(1200);
         writer.setPageLayout(
-            QPageLayout(pageSizeOf(document), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            QPageLayout(pageSizeOf(pages.paper()), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
             if (reason)
                 *reason = file.errorString();
-            return false;
+            return Outcome::Failed;
         }
         const QRectF paper(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-        paintPages(document, painter, writer, paper, 1, std::max(1, int(document.pages.size())));
+        int done = 0;
+        const Outcome painted = paintPages(pages, painter, writer, paper, 1, -1, progress, done);
         painter.end();
+        if (painted == Outcome::Cancelled) {
+            file.cancelWriting();
+            return Outcome::Cancelled;
+        }
     }
     if (!file.commit()) {
         if (reason)
             *reason = file.errorString();
-        return false;
+        return Outcome::Failed;
     }
-    return true;
+    return Outcome::Done;
+}
+
+bool writePdf(const Document& document, const QString& path, QString* reason) {
+    FixedPages pages(document);
+    return writePdf(pages, path, reason) == Outcome::Done;
 }
 
 } // namespace report

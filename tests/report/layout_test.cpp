@@ -262,6 +262,55 @@ TEST_F(LayoutTest, ABandTallerThanAPageStillEndsTheReport) {
     EXPECT_EQ(doc.pages.size(), 3u);
 }
 
+// Pages asked for one at a time and out of order hold what a run from the start
+// prints: consecutive plants, each footer the sum of the prices so far. Enough
+// pages that some lie far from the first.
+TEST_F(LayoutTest, PagesLaidOutOutOfOrderContinueWhereTheirPageBegins) {
+    const int count = 6000;
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({i, QStringLiteral("Rose %1").arg(i), QDate(2010, 4, 5), money(i)});
+    auto table = openTable(QStringLiteral("Planter.db"), kPlantFields, {"Regnr"}, rows);
+    table->open();
+    PlantList list(table.get());
+    report::PagedLayout pages(list.report);
+
+    // The first page is there before the others are counted.
+    const report::Page first = pages.page(0);
+    EXPECT_FALSE(pages.complete());
+    EXPECT_EQ(texts(first, "Name").front(), QStringLiteral("Rose 1"));
+
+    pages.countAll();
+    const int pageCount = pages.knownPages();
+    ASSERT_GE(pageCount, 140);
+    std::vector<report::Page> shown(static_cast<std::size_t>(pageCount));
+    for (const int index : {pageCount - 1, 1, 0, 65, 63, 64, 130, 128, 2, pageCount - 2})
+        shown[std::size_t(index)] = pages.page(index);
+    for (int index = 0; index < pageCount; ++index) {
+        if (shown[std::size_t(index)].bands.empty())
+            shown[std::size_t(index)] = pages.page(index);
+    }
+    EXPECT_THROW(pages.page(pageCount), std::out_of_range);
+
+    int next = 1;
+    for (int index = 0; index < pageCount; ++index) {
+        SCOPED_TRACE(index);
+        const report::Page& page = shown[std::size_t(index)];
+        EXPECT_EQ(bandNames(page).front(), index == 0 ? "Title" : "Headers");
+        for (const QString& name : texts(page, "Name"))
+            EXPECT_EQ(name, QStringLiteral("Rose %1").arg(next++));
+        const int last = next - 1;
+        EXPECT_EQ(onlyRun(page, "Sum").text,
+                  report::formatMasked(last * (last + 1) / 2.0, "###,##0.00"));
+    }
+    EXPECT_EQ(next, count + 1);
+    EXPECT_EQ(texts(first, "Name"), texts(shown[0], "Name"));
+
+    // Whatever page was looked at last, the table ends on the last plant printed.
+    pages.finish();
+    EXPECT_EQ(table->fieldByName("Regnr").asInteger(), count);
+}
+
 // Projects with their materials: a sub-detail band per material after its project.
 class SubDetailTest : public ReportTest {
 protected:
@@ -313,6 +362,65 @@ TEST_F(SubDetailTest, EachProjectIsFollowedByItsMaterialsOrOneEmptyLine) {
     // Afterwards the projects stand on the last one and the materials follow it.
     EXPECT_EQ(projects->fieldByName("Regnr").asInteger(), 2);
     EXPECT_EQ(materials->recordCount(), 0);
+}
+
+// A page break among a project's materials: the next page goes on with the next
+// material of that project, also when the pages are laid out backwards.
+TEST_F(SubDetailTest, APageThatBeginsAmongAProjectsMaterialsGoesOnWithTheNextOne) {
+    std::vector<std::vector<QVariant>> projectRows, materialRows;
+    QStringList expected;
+    for (int p = 1; p <= 40; ++p) {
+        const QString work = QStringLiteral("Bed %1").arg(p);
+        projectRows.push_back({p, work});
+        expected << work;
+        for (int m = 1; m <= p % 4; ++m) {
+            const QString material = QStringLiteral("Sten %1-%2").arg(p).arg(m);
+            materialRows.push_back({p, work, material});
+            expected << material;
+        }
+        if (p % 4 == 0)
+            expected << QString();
+    }
+    materials.reset();
+    projects.reset();
+    projects = openTable(QStringLiteral("Anlæg.db"),
+                         {{"Regnr", FieldType::Integer}, {"Arbejdet", FieldType::String}},
+                         {"Regnr"}, projectRows);
+    materials = openTable(QStringLiteral("Materialer2.db"),
+                          {{"Regnr", FieldType::Integer},
+                           {"Arbejdet", FieldType::String},
+                           {"Materialer", FieldType::String}},
+                          {"Regnr", "Arbejdet", "Materialer"}, materialRows);
+    projects->open();
+    source.setDataSet(projects.get());
+    materials->setIndexFieldNames(QStringLiteral("Regnr;Arbejdet"));
+    materials->setMasterSource(&source, QStringLiteral("Regnr;Arbejdet"));
+    materials->open();
+    for (const auto& band : report.bands())
+        band->dataSet = band->kind() == BandKind::Detail ? projects.get() : materials.get();
+
+    report::PagedLayout pages(report);
+    pages.countAll();
+    ASSERT_GE(pages.knownPages(), 2);
+    std::vector<QStringList> onPage(std::size_t(pages.knownPages()));
+    for (int index = pages.knownPages() - 1; index >= 0; --index) {
+        // Each line as the text printed on its band (empty for an empty material).
+        const report::Page page = pages.page(index);
+        for (const report::PlacedBand& band : page.bands) {
+            QString line;
+            for (const report::TextRun& run : page.texts)
+                if (band.rect.contains(run.box.center()))
+                    line = run.text;
+            onPage[std::size_t(index)] << line;
+        }
+    }
+    QStringList printed;
+    for (const QStringList& lines : onPage)
+        printed += lines;
+    EXPECT_EQ(printed, expected);
+
+    pages.finish();
+    EXPECT_EQ(projects->fieldByName("Regnr").asInteger(), 40);
 }
 
 TEST_F(SubDetailTest, NoProjectPrintsOneEmptyProjectAndOneEmptyMaterial) {

@@ -87,4 +87,36 @@ TEST_F(PdfTest, AFileThatCannotBeWrittenIsReportedWithItsReason) {
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/missing")));
 }
 
+// Saving goes a page at a time and tells its progress; stopped half-way, it leaves
+// an existing file as it was.
+TEST_F(PdfTest, ACancelledSaveLeavesTheFileAsItWas) {
+    const QString path = folder + QStringLiteral("/plants.pdf");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the list of last year");
+    }
+    report::FixedPages pages(twoPageDocument());
+    std::vector<std::pair<int, bool>> told;
+    const auto stopAfterFirst = [&](int done, int known, bool complete) {
+        told.emplace_back(done, complete && known == 2);
+        return false;
+    };
+    EXPECT_EQ(report::writePdf(pages, path, nullptr, stopAfterFirst), report::Outcome::Cancelled);
+    EXPECT_EQ(told, (std::vector<std::pair<int, bool>>{{1, true}}));
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the list of last year"));
+    kept.close();
+
+    told.clear();
+    const auto goOn = [&](int done, int, bool) {
+        told.emplace_back(done, true);
+        return true;
+    };
+    EXPECT_EQ(report::writePdf(pages, path, nullptr, goOn), report::Outcome::Done);
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(pdfPages(path).size(), 2);
+}
+
 } // namespace

@@ -2,18 +2,25 @@
 // dialog, saving as PDF, and its texts in the interface language.
 #include "kit/language.h"
 #include "kit/testing/scripted_dialogs.h"
+#include "report/layout.h"
+#include "report/page_view.h"
 #include "report/preview_window.h"
 #include "report_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -51,7 +58,7 @@ TEST_F(PreviewTest, ButtonsAndKeysStepThroughThePages) {
     QTest::mouseClick(button("ZoomIn"), Qt::LeftButton);
     EXPECT_GT(window.view()->zoomFactor(), before);
     QTest::mouseClick(button("WholePage"), Qt::LeftButton);
-    EXPECT_EQ(window.view()->zoomMode(), QPrintPreviewWidget::FitInView);
+    EXPECT_EQ(window.view()->zoomMode(), report::PageView::ZoomMode::FitInView);
 }
 
 TEST_F(PreviewTest, TextsFollowTheInterfaceLanguage) {
@@ -143,6 +150,170 @@ TEST_F(PreviewTest, PrintGoesThroughThePrintDialogOntoTheChosenPrinter) {
     window.printReport();
     EXPECT_TRUE(dialogShown);
     EXPECT_EQ(pdfPages(path).size(), 2);
+}
+
+// A long list: the first page shows at once while the rest are counted; the count
+// follows, and the pages can be stepped through meanwhile.
+TEST_F(PreviewTest, ALongListShowsItsFirstPageAtOnceAndItsCountWhenCounted) {
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 1; i <= 3000; ++i)
+        rows.push_back({i, QStringLiteral("Rose %1").arg(i)});
+    auto plants =
+        openTable(QStringLiteral("Planter.db"),
+                  {{"Regnr", db::FieldType::Integer}, {"Plantenavn", db::FieldType::String}},
+                  {"Regnr"}, rows);
+    plants->open();
+    report::Report list;
+    list.title = QStringLiteral("Havens planter");
+    auto& detail = list.addBand(report::BandKind::Detail, QStringLiteral("Detail"), 6.6);
+    detail.dataSet = plants.get();
+    list.addField(detail, QStringLiteral("Name"), 2.6, 1.3, 36.0, 4.0,
+                  QStringLiteral("Plantenavn"));
+    const int linesPerPage = int((297.0 - 20.0) / 6.6);
+    const int total = (3000 + linesPerPage - 1) / linesPerPage;
+
+    report::PagedLayout pages(list);
+    report::PreviewWindow preview(pages);
+    const auto number = [&] { return preview.findChild<QLabel*>("PageNumber")->text(); };
+    EXPECT_FALSE(preview.pageCountKnown());
+    EXPECT_EQ(number(), QStringLiteral("Side 1 af mindst 2"));
+    EXPECT_TRUE(plants->controlsDisabled());
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+
+    // The wheel past the page's foot goes on to the next page.
+    auto* view = preview.view()->viewport();
+    for (int turn = 0; turn < 40 && preview.currentPage() == 1; ++turn) {
+        QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    }
+    EXPECT_EQ(preview.currentPage(), 2);
+
+    QTRY_VERIFY_WITH_TIMEOUT(preview.pageCountKnown(), 20000);
+    EXPECT_EQ(preview.pageCount(), total);
+    EXPECT_EQ(number(), QStringLiteral("Side 2 af %1").arg(total));
+    QTest::keyClick(&preview, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(preview.currentPage(), total);
+    EXPECT_FALSE(preview.findChild<QAbstractButton*>("NextPage")->isEnabled());
+    QTest::keyClick(&preview, Qt::Key_Escape);
+    EXPECT_FALSE(preview.isVisible());
+}
+
+// Before the count is known, the last page is found at once on asking for it.
+TEST_F(PreviewTest, TheLastPageCanBeAskedForBeforeThePagesAreCounted) {
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 1; i <= 500; ++i)
+        rows.push_back({i, QStringLiteral("Rose %1").arg(i)});
+    auto plants =
+        openTable(QStringLiteral("Planter.db"),
+                  {{"Regnr", db::FieldType::Integer}, {"Plantenavn", db::FieldType::String}},
+                  {"Regnr"}, rows);
+    plants->open();
+    report::Report list;
+    auto& detail = list.addBand(report::BandKind::Detail, QStringLiteral("Detail"), 6.6);
+    detail.dataSet = plants.get();
+    list.addField(detail, QStringLiteral("Name"), 2.6, 1.3, 36.0, 4.0,
+                  QStringLiteral("Plantenavn"));
+
+    report::PagedLayout pages(list);
+    report::PreviewWindow preview(pages);
+    ASSERT_FALSE(preview.pageCountKnown());
+    QTest::mouseClick(preview.findChild<QAbstractButton*>("LastPage"), Qt::LeftButton);
+    EXPECT_TRUE(preview.pageCountKnown());
+    EXPECT_EQ(preview.currentPage(), preview.pageCount());
+    EXPECT_EQ(texts(pages.page(preview.currentPage() - 1), "Name").back(),
+              QStringLiteral("Rose 500"));
+}
+
+// A long save shows its progress with a cancel button; cancelled, it leaves the
+// file that was there as it was, and the preview goes on.
+TEST_F(PreviewTest, ALongSaveShowsItsProgressAndCanBeCancelled) {
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 1; i <= 150000; ++i)
+        rows.push_back({i, QStringLiteral("Rose %1").arg(i)});
+    auto plants =
+        openTable(QStringLiteral("Planter.db"),
+                  {{"Regnr", db::FieldType::Integer}, {"Plantenavn", db::FieldType::String}},
+                  {"Regnr"}, rows);
+    plants->open();
+    report::Report list;
+    list.title = QStringLiteral("Havens planter");
+    auto& detail = list.addBand(report::BandKind::Detail, QStringLiteral("Detail"), 6.6);
+    detail.dataSet = plants.get();
+    list.addField(detail, QStringLiteral("Name"), 2.6, 1.3, 36.0, 4.0,
+                  QStringLiteral("Plantenavn"));
+    report::PagedLayout pages(list);
+    report::PreviewWindow preview(pages);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+
+    const QString path = folder + QStringLiteral("/liste.pdf");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("last year");
+    }
+    dialogs->chooseFileNext(path);
+    QString title, label, cancel;
+    int shownAt = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* progress = preview.findChild<QProgressDialog*>(QStringLiteral("Progress"));
+        if (!progress || !progress->isVisible() || shownAt > 0)
+            return;
+        auto* bar = progress->findChild<QProgressBar*>();
+        shownAt = bar ? bar->value() : -1;
+        title = progress->windowTitle();
+        label = progress->labelText();
+        auto* button = progress->findChild<QPushButton*>();
+        ASSERT_NE(button, nullptr);
+        cancel = button->text();
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    watch.start(20);
+    preview.saveAsPdf();
+    watch.stop();
+
+    EXPECT_GT(shownAt, 0) << "no progress was shown";
+    EXPECT_EQ(title, QStringLiteral("Gem som PDF"));
+    EXPECT_TRUE(label.startsWith(QStringLiteral("Gemmer side "))) << label.toStdString();
+    EXPECT_EQ(cancel, QStringLiteral("Annuller"));
+    EXPECT_TRUE(dialogs->messages.empty());
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("last year"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).filter(QStringLiteral("liste")),
+              QStringList({QStringLiteral("liste.pdf")}));
+    EXPECT_TRUE(preview.isVisible());
+}
+
+// A page that cannot be laid out when it comes into view (its table was closed
+// meanwhile) is reported in a message, and the preview stays open.
+TEST_F(PreviewTest, APageThatCannotBeLaidOutIsReportedAndThePreviewGoesOn) {
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 1; i <= 500; ++i)
+        rows.push_back({i, QStringLiteral("Rose %1").arg(i)});
+    auto plants =
+        openTable(QStringLiteral("Planter.db"),
+                  {{"Regnr", db::FieldType::Integer}, {"Plantenavn", db::FieldType::String}},
+                  {"Regnr"}, rows);
+    plants->open();
+    report::Report list;
+    auto& detail = list.addBand(report::BandKind::Detail, QStringLiteral("Detail"), 6.6);
+    detail.dataSet = plants.get();
+    list.addField(detail, QStringLiteral("Name"), 2.6, 1.3, 36.0, 4.0,
+                  QStringLiteral("Plantenavn"));
+    report::PagedLayout pages(list);
+    report::PreviewWindow preview(pages);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+
+    plants->close();
+    QTest::mouseClick(preview.findChild<QAbstractButton*>("NextPage"), Qt::LeftButton);
+    EXPECT_GE(dialogs->texts(kit::MessageIcon::Error).size(), 1);
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_EQ(preview.currentPage(), 1);
 }
 
 } // namespace
