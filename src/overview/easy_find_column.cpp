@@ -1,0 +1,217 @@
+#include "easy_find_column.h"
+
+#include "upper_case.h"
+
+#include <algorithm>
+#include <cstring>
+#include <db/field.h>
+#include <db/table.h>
+#include <span>
+
+namespace overview {
+namespace {
+
+constexpr uint64_t kLengthBits = 16;
+constexpr uint64_t kLengthMask = (uint64_t(1) << kLengthBits) - 1;
+// Never part of UTF-8: stands for a character that has no UTF-8 form of its own.
+constexpr char kNoCharacter = char(0xFF);
+// Values no row holds any more are dropped once they fill half the column.
+constexpr size_t kCompactFrom = size_t(1) << 20;
+
+bool isHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c < 0xDC00;
+}
+bool isLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c < 0xE000;
+}
+
+// Appends the upper case of text as UTF-8.
+void appendUpperUtf8(QStringView text, std::vector<char>& out) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = upperChar(text[i].unicode());
+        if (c < 0x80) {
+            out.push_back(char(c));
+        } else if (c < 0x800) {
+            out.push_back(char(0xC0 | (c >> 6)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        } else if (isHighSurrogate(c) && i + 1 < n && isLowSurrogate(text[i + 1].unicode())) {
+            // Upper-casing keeps both halves of a pair as they are.
+            const char32_t u = QChar::surrogateToUcs4(c, text[i + 1].unicode());
+            out.push_back(char(0xF0 | (u >> 18)));
+            out.push_back(char(0x80 | ((u >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((u >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (u & 0x3F)));
+            ++i;
+        } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
+            out.push_back(kNoCharacter);
+        } else {
+            out.push_back(char(0xE0 | (c >> 12)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        }
+    }
+}
+
+// Whether all bytes are ASCII.
+bool isAscii(QByteArrayView bytes) {
+    unsigned char any = 0;
+    for (const char b : bytes)
+        any |= uchar(b);
+    return any < 0x80;
+}
+
+bool contains(const char* text, size_t length, const char* key, size_t keyLength) {
+    if (length < keyLength)
+        return false;
+    const char first = key[0];
+    const char* const last = text + (length - keyLength);
+    for (const char* at = text; at <= last; ++at) {
+        at = static_cast<const char*>(std::memchr(at, first, size_t(last - at) + 1));
+        if (!at)
+            return false;
+        if (std::memcmp(at + 1, key + 1, keyLength - 1) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+UpperTextColumn::UpperTextColumn(const db::Table& table, int storedIndex)
+    : table_(table)
+    , storedIndex_(storedIndex) {}
+
+bool UpperTextColumn::serves(const db::Table& table, const db::Field& field) {
+    return field.dataType() == db::FieldType::String && table.storedIndex(field) >= 0;
+}
+
+UpperTextColumn& UpperTextColumn::of(db::Table& table, const db::Field& field) {
+    const int stored = table.storedIndex(field);
+    if (UpperTextColumn* column = table.findAttachment<UpperTextColumn>(
+            [stored](const UpperTextColumn& c) { return c.storedIndex() == stored; }))
+        return *column;
+    return static_cast<UpperTextColumn&>(
+        table.attach(std::make_unique<UpperTextColumn>(table, stored)));
+}
+
+std::optional<QByteArray> UpperTextColumn::columnKey(QStringView key) {
+    std::vector<char> bytes;
+    bytes.reserve(size_t(key.size()) * 3);
+    appendUpperUtf8(key, bytes);
+    if (std::find(bytes.begin(), bytes.end(), kNoCharacter) != bytes.end())
+        return std::nullopt;
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+int UpperTextColumn::findInView(int from, QByteArrayView key) {
+    if (!built_)
+        build();
+    if (key.isEmpty())
+        return -1;
+    followView();
+    const char* const text = text_.data();
+    const size_t keyLength = size_t(key.size());
+    const int count = int(viewEntries_.size());
+    for (int i = std::max(from, 0); i < count; ++i) {
+        const Entry entry = viewEntries_[size_t(i)];
+        if (contains(text + (entry >> kLengthBits), size_t(entry & kLengthMask), key.data(),
+                     keyLength))
+            return i;
+    }
+    return -1;
+}
+
+void UpperTextColumn::followView() {
+    if (viewKnown_ && viewRevision_ == table_.viewRevision())
+        return;
+    const std::span<const db::Row* const> view = table_.viewRows();
+    viewEntries_.resize(view.size());
+    for (size_t i = 0; i < view.size(); ++i)
+        viewEntries_[i] = entryOf(view[i]->rowid);
+    viewRevision_ = table_.viewRevision();
+    viewKnown_ = true;
+}
+
+UpperTextColumn::Entry UpperTextColumn::entryOf(qint64 rowid) const {
+    if (rowid >= 0 && rowid < denseLimit_)
+        return size_t(rowid) < dense_.size() ? dense_[size_t(rowid)] : 0;
+    const auto it = sparse_.find(rowid);
+    return it != sparse_.end() ? it->second : 0;
+}
+
+void UpperTextColumn::build() {
+    text_.clear();
+    dense_.clear();
+    sparse_.clear();
+    viewKnown_ = false;
+    deadBytes_ = 0;
+    const int rows = table_.storedRowCount();
+    denseLimit_ = 2 * qint64(rows) + 65536;
+    text_.reserve(size_t(rows) * 24);
+    for (int i = 0; i < rows; ++i)
+        put(table_.storedRow(i));
+    built_ = true;
+}
+
+UpperTextColumn::Entry& UpperTextColumn::slotFor(qint64 rowid) {
+    if (rowid >= 0 && rowid < denseLimit_) {
+        if (size_t(rowid) >= dense_.size())
+            dense_.resize(size_t(rowid) + 1, 0);
+        return dense_[size_t(rowid)];
+    }
+    return sparse_[rowid];
+}
+
+void UpperTextColumn::put(const db::Row& row) {
+    const QByteArrayView stored = db::record::raw(row.data(), storedIndex_);
+    const size_t offset = text_.size();
+    if (stored.size() <= kSearchedLength && isAscii(stored)) {
+        for (const char b : stored)
+            text_.push_back(b >= 'a' && b <= 'z' ? char(b - 'a' + 'A') : b);
+    } else {
+        appendUpperUtf8(decoder_.decode(stored).left(kSearchedLength), text_);
+    }
+    viewKnown_ = false;
+    Entry& slot = slotFor(row.rowid);
+    deadBytes_ += size_t(slot & kLengthMask);
+    slot = (Entry(offset) << kLengthBits) | Entry(text_.size() - offset);
+}
+
+void UpperTextColumn::drop(qint64 rowid) {
+    // The view's entries are found again at the next search.
+    viewKnown_ = false;
+    if (rowid >= 0 && rowid < denseLimit_) {
+        if (size_t(rowid) < dense_.size()) {
+            deadBytes_ += size_t(dense_[size_t(rowid)] & kLengthMask);
+            dense_[size_t(rowid)] = 0;
+        }
+    } else if (const auto it = sparse_.find(rowid); it != sparse_.end()) {
+        deadBytes_ += size_t(it->second & kLengthMask);
+        sparse_.erase(it);
+    }
+}
+
+void UpperTextColumn::rowsReset() {
+    built_ = false;
+    text_ = {};
+    dense_ = {};
+    sparse_ = {};
+    viewKnown_ = false;
+    viewEntries_ = {};
+    deadBytes_ = 0;
+}
+
+void UpperTextColumn::rowReplaced(const db::Row* old, const db::Row* fresh) {
+    if (!built_)
+        return;
+    if (old)
+        drop(old->rowid);
+    if (fresh)
+        put(*fresh);
+    // Made again from the rows at the next search.
+    if (deadBytes_ >= kCompactFrom && deadBytes_ * 2 > text_.size())
+        rowsReset();
+}
+
+} // namespace overview
