@@ -149,6 +149,7 @@ void UpperTextColumn::build() {
     const int rows = table_.storedRowCount();
     denseLimit_ = 2 * qint64(rows) + 65536;
     text_.reserve(size_t(rows) * 24);
+    dense_.reserve(size_t(rows) + 1);
     for (int i = 0; i < rows; ++i)
         put(table_.storedRow(i));
     built_ = true;
@@ -167,8 +168,10 @@ void UpperTextColumn::put(const db::Row& row) {
     const QByteArrayView stored = db::record::raw(row.data(), storedIndex_);
     const size_t offset = text_.size();
     if (stored.size() <= kSearchedLength && isAscii(stored)) {
+        text_.resize(offset + size_t(stored.size()));
+        char* out = text_.data() + offset;
         for (const char b : stored)
-            text_.push_back(b >= 'a' && b <= 'z' ? char(b - 'a' + 'A') : b);
+            *out++ = b >= 'a' && b <= 'z' ? char(b - 'a' + 'A') : b;
     } else {
         appendUpperUtf8(decoder_.decode(stored).left(kSearchedLength), text_);
     }
