@@ -26,31 +26,35 @@ bool isLowSurrogate(char16_t c) {
 }
 
 // Appends the upper case of text as UTF-8.
-void appendUpperUtf8(QStringView text, std::vector<char>& out) {
+void appendUpperUtf8(QStringView text, std::vector<char>& bytes) {
+    const size_t start = bytes.size();
     const qsizetype n = text.size();
+    bytes.resize(start + size_t(n) * 3); // three bytes at most for each UTF-16 unit
+    char* out = bytes.data() + start;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = upperChar(text[i].unicode());
         if (c < 0x80) {
-            out.push_back(char(c));
+            *out++ = char(c);
         } else if (c < 0x800) {
-            out.push_back(char(0xC0 | (c >> 6)));
-            out.push_back(char(0x80 | (c & 0x3F)));
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
         } else if (isHighSurrogate(c) && i + 1 < n && isLowSurrogate(text[i + 1].unicode())) {
             // Upper-casing keeps both halves of a pair as they are.
             const char32_t u = QChar::surrogateToUcs4(c, text[i + 1].unicode());
-            out.push_back(char(0xF0 | (u >> 18)));
-            out.push_back(char(0x80 | ((u >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((u >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (u & 0x3F)));
+            *out++ = char(0xF0 | (u >> 18));
+            *out++ = char(0x80 | ((u >> 12) & 0x3F));
+            *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
             ++i;
         } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
-            out.push_back(kNoCharacter);
+            *out++ = kNoCharacter;
         } else {
-            out.push_back(char(0xE0 | (c >> 12)));
-            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (c & 0x3F)));
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
         }
     }
+    bytes.resize(size_t(out - bytes.data()));
 }
 
 // Whether all bytes are ASCII.
@@ -126,9 +130,32 @@ void UpperTextColumn::followView() {
     if (viewKnown_ && viewRevision_ == table_.viewRevision())
         return;
     const std::span<const db::Row* const> view = table_.viewRows();
-    viewEntries_.resize(view.size());
-    for (size_t i = 0; i < view.size(); ++i)
+    const size_t before = viewRows_.size();
+    const size_t now = view.size();
+    // A post, insert or delete changes a few rows in one stretch of the view: the
+    // rows before and after it are the same rows (a stored row never changes), so
+    // only the stretch between is looked up again.
+    size_t head = 0;
+    size_t tail = 0;
+    if (viewKnown_) {
+        while (head < before && head < now && viewRows_[head] == view[head])
+            ++head;
+        while (tail < before - head && tail < now - head &&
+               viewRows_[before - 1 - tail] == view[now - 1 - tail])
+            ++tail;
+    }
+    if (now > before) {
+        viewEntries_.resize(now);
+        std::copy_backward(viewEntries_.begin() + std::ptrdiff_t(before - tail),
+                           viewEntries_.begin() + std::ptrdiff_t(before), viewEntries_.end());
+    } else if (now < before) {
+        std::copy(viewEntries_.begin() + std::ptrdiff_t(before - tail), viewEntries_.end(),
+                  viewEntries_.begin() + std::ptrdiff_t(now - tail));
+        viewEntries_.resize(now);
+    }
+    for (size_t i = head; i < now - tail; ++i)
         viewEntries_[i] = entryOf(view[i]->rowid);
+    viewRows_.assign(view.begin(), view.end());
     viewRevision_ = table_.viewRevision();
     viewKnown_ = true;
 }
@@ -175,15 +202,12 @@ void UpperTextColumn::put(const db::Row& row) {
     } else {
         appendUpperUtf8(decoder_.decode(stored).left(kSearchedLength), text_);
     }
-    viewKnown_ = false;
     Entry& slot = slotFor(row.rowid);
     deadBytes_ += size_t(slot & kLengthMask);
     slot = (Entry(offset) << kLengthBits) | Entry(text_.size() - offset);
 }
 
 void UpperTextColumn::drop(qint64 rowid) {
-    // The view's entries are found again at the next search.
-    viewKnown_ = false;
     if (rowid >= 0 && rowid < denseLimit_) {
         if (size_t(rowid) < dense_.size()) {
             deadBytes_ += size_t(dense_[size_t(rowid)] & kLengthMask);
@@ -201,6 +225,7 @@ void UpperTextColumn::rowsReset() {
     dense_ = {};
     sparse_ = {};
     viewKnown_ = false;
+    viewRows_ = {};
     viewEntries_ = {};
     deadBytes_ = 0;
 }

@@ -74,8 +74,9 @@ private:
     qint64 denseLimit_ = 0;
     std::vector<Entry> dense_;
     std::unordered_map<qint64, Entry> sparse_; // rowids far beyond the rows
-    // The entries of the rows in view when last searched, in their order, so a search
-    // of the same view reads them one after another.
+    // The rows in view when last searched and their entries in that order, so a
+    // search of the same view reads the entries one after another.
+    std::vector<const db::Row*> viewRows_;
     std::vector<Entry> viewEntries_;
     bool viewKnown_ = false;
     quint64 viewRevision_ = 0;

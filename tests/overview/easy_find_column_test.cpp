@@ -208,17 +208,30 @@ TEST_F(EasyFindColumnTest, FindsWhatTheScanFinds) {
     expectSameAsScan("filtered");
 }
 
+// Searched after each change, and with a selection in force.
 TEST_F(EasyFindColumnTest, FollowsPostsInsertsAndDeletes) {
+    const auto remove = [&](int regnr) {
+        ASSERT_TRUE(table.locate(QStringLiteral("Regnr"), regnr));
+        table.remove();
+    };
     expectSameAsScan("before the changes");
     rename(30, QStringLiteral("Tulipan ø"));
-    rename(70, QStringLiteral("Rosenbusk"));
+    expectSameAsScan("a name changed");
     add(5, QStringLiteral("Aase Strauß"));
+    expectSameAsScan("a plant added first");
     add(400, QStringLiteral("ÿ lilje"));
-    ASSERT_TRUE(table.locate(QStringLiteral("Regnr"), 10));
-    table.remove();
-    ASSERT_TRUE(table.locate(QStringLiteral("Regnr"), 220));
-    table.remove();
-    expectSameAsScan("after the changes");
+    expectSameAsScan("a plant added last");
+    remove(5);
+    expectSameAsScan("the first plant deleted");
+    remove(220);
+    expectSameAsScan("a plant in the middle deleted");
+    table.setFilter(QStringLiteral("Regnr > 100"));
+    rename(150, QStringLiteral("Rosenbusk"));
+    add(155, QStringLiteral("Hvid rose"));
+    expectSameAsScan("filtered, a name changed and a plant added");
+    remove(400);
+    rename(270, QStringLiteral("Strandaster"));
+    expectSameAsScan("filtered, the last plant deleted and another renamed");
 }
 
 // A name changed while the table was closed is found as it now stands.
