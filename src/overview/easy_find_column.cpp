@@ -176,9 +176,24 @@ void UpperTextColumn::build() {
     const int rows = table_.storedRowCount();
     denseLimit_ = 2 * qint64(rows) + 65536;
     text_.reserve(size_t(rows) * 24);
-    dense_.reserve(size_t(rows) + 1);
-    for (int i = 0; i < rows; ++i)
-        put(table_.storedRow(i));
+    dense_.resize(size_t(rows) + 1, 0);
+    // Rows in view as many as stored are the stored rows in their order: their
+    // entries are known as they are made.
+    const std::span<const db::Row* const> view = table_.viewRows();
+    const bool viewIsAll = view.size() == size_t(rows);
+    if (viewIsAll)
+        viewEntries_.resize(view.size());
+    for (int i = 0; i < rows; ++i) {
+        const db::Row& row = table_.storedRow(i);
+        const Entry entry = put(row);
+        if (viewIsAll)
+            viewEntries_[size_t(i)] = entry;
+    }
+    if (viewIsAll) {
+        viewRows_.assign(view.begin(), view.end());
+        viewRevision_ = table_.viewRevision();
+        viewKnown_ = true;
+    }
     built_ = true;
 }
 
@@ -191,7 +206,7 @@ UpperTextColumn::Entry& UpperTextColumn::slotFor(qint64 rowid) {
     return sparse_[rowid];
 }
 
-void UpperTextColumn::put(const db::Row& row) {
+UpperTextColumn::Entry UpperTextColumn::put(const db::Row& row) {
     const QByteArrayView stored = db::record::raw(row.data(), storedIndex_);
     const size_t offset = text_.size();
     if (stored.size() <= kSearchedLength && isAscii(stored)) {
@@ -205,6 +220,7 @@ void UpperTextColumn::put(const db::Row& row) {
     Entry& slot = slotFor(row.rowid);
     deadBytes_ += size_t(slot & kLengthMask);
     slot = (Entry(offset) << kLengthBits) | Entry(text_.size() - offset);
+    return slot;
 }
 
 void UpperTextColumn::drop(qint64 rowid) {

@@ -58,7 +58,8 @@ private:
     using Entry = uint64_t;
 
     void build();
-    void put(const db::Row& row);
+    // Makes the row's entry and returns it.
+    Entry put(const db::Row& row);
     void drop(qint64 rowid);
     Entry& slotFor(qint64 rowid);
     Entry entryOf(qint64 rowid) const;

@@ -208,6 +208,14 @@ TEST_F(EasyFindColumnTest, FindsWhatTheScanFinds) {
     expectSameAsScan("filtered");
 }
 
+// The column made while a selection is in force serves the whole table after it.
+TEST_F(EasyFindColumnTest, FindsWhatTheScanFindsFirstUnderASelection) {
+    table.setFilter(QStringLiteral("Regnr > 100 and Regnr < 250"));
+    expectSameAsScan("filtered");
+    table.setFilter(QString());
+    expectSameAsScan("all plants");
+}
+
 // Searched after each change, and with a selection in force.
 TEST_F(EasyFindColumnTest, FollowsPostsInsertsAndDeletes) {
     const auto remove = [&](int regnr) {
