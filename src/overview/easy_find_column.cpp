@@ -31,8 +31,9 @@ void appendUpperUtf8(QStringView text, std::vector<char>& bytes) {
     const qsizetype n = text.size();
     bytes.resize(start + size_t(n) * 3); // three bytes at most for each UTF-16 unit
     char* out = bytes.data() + start;
+    const char16_t* const upper = upperCaseTable();
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = upperChar(text[i].unicode());
+        const char16_t c = upper[text[i].unicode()];
         if (c < 0x80) {
             *out++ = char(c);
         } else if (c < 0x800) {
