@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <vector>
 
 namespace bench {
@@ -61,8 +62,12 @@ const QStringList kDealers = {"Stark",      "Bauhaus",      "Silvan",        "XL
 
 GardenSize GardenSize::fromEnvironment() {
     GardenSize size;
-    if (const int n = qEnvironmentVariableIntValue("VERDALO_BENCH_PLANTS"); n > 0)
+    if (const int n = qEnvironmentVariableIntValue("VERDALO_BENCH_PLANTS"); n > 0) {
+        // A garden grows as a whole: a tenth as many projects, five materials each.
         size.plants = n;
+        size.projects = std::max(1, n / 10);
+        size.materials = 5 * size.projects;
+    }
     return size;
 }
 

@@ -9,7 +9,8 @@ struct GardenSize {
     int projects = 10000;
     int materials = 50000;
 
-    // The default size, with the number of plants from $VERDALO_BENCH_PLANTS when set.
+    // The default size; with $VERDALO_BENCH_PLANTS set, that many plants, a tenth as
+    // many projects and five materials for each.
     static GardenSize fromEnvironment();
 };
 

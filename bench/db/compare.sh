@@ -55,4 +55,33 @@ row "locate by name" BM_LocateByName Planter.db \
 row "walk first to last" BM_WalkFirstToLast Planter.db "SELECT Regnr FROM Planter ORDER BY Regnr"
 row "projects with their materials" BM_ProjectsWithTheirMaterials Materialer.db \
   "SELECT Regnr, Arbejdet, count(*) FROM Materialer GROUP BY Regnr, Arbejdet"
-echo "opening every table: ${open_all} ms, peak memory in its own process: ${peak} MB (target <= 100)"
+echo "opening every table, all rows read: ${open_all} ms, peak memory in its own process: ${peak} MB"
+
+# The program itself on the same garden, as a user starts it (without a display):
+# its peak memory (VmHWM) once it has read its tables and stopped working.
+program_peak() {
+  local home=$folder/home runtime pid before after
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  (cd "$build/bin" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+     XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen exec ./zudev >/dev/null 2>&1) &
+  pid=$!
+  # Settled: its processor time the same for 0.4 s.
+  before=-1
+  for _ in $(seq 300); do
+    sleep 0.4
+    kill -0 "$pid" 2>/dev/null || { echo "zudev ended early" >&2; rm -rf "$runtime"; return 1; }
+    after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    [ "$after" = "$before" ] && break
+    before=$after
+  done
+  awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  rm -rf "$runtime"
+}
+if [ -x "$build/bin/zudev" ] && [ -d "$folder/home" ]; then
+  program_mb=$(program_peak)
+  echo "zudev started on this garden, settled: peak memory ${program_mb} MB" \
+    "(target: no more than DB Browser for SQLite's, see bench/startup.sh)"
+fi

@@ -8,18 +8,28 @@
 
 namespace {
 
-// The data module with all tables open, made once.
+// Opens every table of the module and waits until each holds all its rows: a large
+// table reads the rest of its rows after open, and whatever looks at it first
+// waits for them, which no timed work here may pay for.
+void openWhole(TDM& dm) {
+    for (db::Table* t : dm.tablesInOpeningOrder())
+        t->open();
+    for (db::Table* t : dm.tablesInOpeningOrder())
+        benchmark::DoNotOptimize(t->storedRowCount());
+}
+
+// The data module with all tables open and read, made once.
 TDM& openModule() {
     static TDM* dm = [] {
         bench::benchGardenFolder(bench::GardenSize::fromEnvironment());
         auto* module = new TDM;
-        for (db::Table* t : module->tablesInOpeningOrder())
-            t->open();
+        openWhole(*module);
         return module;
     }();
     return *dm;
 }
 
+// The process's peak resident memory (VmHWM) in MB.
 double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -41,9 +51,7 @@ void BM_OpenAllTables(benchmark::State& state) {
     bench::benchGardenFolder(bench::GardenSize::fromEnvironment());
     for (auto _ : state) {
         TDM dm;
-        for (db::Table* t : dm.tablesInOpeningOrder())
-            t->open();
-        benchmark::DoNotOptimize(dm.PlanteTable->recordCount());
+        openWhole(dm);
     }
     state.counters["peak_rss_MB"] = peakMegabytes();
 }

@@ -55,6 +55,8 @@ run() {
 matching() { echo "SELECT Regnr FROM Planter WHERE upper(Plantenavn) LIKE '%$1%' ORDER BY Regnr"; }
 
 # ratio: ours / the query in the shell; the whole shell run is shown for reference.
+# Target: a keystroke that scans every plant within one frame (16 ms) and at most
+# half of the shell's warm query (ratio <= 0.5).
 printf '%-40s %8s %11s %11s %7s\n' "question" "ours ms" "sqlite3 ms" "shell run" "ratio"
 row() {
   local label=$1 bench=$2 sql=$3 a b c
@@ -67,6 +69,10 @@ row() {
 row "find without a match (full scan)" BM_FindWithoutMatch "$(matching "$missing") LIMIT 1"
 row "find with the first match in the middle" BM_FindMatchInTheMiddle "$(matching "$middle") LIMIT 1"
 row "find next through all matches" BM_FindNextThroughAllMatches "$(matching "$common")"
+# The searches that find their place in the names' column again: the first one after
+# the plants were read makes it, the first one after a post follows the new rows.
+row "first find after reading (full scan)" BM_FirstFindMakesTheColumn/iterations:3 "$(matching "$missing") LIMIT 1"
+row "find after a post (full scan)" BM_FindWithoutMatchAfterAPost/iterations:20 "$(matching "$missing") LIMIT 1"
 
 # Both sides must have given the same answers.
 echo "first match in the middle: ours $(ours BM_FindMatchInTheMiddle found_at)," \

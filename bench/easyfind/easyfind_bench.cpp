@@ -58,6 +58,50 @@ void BM_FindWithoutMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_FindWithoutMatch)->Unit(benchmark::kMillisecond);
 
+// The first search after the plants were read makes the names' column: what the
+// first keystroke after start costs. The table is read again, untimed, before each.
+void BM_FirstFindMakesTheColumn(benchmark::State& state) {
+    PlantSearch& search = plantSearch();
+    search.find->setSearchKey(kMissingKey);
+    for (auto _ : state) {
+        state.PauseTiming();
+        search.dm.PlanteTable->close();
+        search.dm.PlanteTable->open();
+        benchmark::DoNotOptimize(search.dm.PlanteTable->recordCount());
+        state.ResumeTiming();
+        search.find->Find();
+    }
+}
+BENCHMARK(BM_FirstFindMakesTheColumn)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A full scan right after a plant was changed: the rows in view are new, so the
+// search finds its place in the column for each of them again.
+void BM_FindWithoutMatchAfterAPost(benchmark::State& state) {
+    PlantSearch& search = plantSearch();
+    db::Table& plants = *search.dm.PlanteTable;
+    db::Field& name = plants.fieldByName(QStringLiteral("Plantenavn"));
+    const auto rename = [&](const QString& text) {
+        plants.first();
+        plants.edit();
+        name.setAsString(text);
+        plants.post();
+    };
+    plants.first();
+    const QString original = name.asString();
+    search.find->setSearchKey(kMissingKey);
+    search.find->Find();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rename(original + (++round % 2 ? QStringLiteral(" a") : QStringLiteral(" b")));
+        state.ResumeTiming();
+        search.find->Find();
+    }
+    // The garden is shared with the other benchmarks: as it was.
+    rename(original);
+}
+BENCHMARK(BM_FindWithoutMatchAfterAPost)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 void BM_FindMatchInTheMiddle(benchmark::State& state) {
     PlantSearch& search = plantSearch();
     search.find->setSearchKey(middleKey(search.dm.PlanteTable->recordCount()));

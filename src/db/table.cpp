@@ -211,6 +211,8 @@ void Table::close() {
     rows_.clear();
     store_.clear();
     file_.reset();
+    attachedRowsReset();
+    viewChanged();
     current_ = -1;
     bof_ = eof_ = true;
     notifyActive();
@@ -269,6 +271,7 @@ void Table::rereadAllRows() {
     RowStore fresh;
     loadRows(fresh);
     store_ = std::move(fresh);
+    attachedRowsReset();
     const auto byId = [](const std::vector<Row*>& rows, qint64 id) {
         return std::find_if(rows.begin(), rows.end(),
                             [id](const Row* r) { return r->rowid == id; });

@@ -3,6 +3,7 @@
 #include "engine_error.h"
 #include "field.h"
 #include "record.h"
+#include "row_attachment.h"
 #include "table_file.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <QVarLengthArray>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace db {
@@ -190,6 +192,33 @@ public:
     // Where a field's value lies in a stored row; -1 for a calculated field.
     int storedIndex(const Field& field) const { return storedIndex_[field.index()]; }
 
+    // --- what is kept beside the rows: for scans that look at one value of many rows
+    // without moving the cursor (table_attachments.cpp) ---
+    const Row& storedRow(int row) const {
+        awaitRows();
+        return *rows_[row];
+    }
+    // The rows in view, in order, the recordCount() of them; valid until the rows or
+    // the view change. A stored row never changes: a post puts a fresh one in its place.
+    std::span<const Row* const> viewRows() const {
+        awaitRows();
+        return {view_.data(), view_.size()};
+    }
+    // Changes whenever the rows in view may have changed, and only then.
+    quint64 viewRevision() const {
+        awaitRows();
+        return viewRevision_;
+    }
+    // Takes ownership; the attachment is told of every change to the stored rows from now on.
+    RowAttachment& attach(std::unique_ptr<RowAttachment> attachment);
+    // The first attachment of type T for which `wanted` holds, or nullptr.
+    template <class T, class Predicate> T* findAttachment(Predicate wanted) const {
+        for (const auto& a : attachments_)
+            if (T* t = dynamic_cast<T*>(a.get()); t && wanted(*t))
+                return t;
+        return nullptr;
+    }
+
 private:
     friend class Field;
     friend class DataSource;
@@ -248,6 +277,10 @@ private:
     void rereadAllRows();
     void loadRows(RowStore& store);
     void sortRows(std::vector<Row*>& rows) const;
+    // Tell the attachments.
+    void attachedRowsReset();
+    void attachedRowReplaced(const Row* old, const Row* fresh);
+    void viewChanged() { ++viewRevision_; }
 
     // A large table reads its first rows when it opens and the rest between the
     // program's events; whatever looks at the rows first waits for the rest, so every
@@ -327,6 +360,9 @@ private:
     bool masterHasRow_ = false;
     std::unique_ptr<class MasterLink> masterLink_;
     friend class MasterLink;
+
+    std::vector<std::unique_ptr<RowAttachment>> attachments_;
+    quint64 viewRevision_ = 0;
 
     int disableCount_ = 0;
     std::vector<DataSource*> sources_;

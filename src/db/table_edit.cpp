@@ -208,6 +208,7 @@ void Table::replaceRow(const Row* old, Row* fresh) {
         addToView(fresh); // the other rows keep their places: no need to filter them again
     else
         rebuildView();
+    attachedRowReplaced(old, fresh);
 }
 
 void Table::cancel() {

@@ -86,6 +86,7 @@ OwnedRow Table::masterProbe() const {
 }
 
 void Table::rebuildView() {
+    viewChanged();
     view_.clear();
     if (master_ && !masterHasRow_)
         return;
@@ -117,6 +118,7 @@ void Table::rebuildView() {
 void Table::addToView(Row* row) {
     if (!passes(*row))
         return;
+    viewChanged();
     if (master_ && (!masterHasRow_ || compareStored(*row, masterProbe().row(), detailFields_) != 0))
         return;
     const auto at =

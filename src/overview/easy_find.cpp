@@ -1,10 +1,11 @@
 #include "easy_find.h"
 
+#include "easy_find_column.h"
+#include "easy_find_text.h"
 #include "text_match.h"
 #include "upper_case.h"
 
 #include <QApplication>
-#include <QStringDecoder>
 #include <db/field.h>
 #include <db/table.h>
 #include <optional>
@@ -41,39 +42,14 @@ public:
 
     QStringView current() {
         if (const std::optional<QByteArrayView> stored = field_.storedUtf8())
-            return searchedPart(field_, decoded(*stored));
+            return searchedPart(field_, decoder_.decode(*stored));
         text_ = field_.dataType() == db::FieldType::Memo ? field_.asString() : field_.editText();
         return searchedPart(field_, text_);
     }
 
 private:
-    // Names are ASCII with the odd two-byte letter (æ, ø, å, ü ...), decoded here;
-    // the decoder takes over at anything longer or malformed.
-    QStringView decoded(QByteArrayView utf8) {
-        if (buffer_.size() < size_t(utf8.size()))
-            buffer_.resize(utf8.size());
-        QChar* out = buffer_.data();
-        const qsizetype n = utf8.size();
-        qsizetype i = 0;
-        while (i < n) {
-            const uchar b = uchar(utf8[i]);
-            if (b < 0x80) {
-                *out++ = QChar(b);
-                ++i;
-            } else if (b >= 0xC2 && b < 0xE0 && i + 1 < n && (uchar(utf8[i + 1]) & 0xC0) == 0x80) {
-                *out++ = QChar(char16_t(((b & 0x1F) << 6) | (uchar(utf8[i + 1]) & 0x3F)));
-                i += 2;
-            } else {
-                out = decoder_.appendToBuffer(out, utf8.sliced(i));
-                break;
-            }
-        }
-        return QStringView(buffer_.data(), out - buffer_.data());
-    }
-
     const db::Field& field_;
-    QStringDecoder decoder_{QStringDecoder::Utf8, QStringConverter::Flag::Stateless};
-    std::vector<QChar> buffer_;
+    overview::StoredTextDecoder decoder_;
     QString text_;
 };
 
@@ -134,7 +110,8 @@ void TEasyFind::Find() {
     options.allowWildcards = allowWildcards_;
     options.multiCharPattern = multiCharPattern_.left(kMaxMultiCharPattern);
     options.singleCharPattern = singleCharPattern_;
-    overview::TextMatcher matcher(QStringView(searchKey_).left(kMaxKeyLength), options);
+    const QStringView key = QStringView(searchKey_).left(kMaxKeyLength);
+    overview::TextMatcher matcher(key, options);
 
     db::Table* table = dataSource_ ? dataSource_->dataSet() : nullptr;
     db::Field* field = table ? searchFieldOf(*table) : nullptr;
@@ -144,38 +121,75 @@ void TEasyFind::Find() {
     lastKey_ = overview::upperAscii(searchKey_);
     lastField_ = overview::upperAscii(searchField_);
 
+    // A search that ignores letter case looks through the field's upper-cased column
+    // instead of visiting every record.
+    std::optional<QByteArray> columnKey;
+    if (!caseSensitive_ && !allowWildcards_ && overview::UpperTextColumn::serves(*table, *field))
+        columnKey = overview::UpperTextColumn::columnKey(key);
+
     bool found = false;
     {
         ScanGuard guard(*table);
         // A pending insert or edit is settled first, so that the record to come
         // back to is a stored one.
         table->checkBrowseMode();
-        const db::Bookmark start = table->bookmark();
-
-        if (continueSearch_)
-            table->next();
-        else
-            table->first();
-        if (table->eof())
-            continueSearch_ = false;
-
-        if (!table->isEmpty()) {
-            FieldText text(*field);
-            for (;;) {
-                if (matcher.matches(text.current())) {
-                    found = true;
-                    break;
-                }
-                table->next();
-                if (table->eof())
-                    break;
-            }
-        }
-        if (!found && table->bookmarkValid(start))
-            table->gotoBookmark(start);
+        found = columnKey ? findInColumn(*table, *field, *columnKey)
+                          : scanRecords(*table, *field, matcher);
     }
     if (!found)
         continueSearch_ = false;
+}
+
+// Steps from the start record by record, as the cursor goes, testing each value.
+bool TEasyFind::scanRecords(db::Table& table, const db::Field& field,
+                            overview::TextMatcher& matcher) {
+    const db::Bookmark start = table.bookmark();
+    if (continueSearch_)
+        table.next();
+    else
+        table.first();
+    if (table.eof())
+        continueSearch_ = false;
+
+    bool found = false;
+    if (!table.isEmpty()) {
+        FieldText text(field);
+        for (;;) {
+            if (matcher.matches(text.current())) {
+                found = true;
+                break;
+            }
+            table.next();
+            if (table.eof())
+                break;
+        }
+    }
+    if (!found && table.bookmarkValid(start))
+        table.gotoBookmark(start);
+    return found;
+}
+
+// Finds the first match from the start in the column and moves there at once; the
+// cursor ends as a scan record by record would leave it.
+bool TEasyFind::findInColumn(db::Table& table, const db::Field& field, const QByteArray& key) {
+    overview::UpperTextColumn& column = overview::UpperTextColumn::of(table, field);
+    const int start = table.recNo();
+    if (continueSearch_)
+        table.next();
+    else
+        table.first();
+    if (table.eof())
+        continueSearch_ = false;
+    if (table.isEmpty())
+        return false;
+
+    const int from = table.recNo();
+    const int at = column.findInView(from, key);
+    if (at > from)
+        table.moveToRow(at);
+    else if (at < 0 && start >= 0 && start < table.recordCount())
+        table.moveToRow(start);
+    return at >= 0;
 }
 
 void TEasyFind::FindNext() {

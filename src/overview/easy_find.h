@@ -13,6 +13,10 @@ class Field;
 class Table;
 } // namespace db
 
+namespace overview {
+class TextMatcher;
+} // namespace overview
+
 // Incremental search: moves the data set of DataSource to the first record whose
 // SearchField value matches SearchKey, or with FindNext to the next such record
 // after the current one. Without a match the data set stays where it was; the
@@ -61,6 +65,10 @@ public:
 
 private:
     db::Field* searchFieldOf(const db::Table& table) const;
+    // The two ways of one search from the start record; each returns whether a
+    // record matched, and without a match leaves the table where it was.
+    bool scanRecords(db::Table& table, const db::Field& field, overview::TextMatcher& matcher);
+    bool findInColumn(db::Table& table, const db::Field& field, const QByteArray& key);
 
     QString multiCharPattern_;
     QChar singleCharPattern_;

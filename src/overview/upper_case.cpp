@@ -24,6 +24,10 @@ const char16_t* upperTable() {
 
 } // namespace
 
+const char16_t* upperCaseTable() {
+    return upperTable();
+}
+
 char16_t upperChar(char16_t c) {
     return upperTable()[c];
 }

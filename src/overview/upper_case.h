@@ -10,6 +10,9 @@ namespace overview {
 // character stays. The length of a text never changes.
 char16_t upperChar(char16_t c);
 
+// upperChar of every UTF-16 unit, for loops over many characters.
+const char16_t* upperCaseTable();
+
 // Writes the upper case of text to out, which holds at least text.size() characters.
 void upperInto(QStringView text, char16_t* out);
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <overview/easy_find.h>
+#include <string_view>
 #include <test_home.h>
 #include <vector>
 
@@ -124,7 +125,8 @@ TEST_F(EasyFindTest, WithoutAMatchTheRecordStaysCurrent) {
 }
 
 TEST_F(EasyFindTest, ScanRunsFrozenUnderTheWaitCursor) {
-    open({{1, "Rhododendron"}, {2, "Primrose"}, {3, "Rosa"}, {4, "Bøg"}}, true);
+    open({{1, "Rhododendron", "", "eg"}, {2, "Primrose"}, {3, "Rosa"}, {4, "Bøg", "", "bøg"}},
+         true);
     int calls = 0;
     int frozenWaiting = 0;
     table.setOnCalcFields([&](db::Table& t) {
@@ -133,13 +135,19 @@ TEST_F(EasyFindTest, ScanRunsFrozenUnderTheWaitCursor) {
         if (t.controlsDisabled() && cursor && cursor->shape() == Qt::WaitCursor)
             ++frozenWaiting;
     });
-    moveTo(2);
-    calls = frozenWaiting = 0;
-    find_("bøg");
-    EXPECT_EQ(current(), 4);
-    EXPECT_GE(calls, 3);
-    EXPECT_EQ(frozenWaiting, calls);
-    expectRestored();
+    // A name is looked up in the names' column and the cursor lands at once; a memo
+    // is read record by record.
+    for (const char* field : {"Plantenavn", "Note"}) {
+        SCOPED_TRACE(field);
+        find->setSearchField(QString::fromLatin1(field));
+        moveTo(2);
+        calls = frozenWaiting = 0;
+        find_("bøg");
+        EXPECT_EQ(current(), 4);
+        EXPECT_GE(calls, std::string_view(field) == "Note" ? 3 : 1);
+        EXPECT_EQ(frozenWaiting, calls);
+        expectRestored();
+    }
 }
 
 TEST_F(EasyFindTest, FindNextStepsThroughTheMatchesAndStaysOnTheLast) {
