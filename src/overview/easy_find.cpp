@@ -140,16 +140,22 @@ void TEasyFind::Find() {
         continueSearch_ = false;
 }
 
-// Steps from the start record by record, as the cursor goes, testing each value.
-bool TEasyFind::scanRecords(db::Table& table, const db::Field& field,
-                            overview::TextMatcher& matcher) {
-    const db::Bookmark start = table.bookmark();
+// A search from the start begins at the first record, one that goes on at the record
+// after the current one; past the end the next search begins from the start again.
+void TEasyFind::moveToSearchStart(db::Table& table) {
     if (continueSearch_)
         table.next();
     else
         table.first();
     if (table.eof())
         continueSearch_ = false;
+}
+
+// Steps from the start record by record, as the cursor goes, testing each value.
+bool TEasyFind::scanRecords(db::Table& table, const db::Field& field,
+                            overview::TextMatcher& matcher) {
+    const db::Bookmark start = table.bookmark();
+    moveToSearchStart(table);
 
     bool found = false;
     if (!table.isEmpty()) {
@@ -174,12 +180,7 @@ bool TEasyFind::scanRecords(db::Table& table, const db::Field& field,
 bool TEasyFind::findInColumn(db::Table& table, const db::Field& field, const QByteArray& key) {
     overview::UpperTextColumn& column = overview::UpperTextColumn::of(table, field);
     const int start = table.recNo();
-    if (continueSearch_)
-        table.next();
-    else
-        table.first();
-    if (table.eof())
-        continueSearch_ = false;
+    moveToSearchStart(table);
     if (table.isEmpty())
         return false;
 

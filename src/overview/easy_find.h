@@ -67,6 +67,7 @@ private:
     db::Field* searchFieldOf(const db::Table& table) const;
     // The two ways of one search from the start record; each returns whether a
     // record matched, and without a match leaves the table where it was.
+    void moveToSearchStart(db::Table& table);
     bool scanRecords(db::Table& table, const db::Field& field, overview::TextMatcher& matcher);
     bool findInColumn(db::Table& table, const db::Field& field, const QByteArray& key);
 
