@@ -29,8 +29,8 @@ QString unreadableText(const QVariant& canonical);
 // A value is held in its canonical form: Integer as int, Float as double,
 // Currency as qint64 ten-thousandths, Date as QDate, String and Memo as QString,
 // an UnreadableValue for a stored value the field cannot read; an invalid QVariant
-// is "no value". An empty text is no value; the record still tells it from a value
-// never stored (see record::storedForm), so the row is named by what the file holds.
+// is "no value". An empty text is no value; the record still tells it from a NULL
+// (see record::storedForm), so the row is named by what the file holds.
 struct Row {
     qint64 rowid = 0;
     uint32_t size = 0; // bytes of the record
