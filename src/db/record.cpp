@@ -107,16 +107,24 @@ OwnedRow::OwnedRow(qint64 rowid, QByteArrayView record)
 namespace record {
 namespace {
 
-// Layout: a flags byte (the width of the offsets, 2 or 4, plus kHasUnreadable and
-// kHasShared), the number of values (two bytes), with kHasUnreadable a bit map of
-// the unreadable values, with kHasShared a bit map of the shared texts, count + 1
+// Layout: a flags byte (the width of the offsets, 2 or 4, plus kHasUnreadable,
+// kHasShared and kHasStored), the number of values (two bytes), with kHasUnreadable a
+// bit map of the unreadable values, with kHasShared a bit map of the shared texts,
+// with kHasStored a bit map of the values with their storage class, count + 1
 // offsets into the payload, then the payload. Value i spans [offset[i],
 // offset[i+1]) of the payload; an empty span is no value. A shared text's span
-// holds the address of its copy in the row store: its length, then its bytes.
+// holds the address of its copy in the row store: its length, then its bytes. A
+// value with its storage class begins with the class (a byte), for Integer and Real
+// the stored number (8 bytes), then its text.
 constexpr int kHeader = 3;
 constexpr uint8_t kHasUnreadable = 0x80;
 constexpr uint8_t kHasShared = 0x40;
-constexpr uint8_t kWidthMask = 0x3f;
+constexpr uint8_t kHasStored = 0x20;
+constexpr uint8_t kWidthMask = 0x1f;
+
+constexpr size_t storedPrefix(StoredClass kind) {
+    return kind == StoredClass::Integer || kind == StoredClass::Real ? 1 + 8 : 1;
+}
 
 template <typename T> T load(const char* p) {
     T v;
@@ -134,6 +142,7 @@ struct Layout {
     int width = 2;
     const uint8_t* unreadable = nullptr;
     const uint8_t* shared = nullptr;
+    const uint8_t* stored = nullptr;
     const char* offsets = nullptr;
     const char* payload = nullptr;
 
@@ -152,6 +161,10 @@ struct Layout {
             shared = reinterpret_cast<const uint8_t*>(p);
             p += (count + 7) / 8;
         }
+        if (flags & kHasStored) {
+            stored = reinterpret_cast<const uint8_t*>(p);
+            p += (count + 7) / 8;
+        }
         offsets = p;
         payload = p + (count + 1) * width;
     }
@@ -161,13 +174,25 @@ struct Layout {
     }
     bool isUnreadable(int i) const { return unreadable && (unreadable[i / 8] >> (i % 8)) & 1; }
     bool isShared(int i) const { return shared && (shared[i / 8] >> (i % 8)) & 1; }
+    bool isStored(int i) const { return stored && (stored[i / 8] >> (i % 8)) & 1; }
+    // The whole span of a value, its storage class included.
+    QByteArrayView span(int i) const {
+        const uint32_t begin = offset(i);
+        return QByteArrayView(payload + begin, offset(i + 1) - begin);
+    }
+    StoredClass storedClass(int i) const {
+        return isStored(i) ? StoredClass(uint8_t(payload[offset(i)])) : StoredClass::Own;
+    }
+    // The value's bytes: its text for a value with its storage class.
     QByteArrayView bytes(int i) const {
         const uint32_t begin = offset(i);
         if (isShared(i)) {
             const char* entry = load<const char*>(payload + begin);
             return QByteArrayView(entry + sizeof(uint32_t), load<uint32_t>(entry));
         }
-        return QByteArrayView(payload + begin, offset(i + 1) - begin);
+        if (isStored(i))
+            return span(i).sliced(qsizetype(storedPrefix(storedClass(i))));
+        return span(i);
     }
 };
 
@@ -178,6 +203,7 @@ void Builder::reset(int fieldCount) {
     offsets_.reserve(fieldCount);
     unreadable_.clear();
     shared_.clear();
+    stored_.clear();
     payload_.clear();
 }
 
@@ -200,6 +226,22 @@ void Builder::addShared(const char* entry) {
     shared_.resize(index / 8 + 1, 0);
     shared_[index / 8] |= uint8_t(1u << (index % 8));
     addBytes(reinterpret_cast<const char*>(&entry), sizeof entry);
+}
+
+void Builder::addStored(StoredClass kind, const char* text, size_t size, const char* number,
+                        bool unreadable) {
+    const size_t index = offsets_.size();
+    for (auto* bits : {&stored_, unreadable ? &unreadable_ : nullptr}) {
+        if (!bits)
+            continue;
+        bits->resize(index / 8 + 1, 0);
+        (*bits)[index / 8] |= uint8_t(1u << (index % 8));
+    }
+    offsets_.push_back(uint32_t(payload_.size()));
+    payload_.push_back(char(kind));
+    if (storedPrefix(kind) > 1)
+        payload_.insert(payload_.end(), number, number + 8);
+    payload_.insert(payload_.end(), text, text + size);
 }
 
 void Builder::addValue(FieldType type, const QVariant& value) {
@@ -239,12 +281,13 @@ QByteArrayView Builder::finish() {
     const int width = total <= 0xFFFF ? 2 : 4;
     const bool anyUnreadable = !unreadable_.empty();
     const bool anyShared = !shared_.empty();
+    const bool anyStored = !stored_.empty();
     record_.clear();
-    record_.reserve(kHeader + 2 * ((n + 7) / 8) + size_t(n + 1) * width + total);
-    record_.push_back(
-        char(width | (anyUnreadable ? kHasUnreadable : 0) | (anyShared ? kHasShared : 0)));
+    record_.reserve(kHeader + 3 * ((n + 7) / 8) + size_t(n + 1) * width + total);
+    record_.push_back(char(width | (anyUnreadable ? kHasUnreadable : 0) |
+                           (anyShared ? kHasShared : 0) | (anyStored ? kHasStored : 0)));
     append<uint16_t>(record_, uint16_t(n));
-    for (auto* bits : {&unreadable_, &shared_}) {
+    for (auto* bits : {&unreadable_, &shared_, &stored_}) {
         if (bits->empty())
             continue;
         bits->resize((n + 7) / 8, 0);
@@ -286,11 +329,32 @@ bool isUnreadable(QByteArrayView data, int index) {
     return index >= 0 && index < layout.count && layout.isUnreadable(index);
 }
 
+StoredForm storedForm(QByteArrayView data, int index) {
+    const Layout layout(data);
+    if (index < 0 || index >= layout.count)
+        return {.kind = StoredClass::Null, .bytes = {}};
+    StoredForm form{.kind = layout.storedClass(index), .bytes = layout.bytes(index)};
+    if (form.kind == StoredClass::Integer)
+        form.integer = load<qint64>(layout.span(index).data() + 1);
+    else if (form.kind == StoredClass::Real)
+        form.real = load<double>(layout.span(index).data() + 1);
+    else if (form.kind == StoredClass::Own && layout.isUnreadable(index))
+        form.kind = StoredClass::Text;
+    else if (form.kind == StoredClass::Own && form.bytes.isEmpty())
+        form.kind = StoredClass::Null;
+    return form;
+}
+
 bool sameValue(QByteArrayView a, QByteArrayView b, int index) {
     const Layout la(a), lb(b);
     if (index >= la.count || index >= lb.count)
         return index >= la.count && index >= lb.count;
-    return la.isUnreadable(index) == lb.isUnreadable(index) && la.bytes(index) == lb.bytes(index);
+    if (la.isUnreadable(index) != lb.isUnreadable(index) ||
+        la.storedClass(index) != lb.storedClass(index))
+        return false;
+    // A value with its storage class is compared with its stored number as well.
+    return la.isStored(index) ? la.span(index) == lb.span(index)
+                              : la.bytes(index) == lb.bytes(index);
 }
 
 QVariant decode(QByteArrayView data, int index, FieldType type) {

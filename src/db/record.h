@@ -29,7 +29,8 @@ QString unreadableText(const QVariant& canonical);
 // A value is held in its canonical form: Integer as int, Float as double,
 // Currency as qint64 ten-thousandths, Date as QDate, String and Memo as QString,
 // an UnreadableValue for a stored value the field cannot read; an invalid QVariant
-// is "no value". An empty text is no value.
+// is "no value". An empty text is no value; the record still tells it from a NULL
+// (see record::storedForm), so the row is named by what the file holds.
 struct Row {
     qint64 rowid = 0;
     uint32_t size = 0; // bytes of the record
@@ -82,6 +83,23 @@ private:
 
 namespace record {
 
+// The storage class a value has in the file.
+enum class StoredClass : uint8_t {
+    Own, // the field's own form: the value as decode gives it
+    Null,
+    Integer,
+    Real,
+    Text,
+    Blob
+};
+
+struct StoredForm {
+    StoredClass kind = StoredClass::Own;
+    qint64 integer = 0;
+    double real = 0;
+    QByteArrayView bytes; // a text's or blob's bytes
+};
+
 // Packs values one at a time in field order; reusable for many rows.
 class Builder {
 public:
@@ -95,6 +113,11 @@ public:
     void addUnreadable(const char* text, size_t size);
     // A text kept once in a row store (see RowStore::shared).
     void addShared(const char* entry);
+    // A value whose form in the file its field's own form does not tell: an empty text,
+    // a number or bytes in a text field, a number or bytes its field cannot read
+    // (`unreadable`). `text` is what the field shows; `number` the stored int64 or double.
+    void addStored(StoredClass kind, const char* text, size_t size, const char* number,
+                   bool unreadable);
     void addValue(FieldType type, const QVariant& canonical);
 
     // The packed record, valid until the builder changes.
@@ -104,6 +127,7 @@ private:
     std::vector<uint32_t> offsets_;
     std::vector<uint8_t> unreadable_; // one bit per value
     std::vector<uint8_t> shared_;     // one bit per value
+    std::vector<uint8_t> stored_;     // one bit per value
     std::vector<char> payload_;
     std::vector<char> record_;
 };
@@ -118,7 +142,13 @@ QByteArrayView raw(QByteArrayView data, int index);
 
 bool isUnreadable(QByteArrayView data, int index);
 
-// Whether two records hold the same value at `index` (an unreadable one included).
+// The value at `index` exactly as the file holds it, to name the row by or to tell
+// whether the file still holds what was read: Own for a value in its field's own form
+// (decode gives it), Text for a value its field cannot read held as a text.
+StoredForm storedForm(QByteArrayView data, int index);
+
+// Whether two records hold the same value at `index` as stored (an unreadable one
+// included; an empty text and no value differ).
 bool sameValue(QByteArrayView a, QByteArrayView b, int index);
 
 QVariant decode(QByteArrayView data, int index, FieldType type);

@@ -258,6 +258,9 @@ private:
     void refreshMasterValues();
     void masterChanged();
     const Row* keyTwin(const Row& candidate) const;
+    // Whether the row being posted may take a key another row holds: a new row, or
+    // an edited one whose key the user typed into.
+    bool keyMayCollide() const;
 
     // editing helpers
     void beginInsert(bool atEnd);

@@ -132,7 +132,7 @@ EngineError Table::rowError(ErrorKind kind, const Row& row) const {
 void Table::doPost() {
     const std::vector<QVariant> values = storedValuesOfBuffer();
     const OwnedRow candidate(editRow_ ? editRow_->rowid : -1, record::encode(storedTypes_, values));
-    if (keyTwin(candidate.row()))
+    if (keyMayCollide() && keyTwin(candidate.row()))
         throw rowError(ErrorKind::KeyViolation, candidate.row());
     if (state_ == TableState::Edit && !editRow_)
         throw rowError(ErrorKind::RowDeleted, candidate.row());
@@ -163,6 +163,15 @@ void Table::doPost() {
     computeCalcFields();
     notifyStateChanged();
     notifyDataSetChanged();
+}
+
+bool Table::keyMayCollide() const {
+    // An edit that keeps the key names the row it was read as, whatever other row holds
+    // the same key: rows another tool stored with no key or twice with one.
+    if (state_ != TableState::Edit)
+        return true;
+    return std::any_of(key_.begin(), key_.end(),
+                       [this](const OrderField& k) { return touched_[k.field]; });
 }
 
 Row* Table::writeChangedFields(const std::vector<QVariant>& values, const Row& candidate) {

@@ -115,6 +115,8 @@ private:
     void requireWritable() const;
     sqlite3_stmt* prepare(const QString& sql);
     void bindValue(sqlite3_stmt* stmt, int slot, FieldType type, const QVariant& canonical);
+    // Binds the value of `field` in `read` exactly as the file held it.
+    void bindStored(sqlite3_stmt* stmt, int slot, const Row& read, int field);
     // Binds the key of `read` from slot 1 on (its row id in a table without a key).
     void bindKey(sqlite3_stmt* stmt, const Row& read);
     QString keyCondition() const;

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace db {
@@ -105,6 +106,29 @@ bool addReadable(record::Builder& builder, sqlite3_stmt* stmt, int col, int stor
     return true;
 }
 
+// A value kept with its storage class, so the row can be named by exactly what the
+// file holds: what the field shows is its text.
+void addWithStorage(record::Builder& builder, sqlite3_stmt* stmt, int col, int storage,
+                    bool unreadable) {
+    using record::StoredClass;
+    char number[8] = {};
+    StoredClass kind = StoredClass::Text;
+    if (storage == SQLITE_INTEGER) {
+        kind = StoredClass::Integer;
+        const qint64 v = sqlite3_column_int64(stmt, col);
+        std::memcpy(number, &v, sizeof v);
+    } else if (storage == SQLITE_FLOAT) {
+        // The number is taken before its text: reading the text converts the value.
+        kind = StoredClass::Real;
+        const double v = sqlite3_column_double(stmt, col);
+        std::memcpy(number, &v, sizeof v);
+    } else if (storage == SQLITE_BLOB) {
+        kind = StoredClass::Blob;
+    }
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+    builder.addStored(kind, text, size_t(sqlite3_column_bytes(stmt, col)), number, unreadable);
+}
+
 void addColumn(record::Builder& builder, sqlite3_stmt* stmt, int col, FieldType type,
                RowStore& store) {
     const int storage = sqlite3_column_type(stmt, col);
@@ -112,8 +136,18 @@ void addColumn(record::Builder& builder, sqlite3_stmt* stmt, int col, FieldType 
         builder.addNull();
         return;
     }
+    // A text field shows an empty text as no value, and a number or bytes as its text;
+    // the record keeps what is stored.
+    if (isTextType(type) && (storage != SQLITE_TEXT || sqlite3_column_bytes(stmt, col) == 0)) {
+        addWithStorage(builder, stmt, col, storage, false);
+        return;
+    }
     if (addReadable(builder, stmt, col, storage, type, store))
         return;
+    if (storage != SQLITE_TEXT) {
+        addWithStorage(builder, stmt, col, storage, true);
+        return;
+    }
     const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
     builder.addUnreadable(text, size_t(sqlite3_column_bytes(stmt, col)));
 }
@@ -204,16 +238,47 @@ QString TableFile::keyCondition() const {
     return parts.join(QStringLiteral(" AND "));
 }
 
+void TableFile::bindStored(sqlite3_stmt* stmt, int slot, const Row& read, int field) {
+    using record::StoredClass;
+    const record::StoredForm form = record::storedForm(read.data(), field);
+    // An empty text or blob still needs an address: a null one binds no value.
+    static const char kEmpty = 0;
+    const char* bytes = form.bytes.isEmpty() ? &kEmpty : form.bytes.data();
+    const int size = int(form.bytes.size());
+    switch (form.kind) {
+    case StoredClass::Null:
+        sqlite3_bind_null(stmt, slot);
+        return;
+    case StoredClass::Integer:
+        sqlite3_bind_int64(stmt, slot, form.integer);
+        return;
+    case StoredClass::Real:
+        sqlite3_bind_double(stmt, slot, form.real);
+        return;
+    case StoredClass::Blob:
+        sqlite3_bind_blob(stmt, slot, bytes, size, SQLITE_TRANSIENT);
+        return;
+    case StoredClass::Text:
+        sqlite3_bind_text(stmt, slot, bytes, size, SQLITE_TRANSIENT);
+        return;
+    case StoredClass::Own:
+        break;
+    }
+    // A text as its bytes, which need not be UTF-8 when another tool wrote them.
+    if (isTextType(fields_[field].type))
+        sqlite3_bind_text(stmt, slot, bytes, size, SQLITE_TRANSIENT);
+    else
+        bindValue(stmt, slot, fields_[field].type,
+                  record::decode(read.data(), field, fields_[field].type));
+}
+
 void TableFile::bindKey(sqlite3_stmt* stmt, const Row& read) {
     if (keyFields_.empty()) {
         sqlite3_bind_int64(stmt, 1, read.rowid);
         return;
     }
-    for (size_t i = 0; i < keyFields_.size(); ++i) {
-        const int f = keyFields_[i];
-        bindValue(stmt, int(i) + 1, fields_[f].type,
-                  record::decode(read.data(), f, fields_[f].type));
-    }
+    for (size_t i = 0; i < keyFields_.size(); ++i)
+        bindStored(stmt, int(i) + 1, read, keyFields_[i]);
 }
 
 Row* TableFile::reread(const Row& read, RowStore& store) {
