@@ -92,9 +92,9 @@ TEST_F(StoredKeysTest, ARowIsNamedByTheKeyAsStoredSoItCanBeEditedAndDeleted) {
     const std::vector<Case> cases = {
         {"empty text", "TEXT", FieldType::String, "''", "text:"},
         {"no value", "TEXT", FieldType::String, "NULL", "null:"},
-        {"integer in a text key", "", FieldType::String, "42", "integer:3432"},
-        {"real in a text key", "", FieldType::String, "0.1", "real:302E31"},
-        {"bytes in a text key", "", FieldType::String, "x'4672F8'", "blob:4672F8"},
+        // A text column stores a number as its text, so only bytes stand out in one (a
+        // column declared without a type is not one of ours and is refused at open).
+        {"bytes in a text key", "TEXT", FieldType::String, "x'4672F8'", "blob:4672F8"},
         {"text not in UTF-8", "TEXT", FieldType::String, "CAST(x'4672F8' AS TEXT)", "text:4672F8"},
         {"text in a number key", "INT", FieldType::Integer, "'nr 7'", "text:6E722037"},
         {"real in a number key", "INT", FieldType::Integer, "0.1", "real:302E31"},
