@@ -20,9 +20,13 @@ namespace {
 
 constexpr int kImportRows = 10000;
 
+// Every table open and read whole: a large table reads its rows after its first
+// ones between events, which would otherwise count into the first work timed.
 void openAll(TDM& dm) {
-    for (db::Table* table : dm.tablesInOpeningOrder())
+    for (db::Table* table : dm.tablesInOpeningOrder()) {
         table->open();
+        table->storedRowCount();
+    }
 }
 
 void BM_ExportPlants(benchmark::State& state) {
@@ -73,8 +77,8 @@ void BM_ImportPlants(benchmark::State& state) {
 
         const exchange::csv::Document doc = exchange::csv::read(bytes);
         const auto mapping = exchange::mappingFromHeader(doc.records.front().fields);
-        const exchange::ImportPlan plan = exchange::checkPlants(doc, *mapping, *dm, -1);
-        const exchange::StoreResult stored = exchange::storePlants(*dm, plan, true);
+        const auto plan = exchange::checkPlants(doc, *mapping, *dm, -1);
+        const exchange::StoreResult stored = exchange::storePlants(*dm, *plan, true);
         if (stored.stored != kImportRows)
             state.SkipWithError("not every row was stored");
 

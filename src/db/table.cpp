@@ -209,6 +209,7 @@ void Table::close() {
     editRow_ = nullptr;
     view_.clear();
     rows_.clear();
+    appended_.clear();
     store_.clear();
     file_.reset();
     current_ = -1;
@@ -228,16 +229,57 @@ void Table::commitBatch() {
     try {
         file_->commitBatch();
     } catch (const EngineError&) {
+        appended_.clear();
+        file_->rollbackBatch();
         reread();
         throw;
     }
+    takeInAppended();
 }
 
 void Table::rollbackBatch() {
     if (!file_ || !file_->inBatch())
         return;
+    appended_.clear();
     file_->rollbackBatch();
     reread();
+}
+
+void Table::appendInBatch(const std::vector<QVariant>& values) {
+    awaitRows();
+    requireActive("append rows");
+    requireWritable();
+    if (isEditing())
+        throw EngineError(
+            InvalidOperation,
+            QStringLiteral("Rows are appended to %1 only while browsing.").arg(tableName_));
+    std::vector<QVariant> stored(storedFields_.size());
+    for (size_t s = 0; s < storedFields_.size(); ++s)
+        stored[s] = values[storedFields_[s]];
+    if (!key_.empty()) {
+        const OwnedRow candidate(-1, record::encode(storedTypes_, stored));
+        if (keyTwin(candidate.row()))
+            throw rowError(ErrorKind::KeyViolation, candidate.row());
+    }
+    appended_.push_back(file_->appendInBatch(stored, store_));
+}
+
+void Table::takeInAppended() {
+    if (appended_.empty())
+        return;
+    const Row* last = appended_.back();
+    std::vector<Row*> fresh = std::move(appended_);
+    appended_.clear();
+    sortRows(fresh);
+    const auto less = [this](const Row* a, const Row* b) { return compareRows(*a, *b) < 0; };
+    const auto middle = rows_.insert(rows_.end(), fresh.begin(), fresh.end());
+    std::inplace_merge(rows_.begin(), middle, rows_.end(), less);
+    rebuildView();
+    const int index = viewIndexOf(last);
+    current_ = index >= 0 ? index : std::min(std::max(current_, 0), int(view_.size()) - 1);
+    bof_ = eof_ = view_.empty();
+    computeCalcFields();
+    notifyDataSetChanged();
 }
 
 void Table::reread() {

@@ -175,12 +175,17 @@ void TableFile::beginBatch() {
 void TableFile::commitBatch() {
     if (!inBatch_)
         return;
-    inBatch_ = false;
-    if (sqlite::exec(db_, QStringLiteral("COMMIT")) == SQLITE_OK)
-        return;
+    endBatchStatement();
     try {
-        fail();
+        if (batchHighestRowId_ > 0)
+            keepHighestRowId(batchHighestRowId_);
+        batchHighestRowId_ = 0;
+        inBatch_ = false;
+        if (sqlite::exec(db_, QStringLiteral("COMMIT")) != SQLITE_OK)
+            fail();
     } catch (...) {
+        inBatch_ = false;
+        batchHighestRowId_ = 0;
         sqlite::exec(db_, QStringLiteral("ROLLBACK"));
         throw;
     }
@@ -189,8 +194,66 @@ void TableFile::commitBatch() {
 void TableFile::rollbackBatch() {
     if (!inBatch_)
         return;
+    endBatchStatement();
+    batchHighestRowId_ = 0;
     inBatch_ = false;
     sqlite::exec(db_, QStringLiteral("ROLLBACK"));
+}
+
+void TableFile::endBatchStatement() {
+    if (!batchInsert_)
+        return;
+    sqlite3_finalize(batchInsert_);
+    batchInsert_ = nullptr;
+    sqlite3_exec(db_, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
+}
+
+Row* TableFile::appendInBatch(const std::vector<QVariant>& values, RowStore& store) {
+    requireWritable();
+    if (!inBatch_)
+        throw EngineError(InvalidOperation,
+                          QStringLiteral("Rows are appended to %1 only inside a batch.")
+                              .arg(QFileInfo(path_).fileName()));
+    if (!batchInsert_) {
+        QStringList marks{QStringLiteral("?")};
+        for (size_t i = 0; i < fields_.size(); ++i)
+            marks << QStringLiteral("?");
+        batchInsert_ = prepare(QStringLiteral("INSERT INTO %1 (rowid,%2) VALUES (%3)")
+                                   .arg(quoted(sqlTable_), columnList_, marks.join(u',')));
+        batchNextRowId_ = std::max(batchNextRowId_, highestRowId() + 1);
+        // Many rows going in touch many pages: room for them until the batch ends.
+        sqlite3_exec(db_, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
+    }
+    sqlite3_reset(batchInsert_);
+    sqlite3_bind_int64(batchInsert_, 1, batchNextRowId_);
+    builder_.reset(int(fields_.size()));
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const QVariant& v = values[i];
+        if (isTextType(fields_[i].type) && v.isValid() && !isUnreadable(v)) {
+            // A text is made UTF-8 once, for the file and the row alike.
+            const QByteArray utf8 = v.toString().toUtf8();
+            sqlite3_bind_text(batchInsert_, int(i) + 2, utf8.constData(), int(utf8.size()),
+                              SQLITE_TRANSIENT);
+            builder_.addBytes(utf8.constData(), size_t(utf8.size()));
+        } else {
+            bindValue(batchInsert_, int(i) + 2, fields_[i].type, v);
+            builder_.addValue(fields_[i].type, v);
+        }
+    }
+    if (sqlite3_step(batchInsert_) != SQLITE_DONE) {
+        // Read the error before the reset can replace it.
+        try {
+            fail();
+        } catch (...) {
+            sqlite3_reset(batchInsert_);
+            throw;
+        }
+    }
+    // As in insert(): a key that is SQLite's row id itself takes the row id's place.
+    const qint64 stored = sqlite3_last_insert_rowid(db_);
+    batchNextRowId_ = std::max(batchNextRowId_, stored) + 1;
+    batchHighestRowId_ = std::max(batchHighestRowId_, stored);
+    return store.add(stored, builder_.finish());
 }
 
 qint64 TableFile::highestRowId() {

@@ -116,11 +116,11 @@ const kit::LanguageTexts kImported = {"%1 planter er importeret.", "%1 plants we
                                       "%1 planter er importert.", "%1 växter har importerats.",
                                       "%1 Pflanzen wurden importiert."};
 const kit::LanguageTexts kStopped = {
-    "Importen stoppede ved linje %1: %2\n%3 planter blev importeret inden.",
-    "The import stopped at line %1: %2\n%3 plants were imported before.",
-    "Importen stoppet ved linje %1: %2\n%3 planter ble importert før.",
-    "Importen avbröts vid rad %1: %2\n%3 växter importerades dessförinnan.",
-    "Der Import brach bei Zeile %1 ab: %2\n%3 Pflanzen wurden vorher importiert."};
+    "Importen stoppede ved linje %1: %2\nIngen planter er importeret.",
+    "The import stopped at line %1: %2\nNo plants were imported.",
+    "Importen stoppet ved linje %1: %2\nIngen planter er importert.",
+    "Importen avbröts vid rad %1: %2\nInga växter har importerats.",
+    "Der Import brach bei Zeile %1 ab: %2\nEs wurden keine Pflanzen importiert."};
 
 const kit::LanguageTexts kNotUtf16 = {
     "Filen %1 er mærket som UTF-16, men en del af den er ikke gyldig UTF-16. Intet er gemt.",
@@ -311,7 +311,11 @@ void importPlantsFromFile(TDM& dm, TQCustomLanguageSource* source) {
     const std::optional<ColumnMapping> mapping = chooseColumns(document, source);
     if (!mapping)
         return;
-    const ImportPlan plan = checkPlants(document, *mapping, dm, kit::interfaceLanguage());
+    const std::optional<ImportPlan> checked =
+        checkPlants(document, *mapping, dm, kit::interfaceLanguage());
+    if (!checked)
+        return;
+    const ImportPlan& plan = *checked;
     if (plan.rows.empty()) {
         kit::Dialogs::show({.title = say(kImportPlantsTitle),
                             .text = say(kNothingToImport),
@@ -324,8 +328,7 @@ void importPlantsFromFile(TDM& dm, TQCustomLanguageSource* source) {
         return;
     const StoreResult result = storePlants(dm, plan, choice == 0);
     if (result.failedLine > 0)
-        kit::Dialogs::error(
-            say(kStopped).arg(result.failedLine).arg(result.error).arg(result.stored));
+        kit::Dialogs::error(say(kStopped).arg(result.failedLine).arg(result.error));
     else
         kit::Dialogs::information(say(kImported).arg(result.stored));
 }

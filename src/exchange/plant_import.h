@@ -1,6 +1,7 @@
 #pragma once
 
 #include "csv.h"
+#include "progress.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,10 +40,10 @@ struct NewListValue {
     QList<int> lines;
 };
 
-// One row that passed: its line and the text of each mapped field.
+// One row that passed: its line and the value of each mapped field it gives one.
 struct PlantRow {
     int line = 0;
-    std::vector<std::pair<QString, QString>> values; // field, text as the engine reads it
+    std::vector<std::pair<int, QVariant>> values; // field index, canonical value
 };
 
 struct ImportPlan {
@@ -53,25 +54,32 @@ struct ImportPlan {
 };
 
 // Checks every data row (the records after the header) against the plant fields,
-// each cell taken as the text it stands for (see csv::fromTextCell):
-// dates, numbers and money in the forms the engine reads, texts within their
-// length and on one line, a plant name in every row. Blank rows are skipped. A
-// family or type that its list holds in other letter case takes the list's form.
-ImportPlan checkPlants(const csv::Document& document, const ColumnMapping& mapping, const TDM& dm,
-                       int languageIndex);
+// each cell taken as the text it stands for (see csv::fromTextCell): dates as ISO
+// dates or in the forms the engine reads, numbers and money as the file writes
+// them (see file_numbers.h), texts within their length and on one line, a plant
+// name in every row. Blank rows are skipped. A family or type that its list holds
+// in other letter case takes the list's form. Nothing when `progress` stops it.
+std::optional<ImportPlan> checkPlants(const csv::Document& document, const ColumnMapping& mapping,
+                                      const TDM& dm, int languageIndex,
+                                      Progress* progress = nullptr);
 
 struct StoreResult {
     int stored = 0;
-    // When a row could not be stored: its line and the engine's message; the rows
-    // after it were not stored either.
+    // When a row could not be stored: its line and the engine's message. Nothing
+    // was stored then, as when the user stopped the import.
     int failedLine = 0;
     QString error = {};
+    bool cancelled = false;
 };
 
-// Adds the new families and types when asked, then each row as a new plant
-// numbered by the data module. Throws the engine's read-only error, storing
-// nothing, when the data folder cannot be written.
-StoreResult storePlants(TDM& dm, const ImportPlan& plan, bool addNewListValues);
+// Stores the rows as new plants numbered on from the plant counter, and adds the
+// new families and types when asked: every table in one transaction of its own,
+// the counter's numbers committed first, so that a crash leaves at most numbers
+// used and never a plant without its number. Throws the engine's read-only error,
+// storing nothing, when the data folder cannot be written, and its error for
+// numbers used up.
+StoreResult storePlants(TDM& dm, const ImportPlan& plan, bool addNewListValues,
+                        Progress* progress = nullptr);
 
 // The longest text a plant's text field takes from a file: its declared width, or
 // for a free-width field the length the search compares.
