@@ -1,6 +1,6 @@
 // Spreadsheet exchange on a garden of 100,000 plants: writing every plant as a file,
 // and reading 10,000 rows back in (reading the file, checking every row, storing
-// each as a new plant numbered by the data module). The import works on a private
+// each as a new plant numbered on from the counter). The import works on a private
 // copy of the garden, made afresh for each run outside the timing.
 #include "data/dm.h"
 #include "db/alias.h"
@@ -46,15 +46,13 @@ void BM_ExportPlants(benchmark::State& state) {
 BENCHMARK(BM_ExportPlants)->Unit(benchmark::kMillisecond);
 
 // The first rows of the exported garden as a file of ours.
-QByteArray importFile(const QString& folder) {
+QString importFile(const QString& folder) {
     TDM dm;
     openAll(dm);
     dm.PlanteTable->setFilter(QStringLiteral("Regnr <= %1").arg(kImportRows));
     const QString path = QDir(folder).filePath(QStringLiteral("../import.csv"));
     exchange::exportPlants(*dm.PlanteTable, path, -1);
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
+    return path;
 }
 
 void copyFolder(const QString& from, const QString& to) {
@@ -62,10 +60,12 @@ void copyFolder(const QString& from, const QString& to) {
         QFile::copy(entry.filePath(), QDir(to).filePath(entry.fileName()));
 }
 
+// As "Importer planter" reads a file: its encoding told, its header read, every
+// row checked, then read and checked again as each is stored.
 void BM_ImportPlants(benchmark::State& state) {
     QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
     const QString garden = bench::benchGardenFolder();
-    const QByteArray bytes = importFile(garden);
+    const QString path = importFile(garden);
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir copy;
@@ -75,10 +75,17 @@ void BM_ImportPlants(benchmark::State& state) {
         openAll(*dm);
         state.ResumeTiming();
 
-        const exchange::csv::Document doc = exchange::csv::read(bytes);
-        const auto mapping = exchange::mappingFromHeader(doc.records.front().fields);
-        const auto plan = exchange::checkPlants(doc, *mapping, *dm, -1);
-        const exchange::StoreResult stored = exchange::storePlants(*dm, *plan, true);
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        exchange::csv::Reader reader(file);
+        exchange::csv::Record header;
+        if (!reader.start() || !reader.next(header))
+            state.SkipWithError("the file could not be read");
+        const auto mapping = exchange::mappingFromHeader(header.fields);
+        reader.restart();
+        const auto plan = exchange::checkPlants(reader, *mapping, *dm, -1);
+        const exchange::StoreResult stored =
+            exchange::storePlants(*dm, reader, *mapping, *plan, true, -1);
         if (stored.stored != kImportRows)
             state.SkipWithError("not every row was stored");
 

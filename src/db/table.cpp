@@ -257,7 +257,11 @@ void Table::appendInBatch(const std::vector<QVariant>& values) {
     for (size_t s = 0; s < storedFields_.size(); ++s)
         stored[s] = values[storedFields_[s]];
     if (!key_.empty()) {
-        const OwnedRow candidate(-1, record::encode(storedTypes_, stored));
+        // A probe holding the key alone finds a twin as well as the whole row would.
+        std::vector<QVariant> key(stored.size());
+        for (const OrderField& k : key_)
+            key[std::size_t(k.stored)] = stored[std::size_t(k.stored)];
+        const OwnedRow candidate(-1, record::encode(storedTypes_, key));
         if (keyTwin(candidate.row()))
             throw rowError(ErrorKind::KeyViolation, candidate.row());
     }

@@ -149,6 +149,7 @@ private:
     sqlite3_stmt* batchInsert_ = nullptr; // the insert of appendInBatch, while a batch runs
     qint64 batchNextRowId_ = 0;
     qint64 batchHighestRowId_ = 0;
+    std::vector<QByteArray> batchTexts_; // the texts bound to batchInsert_, until its next row
 };
 
 } // namespace db

@@ -226,14 +226,16 @@ Row* TableFile::appendInBatch(const std::vector<QVariant>& values, RowStore& sto
     }
     sqlite3_reset(batchInsert_);
     sqlite3_bind_int64(batchInsert_, 1, batchNextRowId_);
+    batchTexts_.resize(fields_.size());
     builder_.reset(int(fields_.size()));
     for (size_t i = 0; i < fields_.size(); ++i) {
         const QVariant& v = values[i];
         if (isTextType(fields_[i].type) && v.isValid() && !isUnreadable(v)) {
             // A text is made UTF-8 once, for the file and the row alike.
-            const QByteArray utf8 = v.toString().toUtf8();
+            QByteArray& utf8 = batchTexts_[i];
+            utf8 = v.toString().toUtf8();
             sqlite3_bind_text(batchInsert_, int(i) + 2, utf8.constData(), int(utf8.size()),
-                              SQLITE_TRANSIENT);
+                              SQLITE_STATIC);
             builder_.addBytes(utf8.constData(), size_t(utf8.size()));
         } else {
             bindValue(batchInsert_, int(i) + 2, fields_[i].type, v);

@@ -90,7 +90,9 @@ public:
             seen = newIndex_.insert(folded, int(newValues.size()));
             newValues.push_back({value, {}});
         }
-        newValues[*seen].lines << line;
+        NewListValue& v = newValues[*seen];
+        if (v.uses++ < kMostLinesKept)
+            v.lines << line;
     }
 
 private:
@@ -177,26 +179,20 @@ struct MappedColumn {
 
 } // namespace
 
-std::optional<ImportPlan> checkPlants(const csv::Document& document, const ColumnMapping& mapping,
-                                      const TDM& dm, int languageIndex, Progress* progress) {
-    ImportPlan plan;
-    ListValues families(*dm.FamilieTable, "Familie");
-    ListValues types(*dm.TypeTable, "Plantetype");
-    const db::Table& plants = *dm.PlanteTable;
-    const QChar decimal = decimalSeparatorOf(document.separator);
+struct PlantCheck::State {
+    State(const TDM& dm, int languageIndex, QChar separator)
+        : families(*dm.FamilieTable, "Familie")
+        , types(*dm.TypeTable, "Plantetype")
+        , languageIndex(languageIndex)
+        , decimal(decimalSeparatorOf(separator)) {}
 
+    ImportPlan plan;
+    ListValues families;
+    ListValues types;
+    int languageIndex;
+    QChar decimal;
     std::vector<MappedColumn> columns;
-    for (qsizetype c = 0; c < mapping.size(); ++c) {
-        const QString& fieldName = mapping[c];
-        if (fieldName.isEmpty() || fieldName == QLatin1String("Regnr"))
-            continue;
-        const db::Field& field = plants.fieldByName(fieldName);
-        columns.push_back(
-            {c, field.index(), fieldName, field.dataType(), maximumTextLength(field.size())});
-    }
-    const auto title = [&](const MappedColumn& column) {
-        return fieldTitle(column.name, languageIndex);
-    };
+    qsizetype mapped = 0;
     // A row's new family and type, offered only when the row passes.
     struct NewValue {
         ListValues* list;
@@ -204,102 +200,163 @@ std::optional<ImportPlan> checkPlants(const csv::Document& document, const Colum
         QString value;
     };
     std::vector<NewValue> rowNewValues;
+};
 
+PlantCheck::PlantCheck(const ColumnMapping& mapping, const TDM& dm, int languageIndex,
+                       QChar separator)
+    : state_(std::make_unique<State>(dm, languageIndex, separator)) {
+    const db::Table& plants = *dm.PlanteTable;
+    state_->mapped = mapping.size();
+    for (qsizetype c = 0; c < mapping.size(); ++c) {
+        const QString& fieldName = mapping[c];
+        if (fieldName.isEmpty() || fieldName == QLatin1String("Regnr"))
+            continue;
+        const db::Field& field = plants.fieldByName(fieldName);
+        state_->columns.push_back(
+            {c, field.index(), fieldName, field.dataType(), maximumTextLength(field.size())});
+    }
+}
+
+PlantCheck::~PlantCheck() = default;
+
+ImportPlan& PlantCheck::plan() {
+    return state_->plan;
+}
+
+bool PlantCheck::check(const csv::Record& record, PlantRow& row) {
+    State& st = *state_;
+    const int languageIndex = st.languageIndex;
+    if (isBlank(record) && !record.unterminated)
+        return false;
+    const auto title = [&](const MappedColumn& column) {
+        return fieldTitle(column.name, languageIndex);
+    };
+    QStringList reasons;
+    if (record.unterminated)
+        reasons << say(kUnterminated, languageIndex);
+    for (qsizetype c = st.mapped; c < record.fields.size(); ++c)
+        if (!record.fields[c].trimmed().isEmpty()) {
+            reasons << say(kExtraFields, languageIndex);
+            break;
+        }
+
+    row.line = record.line;
+    row.values.clear();
+    st.rowNewValues.clear();
+    bool hasName = false;
+    for (const MappedColumn& column : st.columns) {
+        QString text = column.column < record.fields.size()
+                           ? csv::fromTextCell(record.fields[column.column])
+                           : QString();
+        QVariant value;
+        switch (column.type) {
+        case db::FieldType::String: {
+            if (text.size() > column.limit)
+                reasons << say(kTooLong, languageIndex).arg(title(column)).arg(column.limit);
+            else if (text.contains(u'\n') || text.contains(u'\r'))
+                reasons << say(kMoreThanOneLine, languageIndex).arg(title(column));
+            if (text.isEmpty())
+                break;
+            if (column.name == QLatin1String("Familie") ||
+                column.name == QLatin1String("Plantetype")) {
+                const bool family = column.name == QLatin1String("Familie");
+                ListValues& list = family ? st.families : st.types;
+                if (std::optional<QString> known = list.known(text))
+                    text = *known;
+                else
+                    st.rowNewValues.push_back(
+                        {&list, family ? &st.plan.newFamilies : &st.plan.newTypes, text});
+            } else if (column.name == QLatin1String("Plantenavn")) {
+                hasName = !text.trimmed().isEmpty();
+            }
+            value = text;
+            break;
+        }
+        case db::FieldType::Memo:
+            if (!text.isEmpty())
+                value = text;
+            break;
+        case db::FieldType::Date: {
+            text = text.trimmed();
+            QDate date;
+            if (readIsoDate(text, date)) {
+                value = date;
+            } else if (db::convert::parse(db::FieldType::Date, text, value) !=
+                       db::convert::Fit::Fits) {
+                reasons << say(kNotADate, languageIndex).arg(title(column), text);
+            }
+            break;
+        }
+        case db::FieldType::Integer:
+        case db::FieldType::Float:
+        case db::FieldType::Currency: {
+            text = text.trimmed();
+            if (text.isEmpty())
+                break;
+            const bool money = column.type == db::FieldType::Currency;
+            const FileNumber number = readFileNumber(text, st.decimal, money);
+            if (number.kind == FileNumber::Ambiguous) {
+                const auto [asDecimal, asGroups] = readingsOf(number);
+                reasons << say(kTwoReadings, languageIndex)
+                               .arg(title(column), text, asDecimal, asGroups);
+            } else if (!canonicalOf(number, column.type, value)) {
+                reasons << say(money ? kNotAnAmount : kNotANumber, languageIndex)
+                               .arg(title(column), text);
+            }
+            break;
+        }
+        }
+        if (value.isValid())
+            row.values.emplace_back(column.field, std::move(value));
+    }
+    if (!hasName)
+        reasons << say(kMissing, languageIndex).arg(fieldTitle("Plantenavn", languageIndex));
+    if (!reasons.isEmpty()) {
+        if (st.plan.rejectedCount++ < kMostLinesKept)
+            st.plan.rejected.push_back({record.line, reasons.join(u' ')});
+        return false;
+    }
+    for (const State::NewValue& v : st.rowNewValues)
+        v.list->addNew(v.value, record.line, *v.into);
+    ++st.plan.accepted;
+    return true;
+}
+
+std::optional<ImportPlan> checkPlants(const csv::Document& document, const ColumnMapping& mapping,
+                                      const TDM& dm, int languageIndex, Progress* progress) {
+    PlantCheck check(mapping, dm, languageIndex, document.separator);
     const std::size_t total = document.records.size();
+    PlantRow row;
     for (std::size_t r = 1; r < total; ++r) {
         if (progress && r % kRowsPerProgress == 0 && !progress->proceed(qint64(r), qint64(total)))
             return std::nullopt;
-        const csv::Record& record = document.records[r];
-        if (isBlank(record) && !record.unterminated)
-            continue;
-        QStringList reasons;
-        if (record.unterminated)
-            reasons << say(kUnterminated, languageIndex);
-        for (qsizetype c = mapping.size(); c < record.fields.size(); ++c)
-            if (!record.fields[c].trimmed().isEmpty()) {
-                reasons << say(kExtraFields, languageIndex);
-                break;
-            }
-
-        PlantRow row{.line = record.line, .values = {}};
-        rowNewValues.clear();
-        bool hasName = false;
-        for (const MappedColumn& column : columns) {
-            QString text = column.column < record.fields.size()
-                               ? csv::fromTextCell(record.fields[column.column])
-                               : QString();
-            QVariant value;
-            switch (column.type) {
-            case db::FieldType::String: {
-                if (text.size() > column.limit)
-                    reasons << say(kTooLong, languageIndex).arg(title(column)).arg(column.limit);
-                else if (text.contains(u'\n') || text.contains(u'\r'))
-                    reasons << say(kMoreThanOneLine, languageIndex).arg(title(column));
-                if (text.isEmpty())
-                    break;
-                if (column.name == QLatin1String("Familie") ||
-                    column.name == QLatin1String("Plantetype")) {
-                    const bool family = column.name == QLatin1String("Familie");
-                    ListValues& list = family ? families : types;
-                    if (std::optional<QString> known = list.known(text))
-                        text = *known;
-                    else
-                        rowNewValues.push_back(
-                            {&list, family ? &plan.newFamilies : &plan.newTypes, text});
-                } else if (column.name == QLatin1String("Plantenavn")) {
-                    hasName = !text.trimmed().isEmpty();
-                }
-                value = text;
-                break;
-            }
-            case db::FieldType::Memo:
-                if (!text.isEmpty())
-                    value = text;
-                break;
-            case db::FieldType::Date: {
-                text = text.trimmed();
-                QDate date;
-                if (readIsoDate(text, date)) {
-                    value = date;
-                } else if (db::convert::parse(db::FieldType::Date, text, value) !=
-                           db::convert::Fit::Fits) {
-                    reasons << say(kNotADate, languageIndex).arg(title(column), text);
-                }
-                break;
-            }
-            case db::FieldType::Integer:
-            case db::FieldType::Float:
-            case db::FieldType::Currency: {
-                text = text.trimmed();
-                if (text.isEmpty())
-                    break;
-                const bool money = column.type == db::FieldType::Currency;
-                const FileNumber number = readFileNumber(text, decimal, money);
-                if (number.kind == FileNumber::Ambiguous) {
-                    const auto [asDecimal, asGroups] = readingsOf(number);
-                    reasons << say(kTwoReadings, languageIndex)
-                                   .arg(title(column), text, asDecimal, asGroups);
-                } else if (!canonicalOf(number, column.type, value)) {
-                    reasons << say(money ? kNotAnAmount : kNotANumber, languageIndex)
-                                   .arg(title(column), text);
-                }
-                break;
-            }
-            }
-            if (value.isValid())
-                row.values.emplace_back(column.field, std::move(value));
-        }
-        if (!hasName)
-            reasons << say(kMissing, languageIndex).arg(fieldTitle("Plantenavn", languageIndex));
-        if (reasons.isEmpty()) {
-            for (const NewValue& v : rowNewValues)
-                v.list->addNew(v.value, record.line, *v.into);
-            plan.rows.push_back(std::move(row));
-        } else {
-            plan.rejected.push_back({record.line, reasons.join(u' ')});
-        }
+        if (check.check(document.records[r], row))
+            check.plan().rows.push_back(std::move(row));
     }
-    return plan;
+    check.plan().rowsKept = true;
+    return std::move(check.plan());
+}
+
+std::optional<ImportPlan> checkPlants(csv::Reader& reader, const ColumnMapping& mapping,
+                                      const TDM& dm, int languageIndex, Progress* progress) {
+    PlantCheck check(mapping, dm, languageIndex, reader.separator());
+    const bool keep = reader.size() <= kKeepRowsOfFilesUpTo;
+    check.plan().rowsKept = keep;
+    csv::Record record;
+    PlantRow row;
+    if (!reader.next(record)) // the header
+        return reader.failed() ? std::nullopt : std::optional(std::move(check.plan()));
+    for (int r = 1; reader.next(record); ++r) {
+        if (progress && r % kRowsPerProgress == 0 &&
+            !progress->proceed(reader.position(), reader.size()))
+            return std::nullopt;
+        if (check.check(record, row) && keep)
+            check.plan().rows.push_back(std::move(row));
+    }
+    if (reader.failed())
+        return std::nullopt;
+    check.plan().fingerprint = reader.fingerprint();
+    return std::move(check.plan());
 }
 
 namespace {
@@ -355,43 +412,93 @@ int lastNumber(db::Table& counter) {
     return counter.isEmpty() ? 0 : counter.fieldByName(QStringLiteral("Regnr")).asInteger();
 }
 
+// The plants of an import going in, one row after the other, and then the lists and
+// the counter, every table in a transaction of its own until all are committed.
+class PlantStore {
+public:
+    PlantStore(TDM& dm, qint64 rows)
+        : dm_(dm)
+        , plants_(*dm.PlanteTable)
+        , rows_(rows) {
+        for (const db::Table* table : {dm.PlanteTable, dm.RegTable, dm.FamilieTable, dm.TypeTable})
+            requireWritable(*table);
+        plants_.checkBrowseMode();
+        last_ = lastNumber(*dm.RegTable);
+        if (qint64(last_) + rows > std::numeric_limits<qint32>::max())
+            throw db::EngineError(
+                db::ErrorKind::NumbersUsedUp,
+                {.table = dm.RegTable->tableName(),
+                 .limit = QLocale().toString(std::numeric_limits<qint32>::max())});
+        batch_.emplace(
+            std::vector<db::Table*>{dm.RegTable, dm.FamilieTable, dm.TypeTable, dm.PlanteTable});
+        regnr_ = plants_.fieldByName(QStringLiteral("Regnr")).index();
+        values_.resize(std::size_t(plants_.fieldCount()));
+    }
+
+    // The row as the next plant; false with the line and the engine's message when
+    // it cannot be stored.
+    bool append(const PlantRow& row, StoreResult& result) {
+        if (stored_ >= rows_) {
+            result.fileChanged = true;
+            return false;
+        }
+        std::fill(values_.begin(), values_.end(), QVariant());
+        for (const auto& [field, value] : row.values)
+            values_[std::size_t(field)] = value;
+        values_[std::size_t(regnr_)] = int(last_ + 1 + stored_);
+        try {
+            plants_.appendInBatch(values_);
+        } catch (const db::EngineError& e) {
+            result.failedLine = row.line;
+            result.error = kit::engineMessage(e);
+            return false;
+        }
+        ++stored_;
+        return true;
+    }
+
+    qint64 stored() const { return stored_; }
+
+    // The new list values when asked and the counter's numbers, then everything
+    // committed: the counter first.
+    void commit(const ImportPlan& plan, bool addNewListValues) {
+        if (addNewListValues) {
+            appendValues(*dm_.FamilieTable, plan.newFamilies);
+            appendValues(*dm_.TypeTable, plan.newTypes);
+        }
+        std::vector<QVariant> number(1);
+        for (qint64 n = last_ + 1; n <= last_ + stored_; ++n) {
+            number[0] = int(n);
+            dm_.RegTable->appendInBatch(number);
+        }
+        batch_->commit();
+    }
+
+private:
+    TDM& dm_;
+    db::Table& plants_;
+    qint64 rows_;
+    int last_ = 0;
+    qint64 stored_ = 0;
+    int regnr_ = 0;
+    std::vector<QVariant> values_;
+    std::optional<Batch> batch_;
+};
+
 } // namespace
 
 StoreResult storePlants(TDM& dm, const ImportPlan& plan, bool addNewListValues,
                         Progress* progress) {
-    db::Table& plants = *dm.PlanteTable;
-    db::Table& counter = *dm.RegTable;
-    for (const db::Table* table : {dm.PlanteTable, dm.RegTable, dm.FamilieTable, dm.TypeTable})
-        requireWritable(*table);
-    plants.checkBrowseMode();
-    const int last = lastNumber(counter);
     const qint64 rows = qint64(plan.rows.size());
-    if (qint64(last) + rows > std::numeric_limits<qint32>::max())
-        throw db::EngineError(db::ErrorKind::NumbersUsedUp,
-                              {.table = counter.tableName(),
-                               .limit = QLocale().toString(std::numeric_limits<qint32>::max())});
-
+    PlantStore store(dm, rows);
     StoreResult result;
-    Batch batch({dm.RegTable, dm.FamilieTable, dm.TypeTable, dm.PlanteTable});
-    const int regnr = plants.fieldByName(QStringLiteral("Regnr")).index();
-    std::vector<QVariant> values(std::size_t(plants.fieldCount()));
     for (std::size_t i = 0; i < plan.rows.size(); ++i) {
         if (progress && i % kRowsPerProgress == 0 && !progress->proceed(qint64(i), rows)) {
             result.cancelled = true;
             return result;
         }
-        const PlantRow& row = plan.rows[i];
-        std::fill(values.begin(), values.end(), QVariant());
-        for (const auto& [field, value] : row.values)
-            values[std::size_t(field)] = value;
-        values[std::size_t(regnr)] = int(last + 1 + qint64(i));
-        try {
-            plants.appendInBatch(values);
-        } catch (const db::EngineError& e) {
-            result.failedLine = row.line;
-            result.error = kit::engineMessage(e);
+        if (!store.append(plan.rows[i], result))
             return result;
-        }
     }
     if (progress) {
         if (!progress->proceed(rows, rows)) {
@@ -400,17 +507,50 @@ StoreResult storePlants(TDM& dm, const ImportPlan& plan, bool addNewListValues,
         }
         progress->finishing();
     }
-    if (addNewListValues) {
-        appendValues(*dm.FamilieTable, plan.newFamilies);
-        appendValues(*dm.TypeTable, plan.newTypes);
-    }
-    std::vector<QVariant> number(1);
-    for (qint64 n = last + 1; n <= last + rows; ++n) {
-        number[0] = int(n);
-        counter.appendInBatch(number);
-    }
-    batch.commit();
+    store.commit(plan, addNewListValues);
     result.stored = int(rows);
+    return result;
+}
+
+StoreResult storePlants(TDM& dm, csv::Reader& reader, const ColumnMapping& mapping,
+                        const ImportPlan& plan, bool addNewListValues, int languageIndex,
+                        Progress* progress) {
+    if (plan.rowsKept)
+        return storePlants(dm, plan, addNewListValues, progress);
+    StoreResult result;
+    if (!reader.restart()) {
+        result.fileChanged = true;
+        return result;
+    }
+    PlantStore store(dm, plan.accepted);
+    PlantCheck check(mapping, dm, languageIndex, reader.separator());
+    csv::Record record;
+    PlantRow row;
+    reader.next(record); // the header
+    for (int r = 1; reader.next(record); ++r) {
+        if (progress && r % kRowsPerProgress == 0 &&
+            !progress->proceed(reader.position(), reader.size())) {
+            result.cancelled = true;
+            return result;
+        }
+        if (check.check(record, row) && !store.append(row, result))
+            return result;
+    }
+    // The same bytes give the same rows: anything else is another file by now.
+    if (reader.failed() || reader.fingerprint() != plan.fingerprint ||
+        store.stored() != plan.accepted) {
+        result.fileChanged = true;
+        return result;
+    }
+    if (progress) {
+        if (!progress->proceed(reader.size(), reader.size())) {
+            result.cancelled = true;
+            return result;
+        }
+        progress->finishing();
+    }
+    store.commit(plan, addNewListValues);
+    result.stored = int(store.stored());
     return result;
 }
 

@@ -444,3 +444,53 @@ TEST_F(ExchangeTest, AStoppedImportLeavesEveryTableAsItWas) {
     EXPECT_EQ(plants().fieldByName("Regnr").asInteger(), 1001);
     EXPECT_EQ(plants().fieldByName("Plantenavn").asString(), "Plante 1000");
 }
+
+TEST_F(ExchangeTest, ALargeFileIsReadAgainAsItIsStoredAndMustNotChangeMeanwhile) {
+    // A file too large to keep its rows is checked, then read and checked again row
+    // by row as it is stored; the same holds for any file whose rows were not kept.
+    QByteArray bytes = "Plantenavn;Antal\r\n";
+    for (int i = 1; i <= 600; ++i)
+        bytes += QStringLiteral("Plante %1;%2,5\r\n").arg(i).arg(i).toUtf8();
+    const QString path = writeFile("stor.csv", bytes);
+    const auto check = [&](QFile& file, csv::Reader& reader) {
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(reader.start());
+        csv::Record header;
+        EXPECT_TRUE(reader.next(header));
+        const auto mapping = mappingFromHeader(header.fields);
+        reader.restart();
+        std::optional<ImportPlan> plan = checkPlants(reader, *mapping, *dm, -1);
+        plan->rows.clear();
+        plan->rowsKept = false;
+        return std::pair(*mapping, *plan);
+    };
+    {
+        QFile file(path);
+        csv::Reader reader(file, 512); // in parts smaller than a few rows
+        const auto [mapping, plan] = check(file, reader);
+        EXPECT_EQ(plan.accepted, 600);
+        const StoreResult stored = storePlants(*dm, reader, mapping, plan, true, -1);
+        EXPECT_EQ(stored.stored, 600);
+        EXPECT_FALSE(stored.fileChanged);
+    }
+    openTables();
+    ASSERT_EQ(plants().recordCount(), 600);
+    plants().last();
+    EXPECT_EQ(plants().fieldByName("Plantenavn").asString(), "Plante 600");
+    EXPECT_EQ(plants().fieldByName("Antal").asFloat(), 600.5);
+
+    // Changed between the check and the storing: nothing is stored.
+    QFile file(path);
+    csv::Reader reader(file, 512);
+    const auto [mapping, plan] = check(file, reader);
+    QFile writer(path);
+    ASSERT_TRUE(writer.open(QIODevice::ReadWrite));
+    writer.seek(bytes.size() - 5);
+    writer.write("9");
+    writer.close();
+    const StoreResult stored = storePlants(*dm, reader, mapping, plan, true, -1);
+    EXPECT_TRUE(stored.fileChanged);
+    openTables();
+    EXPECT_EQ(plants().recordCount(), 600);
+    EXPECT_EQ(dm->RegTable->recordCount(), 600);
+}
