@@ -96,6 +96,43 @@ void BM_ImportPlants(benchmark::State& state) {
     }
     state.counters["rows"] = kImportRows;
 }
+// The parts of the import: reading the file's records alone, and checking them.
+void BM_ReadImportFile(benchmark::State& state) {
+    const QString path = importFile(bench::benchGardenFolder());
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        exchange::csv::Reader reader(file);
+        reader.start();
+        exchange::csv::Record record;
+        int records = 0;
+        while (reader.next(record))
+            ++records;
+        state.counters["records"] = records;
+    }
+}
+BENCHMARK(BM_ReadImportFile)->Unit(benchmark::kMillisecond);
+
+void BM_CheckImportFile(benchmark::State& state) {
+    QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
+    const QString path = importFile(bench::benchGardenFolder());
+    TDM dm;
+    openAll(dm);
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        exchange::csv::Reader reader(file);
+        exchange::csv::Record header;
+        reader.start();
+        reader.next(header);
+        const auto mapping = exchange::mappingFromHeader(header.fields);
+        reader.restart();
+        const auto plan = exchange::checkPlants(reader, *mapping, dm, -1);
+        state.counters["rows"] = plan->accepted;
+    }
+}
+BENCHMARK(BM_CheckImportFile)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ImportPlants)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -170,12 +170,21 @@ bool readIsoDate(QStringView text, QDate& out) {
 
 // What the check knows of one column of the file.
 struct MappedColumn {
+    enum Role { Other, Name, Family, Type };
     qsizetype column;
     int field;
     QString name;
     db::FieldType type;
     int limit; // texts only
+    Role role;
 };
+
+bool hasLineBreak(QStringView text) {
+    for (QChar c : text)
+        if (c == u'\n' || c == u'\r')
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -212,8 +221,13 @@ PlantCheck::PlantCheck(const ColumnMapping& mapping, const TDM& dm, int language
         if (fieldName.isEmpty() || fieldName == QLatin1String("Regnr"))
             continue;
         const db::Field& field = plants.fieldByName(fieldName);
+        const MappedColumn::Role role =
+            fieldName == QLatin1String("Plantenavn")   ? MappedColumn::Name
+            : fieldName == QLatin1String("Familie")    ? MappedColumn::Family
+            : fieldName == QLatin1String("Plantetype") ? MappedColumn::Type
+                                                       : MappedColumn::Other;
         state_->columns.push_back(
-            {c, field.index(), fieldName, field.dataType(), maximumTextLength(field.size())});
+            {c, field.index(), fieldName, field.dataType(), maximumTextLength(field.size()), role});
     }
 }
 
@@ -253,20 +267,19 @@ bool PlantCheck::check(const csv::Record& record, PlantRow& row) {
         case db::FieldType::String: {
             if (text.size() > column.limit)
                 reasons << say(kTooLong, languageIndex).arg(title(column)).arg(column.limit);
-            else if (text.contains(u'\n') || text.contains(u'\r'))
+            else if (hasLineBreak(text))
                 reasons << say(kMoreThanOneLine, languageIndex).arg(title(column));
             if (text.isEmpty())
                 break;
-            if (column.name == QLatin1String("Familie") ||
-                column.name == QLatin1String("Plantetype")) {
-                const bool family = column.name == QLatin1String("Familie");
+            if (column.role == MappedColumn::Family || column.role == MappedColumn::Type) {
+                const bool family = column.role == MappedColumn::Family;
                 ListValues& list = family ? st.families : st.types;
                 if (std::optional<QString> known = list.known(text))
                     text = *known;
                 else
                     st.rowNewValues.push_back(
                         {&list, family ? &st.plan.newFamilies : &st.plan.newTypes, text});
-            } else if (column.name == QLatin1String("Plantenavn")) {
+            } else if (column.role == MappedColumn::Name) {
                 hasName = !text.trimmed().isEmpty();
             }
             value = text;
