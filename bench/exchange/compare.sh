@@ -17,7 +17,8 @@ runs=5
 json=$(mktemp)
 work=$(mktemp -d)
 trap 'rm -rf "$json" "$work"' EXIT
-"$build/bin/exchange_bench" --benchmark_out="$json" --benchmark_out_format=json >/dev/null 2>&1
+"$build/bin/exchange_bench" --benchmark_filter='-LargeFileMemory' --benchmark_out="$json" \
+  --benchmark_out_format=json >/dev/null 2>&1
 data="$folder/Data"
 file="$folder/import.csv"
 [ -f "$file" ] || { echo "the benchmark left no $file" >&2; exit 1; }
@@ -58,3 +59,13 @@ row() {
 row "import of the file's plants" "$(ours BM_ImportPlants)" "$shell_import"
 row "export of every plant" "$(ours BM_ExportPlants)" "$shell_export"
 echo "targets: each ratio <= 2"
+
+# The memory of a large import, each size in a process of its own: the check's does
+# not grow with the file; storing adds the new rows the plants table holds.
+for rows in 100000 400000; do
+  "$build/bin/exchange_bench" --benchmark_filter="LargeFileMemory/$rows" 2>/dev/null |
+    awk -v rows=$rows '/BM_LargeFileMemory/ {
+      for (i = 1; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
+      printf "import of %d rows (%s MB file): the check %s MB, check and store %s MB (stopped before its commit)\n",
+        rows, v["file_MB"], v["check_MB"], v["check_and_store_MB"] }'
+done

@@ -133,6 +133,72 @@ void BM_CheckImportFile(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckImportFile)->Unit(benchmark::kMillisecond);
 
+// Kilobytes of a line of /proc/self/status.
+double statusKb(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').front().toDouble();
+    return 0;
+}
+
+// The memory a check of a large file takes beyond what the program held before:
+// the garden's export repeated to the rows asked for, checked as "Importer planter"
+// does before it asks the user, and then stored and undone by a stop at the end.
+void BM_LargeFileMemory(benchmark::State& state) {
+    QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
+    const QString garden = bench::benchGardenFolder();
+    const QString exported = QDir(garden).filePath(QStringLiteral("../plants.csv"));
+    TDM dm;
+    openAll(dm);
+    exchange::exportPlants(*dm.PlanteTable, exported, -1);
+    QFile source(exported);
+    source.open(QIODevice::ReadOnly);
+    const QByteArray all = source.readAll();
+    const qsizetype firstRow = all.indexOf('\n') + 1;
+    const QString path = QDir(garden).filePath(QStringLiteral("../large.csv"));
+    {
+        QFile large(path);
+        large.open(QIODevice::WriteOnly);
+        large.write(all);
+        for (int64_t rows = dm.PlanteTable->recordCount(); rows < state.range(0);
+             rows += dm.PlanteTable->recordCount())
+            large.write(all.constData() + firstRow, all.size() - firstRow);
+    }
+    struct StopAtTheEnd : exchange::Progress {
+        bool proceed(qint64 done, qint64 total) override { return done < total; }
+    };
+    for (auto _ : state) {
+        const double before = statusKb("VmRSS:");
+        QFile reset(QStringLiteral("/proc/self/clear_refs"));
+        if (reset.open(QIODevice::WriteOnly))
+            reset.write("5"); // the peak starts again from here
+        reset.close();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        exchange::csv::Reader reader(file);
+        exchange::csv::Record header;
+        reader.start();
+        reader.next(header);
+        const auto mapping = exchange::mappingFromHeader(header.fields);
+        reader.restart();
+        const auto plan = exchange::checkPlants(reader, *mapping, dm, -1);
+        state.counters["check_MB"] = (statusKb("VmHWM:") - before) / 1024;
+        StopAtTheEnd stop;
+        exchange::storePlants(dm, reader, *mapping, *plan, true, -1, &stop);
+        state.counters["check_and_store_MB"] = (statusKb("VmHWM:") - before) / 1024;
+        state.counters["rows"] = plan->accepted;
+        state.counters["file_MB"] = double(file.size()) / 1e6;
+    }
+    QFile::remove(path);
+}
+BENCHMARK(BM_LargeFileMemory)
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 BENCHMARK(BM_ImportPlants)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
