@@ -256,6 +256,7 @@ bool PlantCheck::check(const csv::Record& record, PlantRow& row) {
 
     row.line = record.line;
     row.values.clear();
+    row.values.reserve(st.columns.size());
     st.rowNewValues.clear();
     bool hasName = false;
     for (const MappedColumn& column : st.columns) {
