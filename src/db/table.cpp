@@ -246,16 +246,20 @@ void Table::rollbackBatch() {
 }
 
 void Table::appendInBatch(const std::vector<QVariant>& values) {
+    // beginBatch() found the table writable.
     awaitRows();
     requireActive("append rows");
-    requireWritable();
     if (isEditing())
         throw EngineError(
             InvalidOperation,
             QStringLiteral("Rows are appended to %1 only while browsing.").arg(tableName_));
-    std::vector<QVariant> stored(storedFields_.size());
-    for (size_t s = 0; s < storedFields_.size(); ++s)
-        stored[s] = values[storedFields_[s]];
+    std::vector<QVariant> onlyStored;
+    if (storedFields_.size() != fields_.size()) {
+        onlyStored.resize(storedFields_.size());
+        for (size_t s = 0; s < storedFields_.size(); ++s)
+            onlyStored[s] = values[storedFields_[s]];
+    }
+    const std::vector<QVariant>& stored = onlyStored.empty() ? values : onlyStored;
     if (!key_.empty()) {
         // A probe holding the key alone finds a twin as well as the whole row would.
         std::vector<QVariant> key(stored.size());

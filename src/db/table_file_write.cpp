@@ -222,7 +222,7 @@ Row* TableFile::appendInBatch(const std::vector<QVariant>& values, RowStore& sto
                                    .arg(quoted(sqlTable_), columnList_, marks.join(u',')));
         batchNextRowId_ = std::max(batchNextRowId_, highestRowId() + 1);
         // Many rows going in touch many pages: room for them until the batch ends.
-        sqlite3_exec(db_, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA cache_size = -2048", nullptr, nullptr, nullptr);
     }
     sqlite3_reset(batchInsert_);
     sqlite3_bind_int64(batchInsert_, 1, batchNextRowId_);
