@@ -260,7 +260,9 @@ void Table::appendInBatch(const std::vector<QVariant>& values) {
             onlyStored[s] = values[storedFields_[s]];
     }
     const std::vector<QVariant>& stored = onlyStored.empty() ? values : onlyStored;
-    if (!key_.empty()) {
+    // A file that refuses duplicate keys itself refuses the twins we would find: its
+    // keys compare as ours do.
+    if (!key_.empty() && !file_->refusesDuplicateKeys()) {
         // A probe holding the key alone finds a twin as well as the whole row would.
         std::vector<QVariant> key(stored.size());
         for (const OrderField& k : key_)

@@ -81,6 +81,9 @@ public:
     // prepared once per batch, and the row is not read back but kept as written. The
     // highest row id is recorded once, at commit. A duplicate key throws KeyViolation.
     Row* appendInBatch(const std::vector<QVariant>& values, RowStore& store);
+    // Whether the file itself refuses a second row with the key of one it holds (a
+    // primary key or unique index on exactly the key fields), as files we make do.
+    bool refusesDuplicateKeys();
 
     // The row stored now under the key of `read` (its row id in a table without a
     // key), or nullptr when there is none.
@@ -150,6 +153,7 @@ private:
     qint64 batchNextRowId_ = 0;
     qint64 batchHighestRowId_ = 0;
     std::vector<QByteArray> batchTexts_; // the texts bound to batchInsert_, until its next row
+    int refusesDuplicates_ = -1;         // refusesDuplicateKeys(), once asked; -1 before
 };
 
 } // namespace db

@@ -208,6 +208,32 @@ void TableFile::endBatchStatement() {
     sqlite3_exec(db_, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
 }
 
+bool TableFile::refusesDuplicateKeys() {
+    if (refusesDuplicates_ >= 0)
+        return refusesDuplicates_ == 1;
+    QStringList key;
+    for (int f : keyFields_)
+        key << fields_[f].name.toCaseFolded();
+    key.sort();
+    bool refuses = false;
+    sqlite::Statement indexes(db_, QStringLiteral("PRAGMA index_list(%1)").arg(quoted(sqlTable_)));
+    while (!key.isEmpty() && indexes.ok() && !refuses &&
+           sqlite3_step(indexes.get()) == SQLITE_ROW) {
+        // Columns: seq, name, unique, origin, partial.
+        if (sqlite3_column_int(indexes.get(), 2) != 1 || sqlite3_column_int(indexes.get(), 4) != 0)
+            continue;
+        sqlite::Statement columns(
+            db_, QStringLiteral("PRAGMA index_info(%1)").arg(quoted(indexes.text(1))));
+        QStringList names;
+        while (columns.ok() && sqlite3_step(columns.get()) == SQLITE_ROW)
+            names << columns.text(2).toCaseFolded();
+        names.sort();
+        refuses = names == key;
+    }
+    refusesDuplicates_ = refuses ? 1 : 0;
+    return refuses;
+}
+
 Row* TableFile::appendInBatch(const std::vector<QVariant>& values, RowStore& store) {
     requireWritable();
     if (!inBatch_)
