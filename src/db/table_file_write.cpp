@@ -327,6 +327,8 @@ Row* TableFile::insert(const std::vector<QVariant>& values, RowStore& store) {
     // tool) takes the key as the row id instead.
     const qint64 stored = sqlite3_last_insert_rowid(db_);
     keepHighestRowId(stored);
+    if (batchInsert_) // the rows appended next come after this one
+        batchNextRowId_ = std::max(batchNextRowId_, stored + 1);
     Row* row = rowById(stored, store);
     transaction.commit();
     return row;

@@ -116,3 +116,22 @@ TEST_F(ExchangeTest, RowsAppendedInABatchShowWhatTheFileHolds) {
     openTables();
     EXPECT_EQ(everyField(plants()), shown);
 }
+
+TEST_F(ExchangeTest, APostBetweenAppendsOfABatchKeepsEveryRow) {
+    std::vector<QVariant> values(std::size_t(plants().fieldCount()));
+    const int regnr = plants().fieldByName("Regnr").index();
+    const int name = plants().fieldByName("Plantenavn").index();
+    const auto appendPlant = [&](int number, const char* plant) {
+        std::fill(values.begin(), values.end(), QVariant());
+        values[std::size_t(regnr)] = number;
+        values[std::size_t(name)] = QString::fromLatin1(plant);
+        plants().appendInBatch(values);
+    };
+    plants().beginBatch();
+    appendPlant(10, "Ahorn");
+    addPlant({{"Plantenavn", "Birk"}}); // numbered 1 by the data module
+    appendPlant(11, "Eg");
+    plants().commitBatch();
+    openTables();
+    EXPECT_EQ(names(plants()), (QStringList{"Birk", "Ahorn", "Eg"}));
+}
