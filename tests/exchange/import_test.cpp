@@ -494,3 +494,18 @@ TEST_F(ExchangeTest, ALargeFileIsReadAgainAsItIsStoredAndMustNotChangeMeanwhile)
     EXPECT_EQ(plants().recordCount(), 600);
     EXPECT_EQ(dm->RegTable->recordCount(), 600);
 }
+
+TEST_F(ExchangeTest, AFileOfManyRefusedRowsTellsTheFirstOnesAndCountsTheRest) {
+    QByteArray file = "Plantenavn;Antal\r\n";
+    for (int i = 1; i <= kMostLinesKept + 5; ++i)
+        file += QByteArray(";x\r\n");
+    dialogs->chooseFileNext(writeFile("afvist.csv", file));
+    importPlantsFromFile(*dm, source.get());
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    const QStringList details = dialogs->messages[0].details.split(u'\n');
+    ASSERT_EQ(details.size(), kMostLinesKept + 1);
+    EXPECT_EQ(details.front(),
+              QString::fromUtf8("Linje 2: Antal: \"x\" er ikke et tal. Plantenavn mangler."));
+    EXPECT_EQ(details.back(), QString::fromUtf8("… og 5 linjer mere."));
+    EXPECT_EQ(plants().recordCount(), 0);
+}
