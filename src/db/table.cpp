@@ -209,6 +209,7 @@ void Table::close() {
     editRow_ = nullptr;
     view_.clear();
     rows_.clear();
+    appended_.clear();
     store_.clear();
     file_.reset();
     attachedRowsReset();
@@ -230,14 +231,18 @@ void Table::commitBatch() {
     try {
         file_->commitBatch();
     } catch (const EngineError&) {
+        appended_.clear();
+        file_->rollbackBatch();
         reread();
         throw;
     }
+    takeInAppended();
 }
 
 void Table::rollbackBatch() {
     if (!file_ || !file_->inBatch())
         return;
+    appended_.clear();
     file_->rollbackBatch();
     reread();
 }

@@ -135,6 +135,12 @@ public:
     void beginBatch();
     void commitBatch();
     void rollbackBatch();
+    // A new row inside the batch, for many rows at once: `values` holds a canonical
+    // value for each field (see convert::parse; calculated fields are ignored). It is
+    // written at once, without the events and the edit buffer of append() and post(),
+    // and joins the rows shown when the batch commits; the current row is then the
+    // last row appended. A key that the table holds already throws KeyViolation.
+    void appendInBatch(const std::vector<QVariant>& values);
     // Has the bound controls write the text typed into them into the fields now,
     // so the current record holds what the user sees (as before a post).
     void updateRecord();
@@ -293,6 +299,8 @@ private:
             const_cast<Table*>(this)->readRemainingRows();
     }
     void readRemainingRows();
+    // Puts the rows appended in the batch in their places among the rows.
+    void takeInAppended();
     void readStep();
     // Orders the rows read and puts the cursor on the first.
     void finishLoading();
@@ -338,6 +346,7 @@ private:
     RowStore store_;                         // the memory of every row
     std::vector<Row*> rows_;                 // all rows, in order
     std::vector<Row*> view_;                 // rows passing filter and master range, in order
+    std::vector<Row*> appended_;             // rows appended in the running batch, in that order
     int current_ = -1;                       // index into view_
     bool eof_ = true;
     bool bof_ = true;

@@ -1,4 +1,4 @@
-// Editing: inserting, editing, posting, cancelling and deleting rows.
+// Editing: inserting, editing, posting, cancelling and deleting rows, and many new rows in a batch.
 #include "field.h"
 #include "table.h"
 #include "table_file.h"
@@ -255,6 +255,55 @@ void Table::remove() {
     file_->remove(*row);
     replaceRow(row, nullptr);
     current_ = std::min(current_, int(view_.size()) - 1);
+    bof_ = eof_ = view_.empty();
+    computeCalcFields();
+    notifyDataSetChanged();
+}
+
+// ---------------------------------------------------------------- many rows in a batch
+
+void Table::appendInBatch(const std::vector<QVariant>& values) {
+    // beginBatch() found the table writable.
+    awaitRows();
+    requireActive("append rows");
+    if (isEditing())
+        throw EngineError(
+            InvalidOperation,
+            QStringLiteral("Rows are appended to %1 only while browsing.").arg(tableName_));
+    std::vector<QVariant> onlyStored;
+    if (storedFields_.size() != fields_.size()) {
+        onlyStored.resize(storedFields_.size());
+        for (size_t s = 0; s < storedFields_.size(); ++s)
+            onlyStored[s] = values[storedFields_[s]];
+    }
+    const std::vector<QVariant>& stored = onlyStored.empty() ? values : onlyStored;
+    // A file that refuses duplicate keys itself refuses the twins we would find: its
+    // keys compare as ours do.
+    if (!key_.empty() && !file_->refusesDuplicateKeys()) {
+        // A probe holding the key alone finds a twin as well as the whole row would.
+        std::vector<QVariant> key(stored.size());
+        for (const OrderField& k : key_)
+            key[std::size_t(k.stored)] = stored[std::size_t(k.stored)];
+        const OwnedRow candidate(-1, record::encode(storedTypes_, key));
+        if (keyTwin(candidate.row()))
+            throw rowError(ErrorKind::KeyViolation, candidate.row());
+    }
+    appended_.push_back(file_->appendInBatch(stored, store_));
+}
+
+void Table::takeInAppended() {
+    if (appended_.empty())
+        return;
+    const Row* last = appended_.back();
+    std::vector<Row*> fresh = std::move(appended_);
+    appended_.clear();
+    sortRows(fresh);
+    const auto less = [this](const Row* a, const Row* b) { return compareRows(*a, *b) < 0; };
+    const auto middle = rows_.insert(rows_.end(), fresh.begin(), fresh.end());
+    std::inplace_merge(rows_.begin(), middle, rows_.end(), less);
+    rebuildView();
+    const int index = viewIndexOf(last);
+    current_ = index >= 0 ? index : std::min(std::max(current_, 0), int(view_.size()) - 1);
     bof_ = eof_ = view_.empty();
     computeCalcFields();
     notifyDataSetChanged();

@@ -86,6 +86,7 @@ void TableFile::openFile(const QFileInfo& info) {
 }
 
 void TableFile::closeConnection() {
+    endBatchStatement();
     sqlite3_finalize(scan_);
     scan_ = nullptr;
     sqlite3_close(db_);

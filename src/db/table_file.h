@@ -79,6 +79,13 @@ public:
     void commitBatch();
     void rollbackBatch();
     bool inBatch() const { return inBatch_; }
+    // A new row inside the running batch, for many rows at once: one statement
+    // prepared once per batch, and the row is not read back but kept as written. The
+    // highest row id is recorded once, at commit. A duplicate key throws KeyViolation.
+    Row* appendInBatch(const std::vector<QVariant>& values, RowStore& store);
+    // Whether the file itself refuses a second row with the key of one it holds (a
+    // primary key or unique index on exactly the key fields), as files we make do.
+    bool refusesDuplicateKeys();
 
     // The row stored now under the key of `read` (its row id in a table without a
     // key), or nullptr when there is none.
@@ -126,6 +133,7 @@ private:
     qint64 highestRowId();
     void keepHighestRowId(qint64 rowid);
     void execute(const QString& sql);
+    void endBatchStatement();
 
     // The values of an error of this file.
     ErrorValues withDetail(const QString& detail) const;
@@ -148,6 +156,11 @@ private:
     sqlite3_stmt* scan_ = nullptr; // the running read of every row
     record::Builder builder_;
     bool inBatch_ = false;
+    sqlite3_stmt* batchInsert_ = nullptr; // the insert of appendInBatch, while a batch runs
+    qint64 batchNextRowId_ = 0;
+    qint64 batchHighestRowId_ = 0;
+    std::vector<QByteArray> batchTexts_; // the texts bound to batchInsert_, until its next row
+    int refusesDuplicates_ = -1;         // refusesDuplicateKeys(), once asked; -1 before
 };
 
 } // namespace db

@@ -180,12 +180,17 @@ void TableFile::beginBatch() {
 void TableFile::commitBatch() {
     if (!inBatch_)
         return;
-    inBatch_ = false;
-    if (sqlite::exec(db_, QStringLiteral("COMMIT")) == SQLITE_OK)
-        return;
+    endBatchStatement();
     try {
-        fail();
+        if (batchHighestRowId_ > 0)
+            keepHighestRowId(batchHighestRowId_);
+        batchHighestRowId_ = 0;
+        inBatch_ = false;
+        if (sqlite::exec(db_, QStringLiteral("COMMIT")) != SQLITE_OK)
+            fail();
     } catch (...) {
+        inBatch_ = false;
+        batchHighestRowId_ = 0;
         sqlite::exec(db_, QStringLiteral("ROLLBACK"));
         throw;
     }
@@ -194,8 +199,94 @@ void TableFile::commitBatch() {
 void TableFile::rollbackBatch() {
     if (!inBatch_)
         return;
+    endBatchStatement();
+    batchHighestRowId_ = 0;
     inBatch_ = false;
     sqlite::exec(db_, QStringLiteral("ROLLBACK"));
+}
+
+void TableFile::endBatchStatement() {
+    if (!batchInsert_)
+        return;
+    sqlite3_finalize(batchInsert_);
+    batchInsert_ = nullptr;
+    sqlite3_exec(db_, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
+}
+
+bool TableFile::refusesDuplicateKeys() {
+    if (refusesDuplicates_ >= 0)
+        return refusesDuplicates_ == 1;
+    QStringList key;
+    for (int f : keyFields_)
+        key << fields_[f].name.toCaseFolded();
+    key.sort();
+    bool refuses = false;
+    sqlite::Statement indexes(db_, QStringLiteral("PRAGMA index_list(%1)").arg(quoted(sqlTable_)));
+    while (!key.isEmpty() && indexes.ok() && !refuses &&
+           sqlite3_step(indexes.get()) == SQLITE_ROW) {
+        // Columns: seq, name, unique, origin, partial.
+        if (sqlite3_column_int(indexes.get(), 2) != 1 || sqlite3_column_int(indexes.get(), 4) != 0)
+            continue;
+        sqlite::Statement columns(
+            db_, QStringLiteral("PRAGMA index_info(%1)").arg(quoted(indexes.text(1))));
+        QStringList names;
+        while (columns.ok() && sqlite3_step(columns.get()) == SQLITE_ROW)
+            names << columns.text(2).toCaseFolded();
+        names.sort();
+        refuses = names == key;
+    }
+    refusesDuplicates_ = refuses ? 1 : 0;
+    return refuses;
+}
+
+Row* TableFile::appendInBatch(const std::vector<QVariant>& values, RowStore& store) {
+    requireWritable();
+    if (!inBatch_)
+        throw EngineError(InvalidOperation,
+                          QStringLiteral("Rows are appended to %1 only inside a batch.")
+                              .arg(QFileInfo(path_).fileName()));
+    if (!batchInsert_) {
+        QStringList marks{QStringLiteral("?")};
+        for (size_t i = 0; i < fields_.size(); ++i)
+            marks << QStringLiteral("?");
+        batchInsert_ = prepare(QStringLiteral("INSERT INTO %1 (rowid,%2) VALUES (%3)")
+                                   .arg(quoted(sqlTable_), columnList_, marks.join(u',')));
+        batchNextRowId_ = std::max(batchNextRowId_, highestRowId() + 1);
+        // Many rows going in touch many pages: room for them until the batch ends.
+        sqlite3_exec(db_, "PRAGMA cache_size = -2048", nullptr, nullptr, nullptr);
+    }
+    sqlite3_reset(batchInsert_);
+    sqlite3_bind_int64(batchInsert_, 1, batchNextRowId_);
+    batchTexts_.resize(fields_.size());
+    builder_.reset(int(fields_.size()));
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const QVariant& v = values[i];
+        if (isTextType(fields_[i].type) && v.isValid() && !isUnreadable(v)) {
+            // A text is made UTF-8 once, for the file and the row alike.
+            QByteArray& utf8 = batchTexts_[i];
+            utf8 = v.toString().toUtf8();
+            sqlite3_bind_text(batchInsert_, int(i) + 2, utf8.constData(), int(utf8.size()),
+                              SQLITE_STATIC);
+            builder_.addBytes(utf8.constData(), size_t(utf8.size()));
+        } else {
+            bindValue(batchInsert_, int(i) + 2, fields_[i].type, v);
+            builder_.addValue(fields_[i].type, v);
+        }
+    }
+    if (sqlite3_step(batchInsert_) != SQLITE_DONE) {
+        // Read the error before the reset can replace it.
+        try {
+            fail();
+        } catch (...) {
+            sqlite3_reset(batchInsert_);
+            throw;
+        }
+    }
+    // As in insert(): a key that is SQLite's row id itself takes the row id's place.
+    const qint64 stored = sqlite3_last_insert_rowid(db_);
+    batchNextRowId_ = std::max(batchNextRowId_, stored) + 1;
+    batchHighestRowId_ = std::max(batchHighestRowId_, stored);
+    return store.add(stored, builder_.finish());
 }
 
 qint64 TableFile::highestRowId() {
@@ -241,6 +332,8 @@ Row* TableFile::insert(const std::vector<QVariant>& values, RowStore& store) {
     // tool) takes the key as the row id instead.
     const qint64 stored = sqlite3_last_insert_rowid(db_);
     keepHighestRowId(stored);
+    if (batchInsert_) // the rows appended next come after this one
+        batchNextRowId_ = std::max(batchNextRowId_, stored + 1);
     Row* row = rowById(stored, store);
     transaction.commit();
     return row;

@@ -8,6 +8,7 @@
 #include "kit/language.h"
 #include "kolonne_form.h"
 #include "plant_import.h"
+#include "progress_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,12 +117,39 @@ const kit::LanguageTexts kImported = {"%1 planter er importeret.", "%1 plants we
                                       "%1 planter er importert.", "%1 växter har importerats.",
                                       "%1 Pflanzen wurden importiert."};
 const kit::LanguageTexts kStopped = {
-    "Importen stoppede ved linje %1: %2\n%3 planter blev importeret inden.",
-    "The import stopped at line %1: %2\n%3 plants were imported before.",
-    "Importen stoppet ved linje %1: %2\n%3 planter ble importert før.",
-    "Importen avbröts vid rad %1: %2\n%3 växter importerades dessförinnan.",
-    "Der Import brach bei Zeile %1 ab: %2\n%3 Pflanzen wurden vorher importiert."};
+    "Importen stoppede ved linje %1: %2\nIngen planter er importeret.",
+    "The import stopped at line %1: %2\nNo plants were imported.",
+    "Importen stoppet ved linje %1: %2\nIngen planter er importert.",
+    "Importen avbröts vid rad %1: %2\nInga växter har importerats.",
+    "Der Import brach bei Zeile %1 ab: %2\nEs wurden keine Pflanzen importiert."};
 
+const kit::LanguageTexts kReading = {"Læser filen …", "Reading the file …", "Leser filen …",
+                                     "Läser filen …", "Die Datei wird gelesen …"};
+const kit::LanguageTexts kChecking = {"Kontrollerer rækkerne …", "Checking the rows …",
+                                      "Kontrollerer radene …", "Kontrollerar raderna …",
+                                      "Die Zeilen werden geprüft …"};
+const kit::LanguageTexts kStoring = {"Importerer planterne …", "Importing the plants …",
+                                     "Importerer plantene …", "Importerar växterna …",
+                                     "Die Pflanzen werden importiert …"};
+const kit::LanguageTexts kWriting = {"Skriver filen …", "Writing the file …", "Skriver filen …",
+                                     "Skriver filen …", "Die Datei wird geschrieben …"};
+const kit::LanguageTexts kImportCancelled = {
+    "Importen er afbrudt. Intet er gemt.", "The import was cancelled. Nothing was stored.",
+    "Importen er avbrutt. Ingenting er lagret.", "Importen avbröts. Ingenting har sparats.",
+    "Der Import wurde abgebrochen. Nichts wurde gespeichert."};
+const kit::LanguageTexts kExportCancelled = {
+    "Eksporten er afbrudt. Ingen fil er skrevet.", "The export was cancelled. No file was written.",
+    "Eksporten er avbrutt. Ingen fil er skrevet.", "Exporten avbröts. Ingen fil har skrivits.",
+    "Der Export wurde abgebrochen. Es wurde keine Datei geschrieben."};
+const kit::LanguageTexts kFileChanged = {
+    "Filen %1 er ændret, siden den blev kontrolleret. Intet er gemt.",
+    "The file %1 changed after it was checked. Nothing was stored.",
+    "Filen %1 er endret etter at den ble kontrollert. Ingenting er lagret.",
+    "Filen %1 har ändrats sedan den kontrollerades. Ingenting har sparats.",
+    "Die Datei %1 wurde nach der Prüfung geändert. Nichts wurde gespeichert."};
+const kit::LanguageTexts kMoreLines = {"… og %1 linjer mere.", "… and %1 more lines.",
+                                       "… og %1 linjer til.", "… och %1 rader till.",
+                                       "… und %1 weitere Zeilen."};
 const kit::LanguageTexts kNotUtf16 = {
     "Filen %1 er mærket som UTF-16, men en del af den er ikke gyldig UTF-16. Intet er gemt.",
     "The file %1 is marked as UTF-16, but part of it is not valid UTF-16. Nothing was stored.",
@@ -169,7 +197,9 @@ QString chooseTarget(const kit::LanguageTexts& title, const kit::LanguageTexts& 
 
 void tellExport(const ExportResult& result, const QString& path, const kit::LanguageTexts& done) {
     const QString shown = QDir::toNativeSeparators(path);
-    if (!result.written)
+    if (result.cancelled)
+        kit::Dialogs::information(say(kExportCancelled));
+    else if (!result.written)
         kit::Dialogs::error(say(kNotWritten).arg(shown, result.error));
     else
         kit::Dialogs::information(say(done).arg(result.rows).arg(shown));
@@ -199,13 +229,19 @@ QString detailsOf(const ImportPlan& plan) {
     QStringList lines;
     for (const auto& [line, text] : byLine)
         lines << say(kLine).arg(line).arg(text);
+    qint64 untold = plan.rejectedCount - qint64(plan.rejected.size());
+    for (const auto* values : {&plan.newFamilies, &plan.newTypes})
+        for (const NewListValue& v : *values)
+            untold += v.uses - v.lines.size();
+    if (untold > 0)
+        lines << say(kMoreLines).arg(untold);
     return lines.join(u'\n');
 }
 
 // How the file's bytes were read, in a line.
-QString encodingLine(const csv::Document& document) {
-    return say(document.encodingMarked ? kEncodingMarked : kEncodingGuessed)
-        .arg(csv::encodingName(document.encoding));
+QString encodingLine(const csv::Reader& reader) {
+    return say(reader.encodingMarked() ? kEncodingMarked : kEncodingGuessed)
+        .arg(csv::encodingName(reader.encoding()));
 }
 
 // The first names of a list, the rest counted, so that the text keeps to a few lines.
@@ -219,12 +255,12 @@ QString someOf(const QStringList& names) {
 // The outcome of the check, and the user's choice: 0 import adding new values,
 // 1 import without adding them, -1 nothing. How the file was read is said when the
 // file did not mark it.
-int confirm(const ImportPlan& plan, const csv::Document& document, const QString& shownPath) {
-    QStringList text{say(kReady).arg(plan.rows.size()).arg(shownPath)};
-    if (!document.encodingMarked)
-        text << encodingLine(document);
-    if (!plan.rejected.empty())
-        text << say(kRejectedCount).arg(plan.rejected.size());
+int confirm(const ImportPlan& plan, const csv::Reader& reader, const QString& shownPath) {
+    QStringList text{say(kReady).arg(plan.accepted).arg(shownPath)};
+    if (!reader.encodingMarked())
+        text << encodingLine(reader);
+    if (plan.rejectedCount > 0)
+        text << say(kRejectedCount).arg(plan.rejectedCount);
     std::vector<std::pair<int, QString>> unused;
     const QStringList families = newValueLines(plan.newFamilies, kNewFamilyLine, unused);
     const QStringList types = newValueLines(plan.newTypes, kNewTypeLine, unused);
@@ -247,23 +283,38 @@ int confirm(const ImportPlan& plan, const csv::Document& document, const QString
     return offerToAdd ? taken : 1;
 }
 
-std::optional<ColumnMapping> chooseColumns(const csv::Document& document,
+// The file's header and first rows: our own header gives the columns, another one
+// the user matches in the column-matching window.
+std::optional<ColumnMapping> chooseColumns(const std::vector<csv::Record>& head,
+                                           const csv::Reader& reader,
                                            TQCustomLanguageSource* source) {
-    const QStringList& header = document.records.front().fields;
+    const QStringList& header = head.front().fields;
     if (auto ours = mappingFromHeader(header))
         return ours;
     std::vector<std::pair<int, QStringList>> preview;
-    for (std::size_t r = 1; r < document.records.size() && preview.size() < kPreviewRows; ++r) {
+    for (std::size_t r = 1; r < head.size(); ++r) {
         QStringList cells;
-        for (const QString& cell : document.records[r].fields)
+        for (const QString& cell : head[r].fields)
             cells << csv::fromTextCell(cell);
-        preview.emplace_back(document.records[r].line, cells);
+        preview.emplace_back(head[r].line, cells);
     }
     auto form = std::make_unique<TKolonneForm>(source);
-    form->setFile(header, preview, guessMapping(header), encodingLine(document));
+    form->setFile(header, preview, guessMapping(header), encodingLine(reader));
     if (kit::showModal(*form) != QDialog::Accepted)
         return std::nullopt;
     return form->mapping();
+}
+
+// Tells how a stopped or failed import ended; true when it stored its rows.
+void tellImport(const StoreResult& result, const QString& shown) {
+    if (result.cancelled)
+        kit::Dialogs::information(say(kImportCancelled));
+    else if (result.fileChanged)
+        kit::Dialogs::error(say(kFileChanged).arg(shown));
+    else if (result.failedLine > 0)
+        kit::Dialogs::error(say(kStopped).arg(result.failedLine).arg(result.error));
+    else
+        kit::Dialogs::information(say(kImported).arg(result.stored));
 }
 
 } // namespace
@@ -272,14 +323,18 @@ void exportPlantsToFile(TDM& dm) {
     const QString path = chooseTarget(kExportPlantsTitle, kPlantsFileName);
     if (path.isEmpty())
         return;
-    tellExport(exportPlants(*dm.PlanteTable, path, kit::interfaceLanguage()), path, kPlantsWritten);
+    ProgressWindow progress(say(kExportPlantsTitle), say(kWriting));
+    tellExport(exportPlants(*dm.PlanteTable, path, kit::interfaceLanguage(), &progress), path,
+               kPlantsWritten);
 }
 
 void exportProjectsToFile(TDM& dm) {
     const QString path = chooseTarget(kExportProjectsTitle, kProjectsFileName);
     if (path.isEmpty())
         return;
-    tellExport(exportProjects(dm, path, kit::interfaceLanguage()), path, kProjectsWritten);
+    ProgressWindow progress(say(kExportProjectsTitle), say(kWriting));
+    tellExport(exportProjects(dm, path, kit::interfaceLanguage(), &progress), path,
+               kProjectsWritten);
 }
 
 void importPlantsFromFile(TDM& dm, TQCustomLanguageSource* source) {
@@ -299,35 +354,64 @@ void importPlantsFromFile(TDM& dm, TQCustomLanguageSource* source) {
         kit::Dialogs::error(say(kNotRead).arg(shown, file.errorString()));
         return;
     }
-    const csv::Document document = csv::read(file.readAll());
-    if (document.undecodable) {
+    const auto notRead = [&] { kit::Dialogs::error(say(kNotRead).arg(shown, file.errorString())); };
+    // The file is read in parts, each step under a progress window of its own, so
+    // that a file of any size takes the same memory.
+    csv::Reader reader(file);
+    {
+        ProgressWindow progress(say(kImportPlantsTitle), say(kReading));
+        if (!reader.start(&progress)) {
+            if (reader.failed())
+                notRead();
+            return;
+        }
+    }
+    if (reader.undecodable()) {
         kit::Dialogs::error(say(kNotUtf16).arg(shown));
         return;
     }
-    if (document.records.size() < 2) {
+    std::vector<csv::Record> head;
+    for (csv::Record record; head.size() <= kPreviewRows && reader.next(record);)
+        head.push_back(record);
+    if (reader.failed())
+        return notRead();
+    if (head.size() < 2) {
         kit::Dialogs::warning(say(kEmptyFile).arg(shown));
         return;
     }
-    const std::optional<ColumnMapping> mapping = chooseColumns(document, source);
+    const std::optional<ColumnMapping> mapping = chooseColumns(head, reader, source);
     if (!mapping)
         return;
-    const ImportPlan plan = checkPlants(document, *mapping, dm, kit::interfaceLanguage());
-    if (plan.rows.empty()) {
+    std::optional<ImportPlan> checked;
+    {
+        ProgressWindow progress(say(kImportPlantsTitle), say(kChecking));
+        if (!reader.restart())
+            return notRead();
+        checked = checkPlants(reader, *mapping, dm, kit::interfaceLanguage(), &progress);
+    }
+    if (!checked) {
+        if (reader.failed())
+            notRead();
+        return;
+    }
+    const ImportPlan& plan = *checked;
+    if (plan.accepted == 0) {
         kit::Dialogs::show({.title = say(kImportPlantsTitle),
                             .text = say(kNothingToImport),
                             .icon = kit::MessageIcon::Warning,
                             .details = detailsOf(plan)});
         return;
     }
-    const int choice = confirm(plan, document, shown);
+    const int choice = confirm(plan, reader, shown);
     if (choice < 0)
         return;
-    const StoreResult result = storePlants(dm, plan, choice == 0);
-    if (result.failedLine > 0)
-        kit::Dialogs::error(
-            say(kStopped).arg(result.failedLine).arg(result.error).arg(result.stored));
-    else
-        kit::Dialogs::information(say(kImported).arg(result.stored));
+    StoreResult result;
+    {
+        ProgressWindow progress(say(kImportPlantsTitle), say(kStoring));
+        result = storePlants(dm, reader, *mapping, plan, choice == 0, kit::interfaceLanguage(),
+                             &progress);
+    }
+    tellImport(result, shown);
 }
 
 } // namespace exchange

@@ -5,6 +5,7 @@
 #include "data/dm.h"
 #include "data/schema.h"
 #include "db/table.h"
+#include "progress.h"
 
 #include <QHash>
 #include <QLocale>
@@ -123,7 +124,8 @@ ExportResult finish(csv::Writer& writer, int rows) {
 
 } // namespace
 
-ExportResult exportPlants(const db::Table& plants, const QString& path, int languageIndex) {
+ExportResult exportPlants(const db::Table& plants, const QString& path, int languageIndex,
+                          Progress* progress) {
     csv::Writer writer(path, csv::separatorFor());
     if (!writer.open())
         return {.error = writer.errorString()};
@@ -132,7 +134,11 @@ ExportResult exportPlants(const db::Table& plants, const QString& path, int lang
     const std::vector<int> fields = fieldIndexes(plants, columns);
     const QString minus = QLocale().negativeSign();
     int rows = 0;
-    for (int row = 0; row < plants.rowCount(); ++row) {
+    const int count = plants.rowCount();
+    for (int row = 0; row < count; ++row) {
+        // Stopped, the file is never put in place.
+        if (progress && row % kRowsPerProgress == 0 && !progress->proceed(row, count))
+            return {.cancelled = true};
         if (plants.isPendingRow(row))
             continue;
         writer.writeRecord(rowTexts(plants, row, fields, minus));
@@ -141,7 +147,7 @@ ExportResult exportPlants(const db::Table& plants, const QString& path, int lang
     return finish(writer, rows);
 }
 
-ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex) {
+ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex, Progress* progress) {
     const db::Table& projects = *dm.HaveTable;
     const AllMaterials materials(dm);
     csv::Writer writer(path, csv::separatorFor());
@@ -157,7 +163,10 @@ ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex) {
     const int arbejdet = projects.fieldByName(QStringLiteral("Arbejdet")).index();
     const QStringList noMaterial(qsizetype(materialPart.size()));
     int rows = 0;
-    for (int row = 0; row < projects.rowCount(); ++row) {
+    const int count = projects.rowCount();
+    for (int row = 0; row < count; ++row) {
+        if (progress && row % kRowsPerProgress == 0 && !progress->proceed(row, count))
+            return {.cancelled = true};
         if (projects.isPendingRow(row))
             continue;
         const QStringList project = rowTexts(projects, row, fields, minus);

@@ -14,21 +14,27 @@ class Table;
 // cells, so that a spreadsheet reads every value as what it is.
 namespace exchange {
 
+class Progress;
+
 struct ExportResult {
     bool written = false;
     int rows = 0;       // data rows written
     QString error = {}; // why the file could not be written (the system's words)
+    // Stopped by the user: no file is written, and one that was there stays as it was.
+    bool cancelled = false;
 };
 
 // The plants as the table stands: the rows its filter lets through, in its order,
 // with every stored field: the columns of the overview's grid, then the notes. A
 // row still being inserted is left out.
-ExportResult exportPlants(const db::Table& plants, const QString& path, int languageIndex);
+ExportResult exportPlants(const db::Table& plants, const QString& path, int languageIndex,
+                          Progress* progress = nullptr);
 
 // The projects as the projects table stands (its filter and order), each followed by
 // its materials as stored: one line per material, the project's fields (its grid's
 // columns and notes) repeated before the material's (its grid's columns and notes);
 // a project without materials has one line with the material columns empty.
-ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex);
+ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex,
+                            Progress* progress = nullptr);
 
 } // namespace exchange

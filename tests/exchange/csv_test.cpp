@@ -3,6 +3,7 @@
 #include "exchange/csv.h"
 #include "test_home.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -201,4 +202,52 @@ TEST(Csv, AFileThatCannotBeWrittenLeavesNothingBehind) {
     }
     EXPECT_EQ(fileBytes(existing), "old contents");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"old.csv"});
+}
+
+TEST(CsvReader, ReadingInSmallPartsGivesTheRecordsOfReadingAtOnce) {
+    // Every place where a part may end: inside a line break, a doubled quote, a
+    // character of several bytes, a surrogate pair of UTF-16, a field at the end.
+    QByteArray utf16("\xFF\xFE");
+    for (QChar c : QString::fromUtf8("a;\"b\r\nc\";\U0001F33B\r\nx;\"\"\"y\"\"\"\r\n"))
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    const QByteArray cases[] = {
+        "\xEF\xBB\xBFPlantenavn;Antal\r\nRose;1\r\nTulipan;\"2\r\n3\"\r\n",
+        "a;\"b \"\"c\"\" d\";e\r\n\r\n;;\r\nlast;field;",
+        "a,b\rc,\"d\re\"\rf,g",
+        "R\xC3\xB8n;\xE2\x82\xAC"
+        "5\nB\xC3\xB8g;\"\xC3\xA6\"x\n",
+        "a;\"never closed\nb;c\n",
+        "only",
+        "t\xF8j;n\xE6r\r\n", // Windows-1252
+        utf16,
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toStdString());
+        const csv::Document whole = csv::read(bytes);
+        for (qint64 part : {1, 2, 3, 5, 64}) {
+            SCOPED_TRACE(part);
+            QBuffer buffer;
+            buffer.setData(bytes);
+            buffer.open(QIODevice::ReadOnly);
+            csv::Reader reader(buffer, part);
+            ASSERT_TRUE(reader.start());
+            EXPECT_EQ(reader.separator(), whole.separator);
+            EXPECT_EQ(reader.encoding(), whole.encoding);
+            std::vector<csv::Record> records;
+            for (csv::Record record; reader.next(record);)
+                records.push_back(record);
+            ASSERT_EQ(records.size(), whole.records.size());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                EXPECT_EQ(records[i].fields, whole.records[i].fields);
+                EXPECT_EQ(records[i].line, whole.records[i].line);
+                EXPECT_EQ(records[i].unterminated, whole.records[i].unterminated);
+            }
+            // Read again from the start: the same bytes, the same fingerprint.
+            const size_t fingerprint = reader.fingerprint();
+            ASSERT_TRUE(reader.restart());
+            for (csv::Record record; reader.next(record);) {
+            }
+            EXPECT_EQ(reader.fingerprint(), fingerprint);
+        }
+    }
 }

@@ -4,7 +4,8 @@
 # through the save dialog; "Importer planter" reads that file back after the user
 # agrees, the new plants numbered on; a file of another program goes through the
 # column-matching window, where the user picks the plant-name column by mouse and
-# keyboard. Checks the file and what landed in "Planter.db".
+# keyboard; a long import is stopped from its progress window. Checks the file and
+# what landed in "Planter.db", "Regnr.db" and "Familie.db".
 #   exchange_e2e.sh <path of zudev>
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../support/accessible_e2e.sh" "$@"
@@ -130,6 +131,42 @@ answer_box Zudev
 [ "$(sqlite3 "$data/Planter.db" "SELECT Regnr FROM \"$table\" WHERE Plantenavn = 'Solsikke'")" = 7 ] ||
   fail "Solsikke was not stored as plant 7"
 
+# ---- a long import stopped from its progress window: no table touched
+awk 'BEGIN { printf "Plantenavn;Antal;Plantefamilie\r\n";
+             for (i = 1; i <= 300000; ++i) printf "Plante %d;%d,5;Familie %d\r\n", i, i, i % 7 }' \
+  >"$HOME/stor.csv"
+plants_before=$(sqlite3 "$data/Planter.db" "SELECT count(*) FROM \"$table\"")
+numbers_before=$(sqlite3 "$data/Regnr.db" "SELECT count(*) FROM Regnr")
+families_before=$(sqlite3 "$data/Familie.db" "SELECT count(*) FROM Familie")
+menu_entry "Importer planter"
+choose_file "Importer planter" "$HOME/stor.csv" >/dev/null
+# The confirmation (after the check, which may show a progress window of its own):
+# its first answer adds the new families and imports.
+read -r x y < <(eventually a11y center "Importer planter" "push button" \
+  "Importer og tilføj til listerne") || fail "no confirmation of the long import"
+asked=$(xdotool search --onlyvisible --name "^Importer planter\$" 2>/dev/null | tr '\n' ' ')
+xdotool mousemove "$x" "$y" click 1
+# The plants go in under a progress window of its own: its "Annuller" takes the
+# keyboard's Return.
+progress=""
+for _ in $(seq 100); do
+  for id in $(xdotool search --onlyvisible --name "^Importer planter\$" 2>/dev/null); do
+    [[ " $asked " == *" $id "* ]] || progress=$id
+  done
+  [ -n "$progress" ] && break
+  sleep 0.05
+done
+[ -n "$progress" ] || fail "no progress window while the plants went in"
+xdotool windowactivate --sync "$progress" 2>/dev/null || true
+xdotool key Return
+answer_box Zudev # "Importen er afbrudt. Intet er gemt."
+[ "$(sqlite3 "$data/Planter.db" "SELECT count(*) FROM \"$table\"")" = "$plants_before" ] ||
+  fail "the stopped import left plants behind"
+[ "$(sqlite3 "$data/Regnr.db" "SELECT count(*) FROM Regnr")" = "$numbers_before" ] ||
+  fail "the stopped import left numbers behind"
+[ "$(sqlite3 "$data/Familie.db" "SELECT count(*) FROM Familie")" = "$families_before" ] ||
+  fail "the stopped import left families behind"
+
 click "$main" 565 555 # "Afslut"
 expect_program_end
-echo "exported three plants, read them back as 4 to 6, and a foreign file's plant as 7"
+echo "exported three plants, read them back as 4 to 6, a foreign file's plant as 7, and stopped a long import"

@@ -4,8 +4,15 @@
 #include "exchange/csv.h"
 #include "exchange/exchange_menu.h"
 #include "exchange/export.h"
+#include "exchange/progress_window.h"
 #include "exchange_fixture.h"
 
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <map>
 
 using namespace exchange;
@@ -199,4 +206,58 @@ TEST_F(ExchangeTest, MenuExportAsksForTheFileAndTellsTheOutcome) {
     ASSERT_EQ(dialogs->texts(kit::MessageIcon::Error).size(), 1);
     EXPECT_TRUE(dialogs->texts(kit::MessageIcon::Error)[0].startsWith("The file "));
     EXPECT_FALSE(QFile::exists(QDir(files).filePath("mangler/x.csv")));
+}
+
+namespace {
+
+struct StopAfter : exchange::Progress {
+    bool proceed(qint64 done, qint64) override { return done < 300; }
+};
+
+} // namespace
+
+TEST_F(ExchangeTest, AStoppedExportWritesNoFileAndLeavesAnOldOneAsItWas) {
+    for (int i = 1; i <= 1000; ++i)
+        addPlant({{"Plantenavn", QStringLiteral("Plante %1").arg(i)}});
+    const QString path = writeFile("gammel.csv", "old contents\r\n");
+    const QString fresh = QDir(files).filePath("ny.csv");
+    for (const QString& target : {path, fresh}) {
+        SCOPED_TRACE(target.toStdString());
+        StopAfter stop;
+        EXPECT_TRUE(exportPlants(plants(), target, -1, &stop).cancelled);
+    }
+    EXPECT_EQ(readFile(path), "old contents\r\n");
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_EQ(QDir(files).entryList(QDir::Files | QDir::Hidden), QStringList{"gammel.csv"});
+}
+
+TEST(ProgressWindow, ShowsTheWorkAndStopsItWhenTheUserCancels) {
+    kit::setInterfaceLanguage(-1);
+    exchange::ProgressWindow progress("Eksporter planter", "Skriver filen …", 0);
+    bool clicked = false;
+    // The user clicks "Annuller" on the window while the work runs.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QProgressDialog* dialog = progress.dialog();
+        if (clicked || !dialog->isVisible())
+            return;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == "Annuller") {
+                clicked = true;
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+    });
+    poll.start(5);
+    QElapsedTimer running;
+    running.start();
+    qint64 done = 0;
+    while (progress.proceed(done, 1000000) && running.elapsed() < 10000) {
+        ++done;
+        QThread::usleep(100);
+    }
+    EXPECT_TRUE(clicked);
+    EXPECT_LT(running.elapsed(), 10000);
+    EXPECT_FALSE(progress.proceed(done, 1000000));
+    EXPECT_EQ(progress.dialog()->windowTitle(), "Eksporter planter");
+    EXPECT_EQ(progress.dialog()->labelText(), "Skriver filen …");
 }

@@ -6,6 +6,7 @@
 #include "exchange/exchange_menu.h"
 #include "exchange/export.h"
 #include "exchange/kolonne_form.h"
+#include "exchange/plant_import.h"
 #include "exchange_fixture.h"
 #include "kit/buttons.h"
 #include "kit/engine_messages.h"
@@ -346,5 +347,165 @@ TEST_F(ExchangeTest, ImportRefusesWhileTheDataFolderIsReadOnly) {
     EXPECT_EQ(
         dialogs->texts(kit::MessageIcon::Warning),
         QStringList{kit::readOnlyMessage(db::ReadOnlyCause::HeldByOtherProgram, "Planter.db")});
+    EXPECT_EQ(plants().recordCount(), 0);
+}
+
+TEST_F(ExchangeTest, NumbersAreReadAsTheFileWritesThemInAnyLocale) {
+    // Written in Denmark (";" and decimal commas), read in England; and the other way.
+    const QString danish = writeFile("dansk.csv", "Plantenavn;Antal;Pris\r\n"
+                                                  "Tulipan;12,5;1234,50\r\n"
+                                                  "Krokus;2,125;\r\n"
+                                                  "Lilje;1.234;\r\n");
+    const QString english = writeFile("english.csv", "Plantenavn,Antal,Pris\r\n"
+                                                     "Rose,1.234,\"1,234.50\"\r\n");
+    const struct {
+        QLocale::Language language;
+        QString path;
+        QStringList rows;
+        QString details;
+    } cases[] = {
+        {QLocale::English,
+         danish,
+         {"Tulipan|12.5|1234.50", "Krokus|2.125|"},
+         QString::fromUtf8("Linje 4: Antal: \"1.234\" kan læses både som 1.234 og som 1234.")},
+        {QLocale::Danish, english, {"Rose|1,234|1234,50"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QLocale::setDefault(QLocale(c.language));
+        openTables();
+        dialogs->clear();
+        dialogs->chooseFileNext(c.path);
+        dialogs->chooseNext(0);
+        importPlantsFromFile(*dm, source.get());
+        ASSERT_FALSE(dialogs->messages.empty());
+        EXPECT_EQ(dialogs->messages[0].details, c.details);
+        plants().setFilter(
+            QStringLiteral("Regnr > %1").arg(plants().recordCount() - int(c.rows.size())));
+        QStringList shown;
+        for (int row = 0; row < plants().rowCount(); ++row)
+            shown << QStringList{plants().rowEditText(row,
+                                                      plants().fieldByName("Plantenavn").index()),
+                                 plants().rowEditText(row, plants().fieldByName("Antal").index()),
+                                 plants().rowEditText(row, plants().fieldByName("Pris").index())}
+                         .join(u'|');
+        EXPECT_EQ(shown, c.rows);
+        plants().setFilter(QString());
+    }
+}
+
+namespace {
+
+// Stops the work once it has come `at` units far.
+struct StopAt : exchange::Progress {
+    explicit StopAt(qint64 at)
+        : at(at) {}
+    bool proceed(qint64 done, qint64) override { return done < at; }
+    qint64 at;
+};
+
+} // namespace
+
+TEST_F(ExchangeTest, AStoppedImportLeavesEveryTableAsItWas) {
+    addPlant({{"Plantenavn", "Først"}});
+    QByteArray file = "Plantenavn;Plantefamilie\r\n";
+    for (int i = 1; i <= 1000; ++i)
+        file += QStringLiteral("Plante %1;Ny familie %2\r\n").arg(i).arg(i % 3).toUtf8();
+    const csv::Document document = csv::read(file);
+    const auto mapping = mappingFromHeader(document.records.front().fields);
+    ASSERT_TRUE(mapping);
+    const int families = dm->FamilieTable->recordCount();
+
+    StopAt duringTheCheck(500);
+    EXPECT_FALSE(checkPlants(document, *mapping, *dm, -1, &duringTheCheck));
+    const std::optional<ImportPlan> plan = checkPlants(document, *mapping, *dm, -1);
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->rows.size(), 1000u);
+    for (qint64 at : {0, 600}) {
+        SCOPED_TRACE(at);
+        StopAt stop(at);
+        EXPECT_TRUE(storePlants(*dm, *plan, true, &stop).cancelled);
+        for (bool reopened : {false, true}) {
+            if (reopened)
+                openTables();
+            EXPECT_EQ(plants().recordCount(), 1);
+            EXPECT_EQ(dm->RegTable->recordCount(), 1);
+            EXPECT_EQ(dm->FamilieTable->recordCount(), families);
+        }
+    }
+    // Stored whole, numbered on from the counter, the counter holding every number.
+    const StoreResult stored = storePlants(*dm, *plan, true);
+    EXPECT_EQ(stored.stored, 1000);
+    openTables();
+    EXPECT_EQ(plants().recordCount(), 1001);
+    EXPECT_EQ(dm->RegTable->recordCount(), 1001);
+    EXPECT_EQ(dm->FamilieTable->recordCount(), families + 3);
+    plants().last();
+    EXPECT_EQ(plants().fieldByName("Regnr").asInteger(), 1001);
+    EXPECT_EQ(plants().fieldByName("Plantenavn").asString(), "Plante 1000");
+}
+
+TEST_F(ExchangeTest, ALargeFileIsReadAgainAsItIsStoredAndMustNotChangeMeanwhile) {
+    // A file too large to keep its rows is checked, then read and checked again row
+    // by row as it is stored; the same holds for any file whose rows were not kept.
+    QByteArray bytes = "Plantenavn;Antal\r\n";
+    for (int i = 1; i <= 600; ++i)
+        bytes += QStringLiteral("Plante %1;%2,5\r\n").arg(i).arg(i).toUtf8();
+    const QString path = writeFile("stor.csv", bytes);
+    const auto check = [&](QFile& file, csv::Reader& reader) {
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(reader.start());
+        csv::Record header;
+        EXPECT_TRUE(reader.next(header));
+        const auto mapping = mappingFromHeader(header.fields);
+        reader.restart();
+        std::optional<ImportPlan> plan = checkPlants(reader, *mapping, *dm, -1);
+        plan->rows.clear();
+        plan->rowsKept = false;
+        return std::pair(*mapping, *plan);
+    };
+    {
+        QFile file(path);
+        csv::Reader reader(file, 512); // in parts smaller than a few rows
+        const auto [mapping, plan] = check(file, reader);
+        EXPECT_EQ(plan.accepted, 600);
+        const StoreResult stored = storePlants(*dm, reader, mapping, plan, true, -1);
+        EXPECT_EQ(stored.stored, 600);
+        EXPECT_FALSE(stored.fileChanged);
+    }
+    openTables();
+    ASSERT_EQ(plants().recordCount(), 600);
+    plants().last();
+    EXPECT_EQ(plants().fieldByName("Plantenavn").asString(), "Plante 600");
+    EXPECT_EQ(plants().fieldByName("Antal").asFloat(), 600.5);
+
+    // Changed between the check and the storing: nothing is stored.
+    QFile file(path);
+    csv::Reader reader(file, 512);
+    const auto [mapping, plan] = check(file, reader);
+    QFile writer(path);
+    ASSERT_TRUE(writer.open(QIODevice::ReadWrite));
+    writer.seek(bytes.size() - 5);
+    writer.write("9");
+    writer.close();
+    const StoreResult stored = storePlants(*dm, reader, mapping, plan, true, -1);
+    EXPECT_TRUE(stored.fileChanged);
+    openTables();
+    EXPECT_EQ(plants().recordCount(), 600);
+    EXPECT_EQ(dm->RegTable->recordCount(), 600);
+}
+
+TEST_F(ExchangeTest, AFileOfManyRefusedRowsTellsTheFirstOnesAndCountsTheRest) {
+    QByteArray file = "Plantenavn;Antal\r\n";
+    for (int i = 1; i <= kMostLinesKept + 5; ++i)
+        file += QByteArray(";x\r\n");
+    dialogs->chooseFileNext(writeFile("afvist.csv", file));
+    importPlantsFromFile(*dm, source.get());
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    const QStringList details = dialogs->messages[0].details.split(u'\n');
+    ASSERT_EQ(details.size(), kMostLinesKept + 1);
+    EXPECT_EQ(details.front(),
+              QString::fromUtf8("Linje 2: Antal: \"x\" er ikke et tal. Plantenavn mangler."));
+    EXPECT_EQ(details.back(), QString::fromUtf8("… og 5 linjer mere."));
     EXPECT_EQ(plants().recordCount(), 0);
 }
