@@ -301,6 +301,9 @@ void Table::takeInAppended() {
     const auto less = [this](const Row* a, const Row* b) { return compareRows(*a, *b) < 0; };
     const auto middle = rows_.insert(rows_.end(), fresh.begin(), fresh.end());
     std::inplace_merge(rows_.begin(), middle, rows_.end(), less);
+    // What is kept beside the rows (the search's names) learns of each new row.
+    for (const Row* row : fresh)
+        attachedRowReplaced(nullptr, row);
     rebuildView();
     const int index = viewIndexOf(last);
     current_ = index >= 0 ? index : std::min(std::max(current_, 0), int(view_.size()) - 1);

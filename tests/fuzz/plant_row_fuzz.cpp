@@ -65,8 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (document.undecodable || document.records.empty())
         return 0;
     const exchange::ColumnMapping mapping = exchange::guessMapping(document.records[0].fields);
-    const exchange::ImportPlan plan =
+    // Without a progress to stop it, the check always gives its plan.
+    const std::optional<exchange::ImportPlan> checkedPlan =
         exchange::checkPlants(document, mapping, *dataModule, languageIndex);
+    check(checkedPlan.has_value());
+    const exchange::ImportPlan& plan = *checkedPlan;
 
     // Every data row that is not blank is accepted or refused, once, in the file's order.
     QList<int> expected;
@@ -85,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         checked << row.line;
     }
     std::sort(checked.begin(), checked.end());
+    check(plan.accepted == int(plan.rows.size()) &&
+          plan.rejectedCount == int(plan.rejected.size()));
     check(checked == expected);
 
     const db::Table& plants = *dataModule->PlanteTable;
@@ -92,17 +97,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const exchange::PlantRow& row : plan.rows) {
         accepted.insert(row.line);
         bool named = false;
-        for (const auto& [fieldName, text] : row.values) {
-            check(mapping.contains(fieldName) && !text.isEmpty());
-            const db::Field& field = plants.fieldByName(fieldName);
-            QVariant value;
-            check(db::convert::parse(field.dataType(), text, value) == db::convert::Fit::Fits);
+        for (const auto& [index, value] : row.values) {
+            const db::Field& field = plants.field(index);
+            check(mapping.contains(field.fieldName()) && value.isValid());
             if (field.dataType() == db::FieldType::String) {
+                const QString text = value.toString();
                 check(text.size() <= exchange::maximumTextLength(field.size()));
                 check(!text.contains(u'\n') && !text.contains(u'\r'));
             }
-            if (fieldName == QLatin1String("Plantenavn"))
-                named = !text.trimmed().isEmpty();
+            if (field.fieldName() == QLatin1String("Plantenavn"))
+                named = !value.toString().trimmed().isEmpty();
         }
         check(named);
     }

@@ -242,6 +242,16 @@ TEST_F(EasyFindColumnTest, FollowsPostsInsertsAndDeletes) {
     expectSameAsScan("filtered, the last plant deleted and another renamed");
 }
 
+// Plants added in a batch (as an import adds them) are found once it is committed.
+TEST_F(EasyFindColumnTest, FollowsRowsAddedInABatch) {
+    expectSameAsScan("before the batch");
+    table.beginBatch();
+    table.appendInBatch({QVariant(7), QVariant(QStringLiteral("Aase Strauß"))});
+    table.appendInBatch({QVariant(500), QVariant(QStringLiteral("Hvid rose"))});
+    table.commitBatch();
+    expectSameAsScan("after the batch");
+}
+
 // A name changed while the table was closed is found as it now stands.
 TEST_F(EasyFindColumnTest, FollowsTheTableReadAgain) {
     find->setSearchKey(QStringLiteral("tulipan"));
