@@ -26,6 +26,7 @@
 #include "projects/have_form.h"
 
 #include <QApplication>
+#include <QShortcut>
 #include <stdexcept>
 
 THovedForm* HovedForm = nullptr;
@@ -126,6 +127,17 @@ void THovedForm::connectHandlers() {
     kit::connect(Gendansikkerhedskopi1, &kit::MenuItem::clicked, this,
                  &THovedForm::Gendansikkerhedskopi1Click);
     connectLanguageHandlers();
+    connectShortcuts();
+}
+
+// The keys work while the main window is the active one: F1 opens the page the
+// "Hjælp" entry points to at that moment, Ctrl+Q closes the window through its
+// close step, as "Afslut" does.
+void THovedForm::connectShortcuts() {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    kit::connect(f1, &QShortcut::activated, this, [this] { HelpClick(Help); });
+    auto* ctrlQ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    kit::connect(ctrlQ, &QShortcut::activated, this, &THovedForm::AfslutClick);
 }
 
 // --- window events ---
@@ -209,11 +221,20 @@ int THovedForm::activeLanguageIndex() const {
 
 // --- navigation ---
 
+// The keyboard follows the panel: from the button that opens it to the plant list,
+// and back from the panel's controls to that button when it closes.
 void THovedForm::setChoicePanelOpen(bool open) {
+    QWidget* const focused = focusWidget();
+    const bool onButton = focused == SpeedButton1;
+    const bool inPanel = focused == DBLookupComboBox1 || focused == SpeedButton3;
     SpeedButton1->setHidden(open);
     Label1->setVisible(open);
     DBLookupComboBox1->setVisible(open);
     SpeedButton3->setVisible(open);
+    if (open && onButton)
+        DBLookupComboBox1->setFocus(Qt::TabFocusReason);
+    else if (!open && inPanel)
+        SpeedButton1->setFocus(Qt::TabFocusReason);
 }
 
 // The plants table stands on the plant to edit: the registration window works on
