@@ -8,7 +8,10 @@
 namespace kit {
 
 // A multi-line edit of a memo field, with a vertical scroll bar; the Tab key types
-// a tab. Typing and writing back work as in DBEdit.
+// a tab, Ctrl+Tab and Ctrl+Shift+Tab move on to the next or previous control, as
+// its hint says (the design text, translated by the window's localizer; a
+// read-only memo lets Tab move on and has no such hint). Typing and writing back
+// work as in DBEdit.
 class DBMemo : public QPlainTextEdit, public Control<DBMemo>, private FieldLinkClient {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ dataField WRITE setDataField)
