@@ -15,6 +15,8 @@
 #include "plants/pictures.h"
 #include "qr_form2.h"
 
+#include <QShortcut>
+
 namespace {
 
 const kit::LanguageTexts kNoName{
@@ -85,6 +87,13 @@ void THaveForm::connectHandlers() {
     kit::connect(Button6, &kit::Button::clicked, this, &THaveForm::Button6Click);
     kit::connect(Button7, &kit::Button::clicked, this, &THaveForm::Button7Click);
     kit::connect(Button8, &kit::Button::clicked, this, &THaveForm::Button8Click);
+    connectPrintShortcut();
+}
+
+// Ctrl+P prints the project list, as "Udskriv" does.
+void THaveForm::connectPrintShortcut() {
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    kit::connect(print, &QShortcut::activated, this, &THaveForm::Button9Click);
 }
 
 int THaveForm::languageIndex() const {
