@@ -140,6 +140,18 @@ TEST_F(KeyboardTest, AltWithTheLetterOrF10OpensTheMenuBar) {
     }
 }
 
+// Alt pressed and let go on its own marks the bar's first menu; Down opens it.
+TEST_F(KeyboardTest, AltAloneMarksTheMenuBar) {
+    showActive();
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    QTest::keyPress(focused, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focused, Qt::Key_Alt);
+    EXPECT_EQ(bar()->activeAction(), form->Funktioner);
+    QTest::keyClick(bar(), Qt::Key_Down);
+    EXPECT_TRUE(form->Funktioner->menu()->isVisible());
+    QTest::keyClick(form->Funktioner->menu(), Qt::Key_Escape);
+}
+
 // Within an open menu an entry's letter alone chooses it; a letter that a
 // language's two entries share goes to the first, and Enter chooses it.
 TEST_F(KeyboardTest, TheLetterOfAnEntryChoosesItInTheOpenMenu) {
