@@ -26,7 +26,9 @@
 #include "projects/have_form.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QShortcut>
+#include <functional>
 #include <stdexcept>
 
 THovedForm* HovedForm = nullptr;
@@ -47,6 +49,31 @@ const kit::LanguageTexts kSettingsChangedElsewhere = {
     "Die Einstellungen wurden von einem anderen Programm geändert; die Fenstergröße und die "
     "Sprache dieser Sitzung wurden nicht gespeichert.",
 };
+} // namespace
+
+namespace {
+
+// Takes F1 wherever it is typed in the program, also in a window shown modally.
+class HelpKey : public QObject {
+public:
+    HelpKey(std::function<void()> openHelp, QObject* parent)
+        : QObject(parent)
+        , openHelp_(std::move(openHelp)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        openHelp_();
+        return true;
+    }
+
+private:
+    std::function<void()> openHelp_;
+};
+
 } // namespace
 
 THovedForm::THovedForm(QWidget* parent)
@@ -130,12 +157,12 @@ void THovedForm::connectHandlers() {
     connectShortcuts();
 }
 
-// The keys work while the main window is the active one: F1 opens the page the
-// "Hjælp" entry points to at that moment, Ctrl+Q closes the window through its
-// close step, as "Afslut" does.
+// F1 opens the page the "Hjælp" entry points to at that moment, from whichever
+// window of the program has the keyboard; Ctrl+Q closes the main window through
+// its close step, as "Afslut" does, while it is the active one.
 void THovedForm::connectShortcuts() {
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    kit::connect(f1, &QShortcut::activated, this, [this] { HelpClick(Help); });
+    qApp->installEventFilter(
+        new HelpKey([this] { kit::runHandler([this] { HelpClick(Help); }); }, this));
     auto* ctrlQ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     kit::connect(ctrlQ, &QShortcut::activated, this, &THovedForm::AfslutClick);
 }

@@ -2,6 +2,7 @@
 // language, the keys that open the menu bar, F1 for the help page, Ctrl+Q, and
 // Tab through the navigation buttons and the choice panel.
 #include "kit/buttons.h"
+#include "kit/db_edit.h"
 #include "kit/db_lookup_combo_box.h"
 #include "kit/menu.h"
 #include "localize/language_source.h"
@@ -198,6 +199,26 @@ TEST_F(KeyboardTest, F1OpensThePageTheHelpEntryPointsTo) {
         QTest::keyClick(form.get(), Qt::Key_F1);
         EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(program + c.page)});
     }
+}
+
+// Also from a window shown over the main window.
+TEST_F(KeyboardTest, F1OpensTheHelpPageFromTheRegistrationWindow) {
+    OpenedPages opened;
+    showActive();
+    form->Sprog1->item(1)->trigger(); // built English
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* reg = qobject_cast<TRegForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(reg, nullptr);
+        seen = true;
+        QTest::keyClick(reg->DBEdit1, Qt::Key_F1);
+        QTest::mouseClick(reg->SpeedButton2, Qt::LeftButton); // "Luk"
+    });
+    form->SpeedButton1->click();
+    form->SpeedButton3->click();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
+                                                           "/Help/Engelsk/index.html")});
 }
 
 TEST_F(KeyboardTest, CtrlQEndsTheProgramThroughTheCloseStep) {
