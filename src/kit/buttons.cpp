@@ -2,6 +2,7 @@
 
 #include "typed_value.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace kit {
@@ -13,6 +14,7 @@ Button::Button(QWidget* parent)
 
 SpeedButton::SpeedButton(QWidget* parent)
     : QToolButton(parent) {
+    setFocusPolicy(Qt::TabFocus);
     updateStyle();
 }
 
@@ -22,6 +24,15 @@ void SpeedButton::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QToolButton::mousePressEvent(event);
+}
+
+void SpeedButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 void SpeedButton::setCaption(const QString& caption) {

@@ -24,9 +24,10 @@ public:
     void setCaption(const QString& caption) { setText(caption); }
 };
 
-// A button with a picture (glyph) beside or above its caption. It does not take the
-// focus; a click while the focused control holds a value its field refuses shows
-// the refusal again and does nothing else.
+// A button with a picture (glyph) beside or above its caption. Tab reaches it and
+// Space, Enter or Return press it there (the style marks it while it has the
+// focus); a click leaves the focus where it is. A click while the focused control
+// holds a value its field refuses shows the refusal again and does nothing else.
 class SpeedButton : public QToolButton, public Control<SpeedButton> {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
@@ -52,6 +53,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void updateStyle();

@@ -38,12 +38,18 @@ QString memoFirstLine(const QString& text) {
     return beginning(end < 0 ? text : text.left(end), kMemoCellLength);
 }
 
+namespace {
+const char* const kTabKeysHint =
+    "Tab indsætter et tabulatortegn; Ctrl+Tab går til næste felt, Ctrl+Skift+Tab til forrige.";
+} // namespace
+
 DBMemo::DBMemo(QWidget* parent)
     : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(false);
+    setHint(QString::fromUtf8(kTabKeysHint));
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!showing_)
             link_.setModified();
@@ -53,6 +59,11 @@ DBMemo::DBMemo(QWidget* parent)
 
 void DBMemo::setReadOnly(bool on) {
     readOnly_ = on;
+    const QString tabKeys = QString::fromUtf8(kTabKeysHint);
+    if (on && hint() == tabKeys)
+        setHint(QString());
+    else if (!on && hint().isEmpty())
+        setHint(tabKeys);
     showField();
 }
 

@@ -19,9 +19,12 @@ constexpr qsizetype kMemoCellLength = 256;
 QString memoFirstLine(const QString& text);
 
 // A multi-line edit of a memo field, with a vertical scroll bar; the Tab key types
-// a tab. Typing and writing back work as in DBEdit. A memo longer than
-// kMemoShownLength is shown cut, with a line saying so, and cannot be changed
-// here (writing the cut text back would lose the rest).
+// a tab, Ctrl+Tab and Ctrl+Shift+Tab move on to the next or previous control, as
+// its hint says (the design text, translated by the window's localizer; a
+// read-only memo lets Tab move on and has no such hint). Typing and writing back
+// work as in DBEdit. A memo longer than kMemoShownLength is shown cut, with a line
+// saying so, and cannot be changed here (writing the cut text back would lose the
+// rest).
 class DBMemo : public QPlainTextEdit, public Control<DBMemo>, private FieldLinkClient {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ dataField WRITE setDataField)

@@ -3,8 +3,33 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace kit {
+
+QString withoutMnemonics(const QString& caption) {
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        else if (caption.at(i) == u'&')
+            continue;
+        plain += caption.at(i);
+    }
+    return plain;
+}
+
+QChar mnemonicOf(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != u'&')
+            continue;
+        if (caption.at(i + 1) != u'&')
+            return caption.at(i + 1).toLower();
+        ++i;
+    }
+    return {};
+}
 
 // --- MainMenu ---
 
@@ -31,6 +56,17 @@ QMenuBar* MainMenu::createMenuBar(QWidget* window) {
         bar_ = new QMenuBar(window);
         for (MenuItem* item : items_)
             bar_->addAction(item);
+        // Alt on its own is the style's (it marks the bar for the arrow keys); F10
+        // opens the first menu, as on the other desktop programs.
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+        connect(f10, &QShortcut::activated, bar_, [bar = bar_.data()] {
+            for (QAction* action : bar->actions()) {
+                if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+                    bar->setActiveAction(action);
+                    return;
+                }
+            }
+        });
     }
     return bar_;
 }

@@ -11,6 +11,12 @@ namespace kit {
 
 class MenuItem;
 
+// A caption as it reads on the screen: without the "&" that marks the letter of its
+// keyboard mnemonic ("&&" stands for one "&").
+QString withoutMnemonics(const QString& caption);
+// The letter a caption's "&" marks, in lower case; a null character when it has none.
+QChar mnemonicOf(const QString& caption);
+
 // The menu bar of a main window, as a component holding its top-level items.
 class MainMenu : public QObject {
     Q_OBJECT
@@ -22,7 +28,8 @@ public:
     int itemCount() const { return int(items_.size()); }
     MenuItem* item(int index) const { return items_.value(index); }
 
-    // The Qt menu bar showing these items (made once, kept up to date).
+    // The Qt menu bar showing these items (made once, kept up to date). F10, and
+    // Alt pressed and let go on its own, open its first menu from the keyboard.
     QMenuBar* createMenuBar(QWidget* window);
 
 private:
@@ -49,8 +56,11 @@ public:
     explicit MenuItem(QObject* parent = nullptr);
     ~MenuItem() override;
 
+    // The caption with its mnemonic mark ("&Funktioner").
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // The caption as shown ("Funktioner").
+    QString plainCaption() const { return withoutMnemonics(caption_); }
     const QString& hint() const { return hint_; }
     void setHint(const QString& hint);
     bool checked() const { return checked_; }

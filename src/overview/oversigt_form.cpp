@@ -20,6 +20,8 @@
 #include "qr_form.h"
 #include "selection_filters.h"
 
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <vector>
@@ -76,6 +78,31 @@ void TOversigtForm::connectHandlers() {
     kit::connect(DBGrid1, &kit::DBGrid::dblClick, this, &TOversigtForm::DBGrid1DblClick);
     kit::connect(Button2, &kit::Button::clicked, this, &TOversigtForm::Button2Click);
     kit::connect(Button1, &kit::Button::clicked, this, &TOversigtForm::Button1Click);
+    DBGrid1->installEventFilter(this);
+    connectShortcuts();
+}
+
+void TOversigtForm::connectShortcuts() {
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    kit::connect(print, &QShortcut::activated, this, &TOversigtForm::Button2Click);
+    // As a click into the search: entering it switches a selection off.
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(find, &QShortcut::activated, this,
+            [this] { Edit1->setFocus(Qt::ShortcutFocusReason); });
+}
+
+// Enter on a row of the grid does what a double-click on it does.
+bool TOversigtForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (DBGrid1->currentIndex().isValid())
+                kit::runHandler([this] { DBGrid1DblClick(); });
+            return true;
+        }
+    }
+    return kit::Form::eventFilter(watched, event);
 }
 
 int TOversigtForm::languageIndex() const {

@@ -28,7 +28,8 @@ class TQFormLocalizer;
 // plant's notes below it, and a panel to search by plant or Latin name as the
 // user types (Enter steps to the next match), to select one family, one plant
 // type or a planting period, and to count the plants selected. A double-click
-// opens the registration window on that plant.
+// or Enter on a row opens the registration window on that plant. Ctrl+P prints
+// the list and Ctrl+F goes to the plant-name search.
 //
 // The selection is the filter of the shared plants table, so it stays in force
 // after the window closes (the main window's plant list shows only the selected
@@ -98,6 +99,7 @@ protected:
     void formShow() override { FormShow(); }
     void formClose(kit::CloseAction& action) override { FormClose(action); }
     void formResize() override { FormResize(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -106,6 +108,7 @@ private:
     void createPlantControls();
     void setTabOrder();
     void connectHandlers();
+    void connectShortcuts();
 
     int languageIndex() const;
     void showCount(int languageIndex);

@@ -5,6 +5,7 @@
 #include "pictures.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace {
@@ -47,6 +48,14 @@ void TBilledForm::FormActivate() {
 
 void TBilledForm::FormShow() {
     plants::loadWithFallback(*Image1, PicturePath, FallbackPath);
+}
+
+void TBilledForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    kit::Form::keyPressEvent(event);
 }
 
 // Scales the window's font and the places of its controls that are not docked

@@ -29,6 +29,8 @@ public:
 protected:
     void formShow() override { FormShow(); }
     void formActivate() override { FormActivate(); }
+    // Escape closes the viewer: it has nothing to keep or cancel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void scaleContents(int numerator, int denominator);

@@ -1,5 +1,6 @@
 // The registration window's controls, as designed (places in design pixels of the
-// client area), and its tab order.
+// client area), and its tab order. The buttons take the focus from the keyboard
+// only: a click leaves it in the field being typed in.
 #include "data/dm.h"
 #include "kit/buttons.h"
 #include "kit/db_date_edit.h"
@@ -75,10 +76,6 @@ void TRegForm::createControls() {
 
     SpeedButton2 =
         add<kit::SpeedButton>({.name = "SpeedButton2", .at = {930, 692, 76, 26}, .text = "Luk"});
-
-    // Buttons act on the plant without taking the focus from the field being typed in.
-    for (kit::SpeedButton* button : {SpeedButton1, SpeedButton2, SpeedButton3})
-        button->setFocusPolicy(Qt::NoFocus);
 
     OpenDialog1 = add<kit::OpenDialog>({.name = "OpenDialog1"});
     OpenDialog1->setFilter(QStringLiteral("Billede (*.jpg)|*.jpg"));
@@ -186,8 +183,11 @@ void TRegForm::setTabOrder() {
                                 DBEdit19,
                                 DBMemo1,
                                 ScrollBox1,
-                                DBLookupComboBox3, // GroupBox1's control
-                                DBNavigator1->button(kit::DBNavigator::Delete)};
+                                SpeedButton3,      // "Hent billede"
+                                DBLookupComboBox3, // GroupBox1's pick list
+                                SpeedButton1,      // "Indsæt plante"
+                                DBNavigator1->button(kit::DBNavigator::Delete),
+                                SpeedButton2}; // "Luk"
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }

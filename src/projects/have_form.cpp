@@ -16,6 +16,8 @@
 #include "plants/pictures.h"
 #include "qr_form2.h"
 
+#include <QShortcut>
+
 namespace {
 
 const kit::LanguageTexts kNoName{
@@ -94,6 +96,13 @@ void THaveForm::connectHandlers() {
         if (DM->HaveTable->state() == db::TableState::Browse)
             showTotalInView();
     });
+    connectPrintShortcut();
+}
+
+// Ctrl+P prints the project list, as "Udskriv" does.
+void THaveForm::connectPrintShortcut() {
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    kit::connect(print, &QShortcut::activated, this, &THaveForm::Button9Click);
 }
 
 int THaveForm::languageIndex() const {

@@ -142,6 +142,7 @@ private:
     void placeTotalBesideItsCaption();
     void keepCaptionsWhole();
     void connectHandlers();
+    void connectPrintShortcut();
     int languageIndex() const;
 
     // Throws the engine's read-only error when `data`'s folder can only be browsed.

@@ -27,6 +27,9 @@
 #include "projects/have_form.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <functional>
 #include <stdexcept>
 
 THovedForm* HovedForm = nullptr;
@@ -47,6 +50,31 @@ const kit::LanguageTexts kSettingsChangedElsewhere = {
     "Die Einstellungen wurden von einem anderen Programm geändert; die Fenstergröße und die "
     "Sprache dieser Sitzung wurden nicht gespeichert.",
 };
+} // namespace
+
+namespace {
+
+// Takes F1 wherever it is typed in the program, also in a window shown modally.
+class HelpKey : public QObject {
+public:
+    HelpKey(std::function<void()> openHelp, QObject* parent)
+        : QObject(parent)
+        , openHelp_(std::move(openHelp)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        openHelp_();
+        return true;
+    }
+
+private:
+    std::function<void()> openHelp_;
+};
+
 } // namespace
 
 THovedForm::THovedForm(QWidget* parent)
@@ -127,6 +155,17 @@ void THovedForm::connectHandlers() {
     kit::connect(Gendansikkerhedskopi1, &kit::MenuItem::clicked, this,
                  &THovedForm::Gendansikkerhedskopi1Click);
     connectLanguageHandlers();
+    connectShortcuts();
+}
+
+// F1 opens the page the "Hjælp" entry points to at that moment, from whichever
+// window of the program has the keyboard; Ctrl+Q closes the main window through
+// its close step, as "Afslut" does, while it is the active one.
+void THovedForm::connectShortcuts() {
+    qApp->installEventFilter(
+        new HelpKey([this] { kit::runHandler([this] { HelpClick(Help); }); }, this));
+    auto* ctrlQ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    kit::connect(ctrlQ, &QShortcut::activated, this, &THovedForm::AfslutClick);
 }
 
 // --- window events ---
@@ -217,11 +256,20 @@ int THovedForm::activeLanguageIndex() const {
 
 // --- navigation ---
 
+// The keyboard follows the panel: from the button that opens it to the plant list,
+// and back from the panel's controls to that button when it closes.
 void THovedForm::setChoicePanelOpen(bool open) {
+    QWidget* const focused = focusWidget();
+    const bool onButton = focused == SpeedButton1;
+    const bool inPanel = focused == DBLookupComboBox1 || focused == SpeedButton3;
     SpeedButton1->setHidden(open);
     Label1->setVisible(open);
     DBLookupComboBox1->setVisible(open);
     SpeedButton3->setVisible(open);
+    if (open && onButton)
+        DBLookupComboBox1->setFocus(Qt::TabFocusReason);
+    else if (!open && inPanel)
+        SpeedButton1->setFocus(Qt::TabFocusReason);
 }
 
 // The plants table stands on the plant to edit: the registration window works on

@@ -131,8 +131,11 @@ private:
     void createAboutBox();
     void connectHandlers();
     void connectLanguageHandlers();
+    // F1 for the help page, Ctrl+Q to end the program.
+    void connectShortcuts();
 
     // The language steps of the show step.
+    QString languageItemCaption(int languageIndex) const;
     void buildLanguageItems();
     // Kit and engine messages in the stored language, before the windows follow.
     void useStoredLanguageForMessages();

@@ -19,7 +19,11 @@ const kit::LanguageTexts kLanguageLabel = {"Dansk", "English", "Norsk", "Svensk"
 const kit::LanguageTexts kHelpPage = {"Help/Dansk/index.html", "Help/Engelsk/index.html",
                                       "Help/Norsk/index.html", "Help/Svensk/index.html",
                                       "Help/Tysk/index.html"};
-const kit::LanguageTexts kHelpCaption = {"Hjælp", "Help", "Jelp", "Hjälp", "Hilfe"};
+const kit::LanguageTexts kHelpCaption = {"&Hjælp", "&Help", "&Jelp", "&Hjälp", "&Hilfe"};
+// The built entries' captions with their mnemonics, the same letters as the fixed
+// entries of the design.
+const kit::LanguageTexts kLanguageItemCaption = {"&Dansk", "&English", "&Norsk", "&Svensk",
+                                                 "Deu&tsch"};
 const kit::LanguageTexts kStoredLanguage = {"-1", "0", "1", "2", "3"};
 
 // %1 the file name.
@@ -44,12 +48,20 @@ void THovedForm::connectLanguageHandlers() {
     kit::connect(Deutsch, &kit::MenuItem::clicked, this, &THovedForm::DeutschClick);
 }
 
+// A built entry's caption: the language's name, with its mnemonic where the name
+// is one of the program's five.
+QString THovedForm::languageItemCaption(int languageIndex) const {
+    const QString name = QLanguageSource1->GetLanguageName(languageIndex);
+    const auto marked = kit::textFor(kLanguageItemCaption, languageIndex);
+    return marked && kit::withoutMnemonics(*marked) == name ? *marked : name;
+}
+
 // One radio entry per language, in index order, above the fixed entries; the
 // entry of the active language is marked.
 void THovedForm::buildLanguageItems() {
     const int count = int(QLanguageSource1->Languages().size());
     for (int index = -1; index < count; ++index) {
-        auto* item = add<kit::MenuItem>({.text = QLanguageSource1->GetLanguageName(index)});
+        auto* item = add<kit::MenuItem>({.text = languageItemCaption(index)});
         item->setTag(index + 2);
         item->setGroupIndex(kLanguageGroup);
         item->setRadioItem(true);

@@ -106,45 +106,47 @@ void THovedForm::placePictures(kit::PicturesAhead& pictures) {
     Image2->setPicture(take("sommerfugl.png"));
 }
 
+// Every menu and entry carries the letter of its keyboard mnemonic, unique within
+// its menu; a language's name shares its letter between the built and the fixed entry.
 void THovedForm::createMenu() {
     MainMenu1 = add<kit::MainMenu>({.name = "MainMenu1"});
 
-    Funktioner = add<kit::MenuItem>({.name = "Funktioner", .in = MainMenu1, .text = "Funktioner"});
+    Funktioner = add<kit::MenuItem>({.name = "Funktioner", .in = MainMenu1, .text = "&Funktioner"});
     Definitioner1 =
-        add<kit::MenuItem>({.name = "Definitioner1", .in = Funktioner, .text = "Definitioner"});
-    Navne1 = add<kit::MenuItem>({.name = "Navne1", .in = Funktioner, .text = "Navne"});
+        add<kit::MenuItem>({.name = "Definitioner1", .in = Funktioner, .text = "&Definitioner"});
+    Navne1 = add<kit::MenuItem>({.name = "Navne1", .in = Funktioner, .text = "&Navne"});
     Dataplacering1 =
-        add<kit::MenuItem>({.name = "Dataplacering1", .in = Funktioner, .text = "Dataplacering"});
-    Sikkerhedskopi1 =
-        add<kit::MenuItem>({.name = "Sikkerhedskopi1", .in = Funktioner, .text = "Sikkerhedskopi"});
+        add<kit::MenuItem>({.name = "Dataplacering1", .in = Funktioner, .text = "Data&placering"});
+    Sikkerhedskopi1 = add<kit::MenuItem>(
+        {.name = "Sikkerhedskopi1", .in = Funktioner, .text = "&Sikkerhedskopi"});
     Gendansikkerhedskopi1 = add<kit::MenuItem>(
-        {.name = "Gendansikkerhedskopi1", .in = Funktioner, .text = "Gendan sikkerhedskopi"});
-    Udgifter1 = add<kit::MenuItem>({.name = "Udgifter1", .in = Funktioner, .text = "Udgifter"});
+        {.name = "Gendansikkerhedskopi1", .in = Funktioner, .text = "&Gendan sikkerhedskopi"});
+    Udgifter1 = add<kit::MenuItem>({.name = "Udgifter1", .in = Funktioner, .text = "&Udgifter"});
     EksporterPlanter1 = add<kit::MenuItem>(
-        {.name = "EksporterPlanter1", .in = Funktioner, .text = "Eksporter planter"});
+        {.name = "EksporterPlanter1", .in = Funktioner, .text = "&Eksporter planter"});
     EksporterAnlaeg1 = add<kit::MenuItem>(
-        {.name = "EksporterAnlaeg1", .in = Funktioner, .text = "Eksporter anlæg"});
+        {.name = "EksporterAnlaeg1", .in = Funktioner, .text = "Eksporter an&læg"});
     ImporterPlanter1 = add<kit::MenuItem>(
-        {.name = "ImporterPlanter1", .in = Funktioner, .text = "Importer planter"});
+        {.name = "ImporterPlanter1", .in = Funktioner, .text = "&Importer planter"});
     N1 = add<kit::MenuItem>({.name = "N1", .in = Funktioner, .text = "-"});
-    Afslut1 = add<kit::MenuItem>({.name = "Afslut1", .in = Funktioner, .text = "Afslut"});
+    Afslut1 = add<kit::MenuItem>({.name = "Afslut1", .in = Funktioner, .text = "&Afslut"});
 
     Sprog1 =
-        add<kit::MenuItem>({.name = "Sprog1", .in = MainMenu1, .text = "Sprog/Language/Sprache"});
-    Dansk = add<kit::MenuItem>({.name = "Dansk", .in = Sprog1, .text = "Dansk"});
-    English = add<kit::MenuItem>({.name = "English", .in = Sprog1, .text = "English"});
-    Norsk = add<kit::MenuItem>({.name = "Norsk", .in = Sprog1, .text = "Norsk"});
-    Svensk = add<kit::MenuItem>({.name = "Svensk", .in = Sprog1, .text = "Svensk"});
-    Deutsch = add<kit::MenuItem>({.name = "Deutsch", .in = Sprog1, .text = "Deutsch"});
+        add<kit::MenuItem>({.name = "Sprog1", .in = MainMenu1, .text = "&Sprog/Language/Sprache"});
+    Dansk = add<kit::MenuItem>({.name = "Dansk", .in = Sprog1, .text = "&Dansk"});
+    English = add<kit::MenuItem>({.name = "English", .in = Sprog1, .text = "&English"});
+    Norsk = add<kit::MenuItem>({.name = "Norsk", .in = Sprog1, .text = "&Norsk"});
+    Svensk = add<kit::MenuItem>({.name = "Svensk", .in = Sprog1, .text = "&Svensk"});
+    Deutsch = add<kit::MenuItem>({.name = "Deutsch", .in = Sprog1, .text = "Deu&tsch"});
 
     Emnerihjlp1 =
-        add<kit::MenuItem>({.name = "Emnerihjlp1", .in = MainMenu1, .text = "Emner i hjælp"});
-    Help = add<kit::MenuItem>({.name = "Help", .in = Emnerihjlp1, .text = "Hjælp"});
+        add<kit::MenuItem>({.name = "Emnerihjlp1", .in = MainMenu1, .text = "&Emner i hjælp"});
+    Help = add<kit::MenuItem>({.name = "Help", .in = Emnerihjlp1, .text = "&Hjælp"});
     Omskrmstrrelser1 = add<kit::MenuItem>(
-        {.name = "Omskrmstrrelser1", .in = Emnerihjlp1, .text = "Om skærmstørrelser"});
-    Info = add<kit::MenuItem>({.name = "Info", .in = Emnerihjlp1, .text = "Info"});
+        {.name = "Omskrmstrrelser1", .in = Emnerihjlp1, .text = "&Om skærmstørrelser"});
+    Info = add<kit::MenuItem>({.name = "Info", .in = Emnerihjlp1, .text = "&Info"});
 
-    Afslut = add<kit::MenuItem>({.name = "Afslut", .in = MainMenu1, .text = "Afslut"});
+    Afslut = add<kit::MenuItem>({.name = "Afslut", .in = MainMenu1, .text = "&Afslut"});
 
     setMenu(MainMenu1);
 }

@@ -314,4 +314,46 @@ TEST_F(Selections, DoubleClickOpensTheRegistrationWindowOnThatPlant) {
     EXPECT_EQ(plants().fieldByName("Familie").asString(), "Liliaceae");
 }
 
+// The window by keyboard: Ctrl+F goes into the plant-name search as a click does
+// (switching the selection off), Enter on a row of the grid opens the
+// registration window on that plant, Ctrl+P prints what the window shows.
+TEST_F(Selections, CtrlFEnterAndCtrlPWorkTheWindowByKeyboard) {
+    open();
+    choose(form->DBLookupComboBox1, "Rosaceae");
+    ASSERT_EQ(shownNames(), QStringList({"Hunderose", "Æblerose"}));
+    form->DBGrid1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->DBGrid1, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+    EXPECT_EQ(shownNames(), everyPlant);
+    EXPECT_EQ(shown(), (Shown{"", "", "", "", true}));
+    QTest::keyClicks(form->Edit1, "lil");
+    EXPECT_EQ(current(), "Lilje");
+
+    form->DBGrid1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->DBGrid1, Qt::Key_Down);
+    ASSERT_EQ(current(), "Æblerose");
+    QString opened;
+    onModal([&opened](QWidget* modal) {
+        auto* reg = qobject_cast<TRegForm*>(modal);
+        ASSERT_NE(reg, nullptr);
+        opened = reg->DBEdit1->text();
+        QTest::mouseClick(reg->SpeedButton2, Qt::LeftButton); // "Luk"
+    });
+    QTest::keyClick(form->DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(opened, "Æblerose");
+
+    activate(form.get()); // back from the registration window
+    report::Document printed;
+    onModal([&printed](QWidget* modal) {
+        auto* preview = qobject_cast<report::PreviewWindow*>(modal);
+        ASSERT_NE(preview, nullptr);
+        printed = preview->document();
+        preview->close();
+    });
+    QTest::keyClick(form->DBGrid1, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(printed.pages.size(), 1u);
+    EXPECT_EQ(testing_support::texts(printed.pages[0], "QRDBText1").size(), 5);
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
 } // namespace

@@ -152,7 +152,10 @@ TEST_F(RegFormTest, ShowsTheNumberAndPutsTheFocusIntoTheName) {
     EXPECT_EQ(QApplication::focusWidget(), reg->DBEdit1);
 }
 
-TEST_F(RegFormTest, TabMovesThroughTheFieldsInTheDesignOrder) {
+// The design's order, with its three buttons where a keyboard user looks for
+// them: "Hent billede" after the picture, "Indsæt plante" after the pick list it
+// copies from, "Luk" last.
+TEST_F(RegFormTest, TabMovesThroughTheFieldsAndButtonsInTheDesignOrder) {
     addPlants({"Rose"});
     open();
     const QList<QWidget*> expected{reg->DBEdit1,
@@ -178,10 +181,41 @@ TEST_F(RegFormTest, TabMovesThroughTheFieldsInTheDesignOrder) {
                                    reg->DBEdit19,
                                    reg->DBMemo1,
                                    reg->ScrollBox1,
+                                   reg->SpeedButton3,
                                    reg->DBLookupComboBox3,
-                                   reg->DBNavigator1->button(kit::DBNavigator::Delete)};
+                                   reg->SpeedButton1,
+                                   reg->DBNavigator1->button(kit::DBNavigator::Delete),
+                                   reg->SpeedButton2};
     const QList<QWidget*> stops = testing_support::tabStops(reg.get(), reg->DBEdit1);
     EXPECT_EQ(stops, expected) << testing_support::widgetNames(stops).toStdString();
+}
+
+// In the notes Tab types a tab; Ctrl+Tab and Ctrl+Shift+Tab leave them for the
+// next and previous stops of the window, as the notes' hint says.
+TEST_F(RegFormTest, CtrlTabLeavesTheNotesBothWays) {
+    addPlants({"Rose"});
+    open();
+    reg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(reg.get()));
+    EXPECT_TRUE(reg->DBMemo1->hint().contains("Ctrl+Tab"));
+    const struct {
+        const char* what;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* reached;
+    } cases[] = {
+        {"Ctrl+Tab", Qt::ControlModifier, reg->ScrollBox1},
+        {"Ctrl+Shift+Tab", Qt::ControlModifier | Qt::ShiftModifier, reg->DBEdit19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reg->DBMemo1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(reg->DBMemo1, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), reg->DBMemo1);
+        QTest::keyClick(reg->DBMemo1, Qt::Key_Tab, c.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), c.reached);
+    }
+    EXPECT_EQ(reg->DBMemo1->toPlainText(), "\t\t");
+    plants().cancel();
 }
 
 // A language file translates the window's captions and hints from the start.

@@ -71,6 +71,27 @@ TEST_F(Viewer, FallsBackToThePlantPictureAndReportsWhenThatFailsToo) {
     EXPECT_EQ(dialogs->texts(MessageIcon::Error).size(), 1);
 }
 
+// Escape closes the viewer, wherever its keyboard is; the registration window
+// stays open.
+TEST_F(Viewer, EscapeClosesIt) {
+    addPlants({"Rose"});
+    open();
+    bool closedByEscape = false;
+    onModal([&closedByEscape](QWidget* modal) {
+        auto* viewer = qobject_cast<TBilledForm*>(modal);
+        ASSERT_NE(viewer, nullptr);
+        QApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : viewer;
+        QTest::keyClick(focused, Qt::Key_Escape);
+        closedByEscape = !viewer->isVisible();
+        if (!closedByEscape)
+            viewer->close();
+    });
+    QTest::mouseClick(reg->Image1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(closedByEscape);
+    EXPECT_TRUE(reg->isVisible());
+}
+
 // Made on a screen other than 1024 pixels wide, the viewer takes the screen's size.
 TEST_F(Viewer, TakesTheScreensProportionsWhenMade) {
     TBilledForm viewer;

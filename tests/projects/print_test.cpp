@@ -68,6 +68,25 @@ TEST_F(PrintProjects, TheSubTitleNamesTheChosenFilterInTheWindowsLanguage) {
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
+// Ctrl+P prints as "Udskriv" does, wherever the keyboard is in the window.
+TEST_F(PrintProjects, CtrlPPrintsAsUdskrivDoes) {
+    addProjects({{"Hæk", QDate(2020, 5, 1)}, {"Højbed", {}, "Ja"}});
+    open();
+    report::Document shown;
+    onModal([&](QWidget* modal) {
+        auto* preview = qobject_cast<report::PreviewWindow*>(modal);
+        ASSERT_NE(preview, nullptr);
+        shown = preview->document();
+        preview->close();
+    });
+    have->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(have.get()));
+    have->DBEdit1->setFocus();
+    QTest::keyClick(have->DBEdit1, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(shown.pages.size(), 1u);
+    EXPECT_EQ(texts(shown.pages[0], "QRDBText1"), (QStringList{"Hæk", "Højbed"}));
+}
+
 // Opened again with a filter in force, the window has no filter chosen: the list
 // holds the filtered projects under no sub-title. Printing leaves the last project
 // printed current with its materials, and the picture and the total follow it.

@@ -45,7 +45,7 @@ TEST_F(LanguageMenuTest, BuiltRadioEntriesComeFirstThenTheFixedOnes) {
     ASSERT_EQ(form->Sprog1->itemCount(), 10);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(entry(i)->caption(), kNames[i]);
+        EXPECT_EQ(entry(i)->plainCaption(), kNames[i]);
         EXPECT_EQ(entry(i)->tag(), i + 1);
         EXPECT_TRUE(entry(i)->radioItem());
         EXPECT_EQ(entry(i + 5), form->findComponent(kNames[i]));
@@ -73,7 +73,7 @@ TEST_F(LanguageMenuTest, StartsInTheStoredLanguage) {
         EXPECT_EQ(form->Sproget->caption(), kNames[c.stored + 1]);
         EXPECT_EQ(form->caption(), "Verdalo");
         EXPECT_EQ(form->Help->hint(), helpPage(c.page));
-        EXPECT_EQ(form->Help->caption(), "Hjælp"); // the localizer's, without a file
+        EXPECT_EQ(form->Help->plainCaption(), "Hjælp"); // the localizer's, without a file
 
         // The language stays stored over a close: no more -1 over it.
         form->close();
@@ -122,7 +122,7 @@ TEST_F(LanguageMenuTest, ABuiltEntryStoresTheLanguageAtOnceAndSetsTheHelpEntry) 
         EXPECT_EQ(storedSettings().language, c.index);
         EXPECT_EQ(marked(), QList<int>{c.index + 1});
         EXPECT_EQ(form->Sproget->caption(), kNames[c.index + 1]);
-        EXPECT_EQ(form->Help->caption(), QString::fromUtf8(c.helpCaption));
+        EXPECT_EQ(form->Help->plainCaption(), QString::fromUtf8(c.helpCaption));
         EXPECT_EQ(form->Help->hint(), helpPage(c.page));
     }
     EXPECT_TRUE(dialogs->messages.empty());
@@ -148,7 +148,7 @@ TEST_F(LanguageMenuTest, AFixedEntryChangesOnlyTheLanguageAndTheLabel) {
     EXPECT_EQ(form->Sproget->caption(), "English");
     EXPECT_EQ(marked(), QList<int>{3}); // still the built "Svensk"
     EXPECT_EQ(form->Help->hint(), helpPage("Help/Svensk/index.html"));
-    EXPECT_EQ(form->Help->caption(), "Hjælp");
+    EXPECT_EQ(form->Help->plainCaption(), "Hjælp");
     EXPECT_EQ(storedSettings().language, 2);
 
     // Remembered at close, so the next start is in English.

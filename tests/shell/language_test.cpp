@@ -28,14 +28,14 @@ TEST_F(ShellTest, MainWindowSwitchesLanguageAndBack) {
     source.SetActiveLanguage(0);
     EXPECT_EQ(kit::interfaceLanguage(), 0); // the kit's messages follow the window
     EXPECT_EQ(form->SpeedButton4->caption(), "Exit");
-    EXPECT_EQ(form->Funktioner->caption(), "Functions");
+    EXPECT_EQ(form->Funktioner->plainCaption(), "Functions");
     EXPECT_EQ(form->Help->hint(), helpHint); // an empty value never reaches the window
     EXPECT_EQ(form->SpeedButton2->caption(), "Planteoversigt");
 
     source.SetActiveLanguage(-1);
     EXPECT_EQ(kit::interfaceLanguage(), -1);
     EXPECT_EQ(form->SpeedButton4->caption(), "Afslut");
-    EXPECT_EQ(form->Funktioner->caption(), "Funktioner");
+    EXPECT_EQ(form->Funktioner->plainCaption(), "Funktioner");
     EXPECT_TRUE(form->QFormLocalizer1->Originals().isEmpty());
 
     source.SetActiveLanguage(3); // an empty file: an empty language, nothing changes

@@ -288,7 +288,7 @@ TEST_F(StartUpTest, BrowsingLeavesTheDataFolderUntouched) {
 
     // A language chosen from the menu changes the interface, and is not stored.
     form->Sprog1->item(1)->trigger(); // English
-    EXPECT_EQ(form->Help->caption(), "Help");
+    EXPECT_EQ(form->Help->plainCaption(), "Help");
     EXPECT_TRUE(form->Help->hint().endsWith("Help/Engelsk/index.html"));
     EXPECT_TRUE(dialogs->messages.empty());
 

@@ -67,7 +67,8 @@ TEST_F(TemplateTest, HoldsTheMainWindowsTextsAndTheGeneralSettings) {
     EXPECT_TRUE(bytes.startsWith("[HovedForm]\r\nCaption=\"Verdalo\"\r\n"))
         << bytes.left(80).toStdString();
     EXPECT_TRUE(bytes.contains("\r\nSpeedButton4.Caption=\"Afslut\"\r\n"));
-    EXPECT_TRUE(bytes.contains("\r\nSprog1.Caption=\"Sprog/Language/Sprache\"\r\n"));
+    // Menu captions with the mark of their mnemonic, for the translator to place.
+    EXPECT_TRUE(bytes.contains("\r\nSprog1.Caption=\"&Sprog/Language/Sprache\"\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nSpeedButton5.Caption=\"Haveanl\xE6g\"\r\n")); // Windows-1252
     EXPECT_TRUE(bytes.endsWith("\r\n\r\n[General Settings]\r\nBiDiMode=\"0\"\r\n"
                                "FontCharSet=\"DEFAULT_CHARSET\"\r\n\r\n"));
@@ -81,7 +82,7 @@ TEST_F(TemplateTest, HoldsTheMainWindowsTextsAndTheGeneralSettings) {
         expected << window.section;
     expected << "General Settings";
     EXPECT_EQ(sections, expected);
-    EXPECT_EQ(file.ReadString("HovedForm", "emnerihjlp1.caption", "-"), "Emner i hjælp");
+    EXPECT_EQ(file.ReadString("HovedForm", "emnerihjlp1.caption", "-"), "&Emner i hjælp");
 }
 
 // Each window's section holds exactly the window's non-blank texts.
