@@ -8,6 +8,7 @@
 #include "kit/dialogs.h"
 #include "kit/label.h"
 #include "kit/language.h"
+#include "kit/menu.h"
 #include "kit/panel.h"
 
 #include <QLocale>
@@ -61,11 +62,11 @@ private:
 } // namespace
 
 // The button's caption is the panel's state: the opening text of the active
-// language means closed.
+// language means closed, whichever letter a language file marks as its mnemonic.
 void THaveForm::Button5Click() {
     const int language = languageIndex();
     const auto opening = kit::textFor(kOpenMaterials, language);
-    if (opening && Button5->caption() == *opening) {
+    if (opening && kit::withoutMnemonics(Button5->caption()) == kit::withoutMnemonics(*opening)) {
         Panel3->show();
         SpeedButton3->hide();
         DBText1->hide();

@@ -303,6 +303,19 @@ TEST_F(ProjectsTest, ThePanelOpensAndClosesInEveryLanguage) {
     }
 }
 
+// A language file that marks a mnemonic in the caption still opens the panel.
+TEST_F(ProjectsTest, ACaptionWithAMnemonicMarkOpensThePanel) {
+    writeLanguageFiles({{"English.lng", {"Button5.Caption=\"Usage of &materials\""}}});
+    source->SetActiveLanguage(0);
+    addProjects({{"Hæk"}});
+    open();
+    ASSERT_EQ(have->Button5->caption(), "Usage of &materials");
+    click(have->Button5);
+    EXPECT_TRUE(panelOpen(*have));
+    click(have->Button5);
+    EXPECT_TRUE(panelClosed(*have));
+}
+
 // A language without texts of its own never opens the panel.
 TEST_F(ProjectsTest, ALanguageBeyondTheFiveNeverOpensThePanel) {
     source->SetLanguages({"English=English.lng", "Norsk=Norsk.lng", "Svensk=Svensk.lng",
