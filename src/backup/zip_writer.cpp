@@ -15,8 +15,9 @@ constexpr qint64 kChunk = 1 << 20;
 
 } // namespace
 
-ZipWriter::ZipWriter(const QString& path)
+ZipWriter::ZipWriter(const QString& path, Progress& progress)
     : la_(libArchive())
+    , progress_(progress)
     , file_(path) {
     if (!file_.open(QIODevice::WriteOnly))
         failWrite(path, file_.errorString());
@@ -99,6 +100,7 @@ void ZipWriter::addFile(const QString& name, const QString& path, qint64 size, b
         if (total > size)
             throw Failure(texts::kEntryMismatch, {name});
         writeData(chunk.constData(), got);
+        progress_.advance(got);
     }
     if (total != size)
         throw Failure(texts::kEntryMismatch, {name});
