@@ -167,6 +167,8 @@ bool restoreBackup(TDM& dm, const QString& alias, std::chrono::milliseconds prog
         progress.setHeading(nullptr);
         unpacked->swapInto(dataFolder, saved, {}, progress);
     } catch (const Cancelled&) {
+        // The unpacked copy goes before the user is told that nothing is left.
+        unpacked.reset();
         reopen(dm);
         kit::Dialogs::information(text(texts::kRestoreCancelled));
         return false;
