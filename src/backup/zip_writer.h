@@ -31,6 +31,7 @@ private:
     static la_ssize_t writeBlock(archive*, void* self, const void* buffer, size_t length);
     void beginEntry(const QString& name, qint64 size, bool compress);
     void writeData(const char* data, qint64 length);
+    void syncToDisk();
     [[noreturn]] void failArchive();
 
     const LibArchive& la_;
