@@ -23,10 +23,7 @@ namespace backup {
 class ProgressWindow : public QDialog, public Progress {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds kShowAfter{400};
-
-    explicit ProgressWindow(const kit::LanguageTexts& title,
-                            std::chrono::milliseconds showAfter = kShowAfter);
+    ProgressWindow(const kit::LanguageTexts& title, std::chrono::milliseconds showAfter);
     ~ProgressWindow() override;
 
     void stage(const kit::LanguageTexts& what, qint64 total, bool cancellable) override;
