@@ -48,7 +48,8 @@ std::vector<Item> pictures(const QString& dataFolder) {
 
 } // namespace
 
-QString makeBackup(const QString& dataFolder, const QString& backupFolder, const QDateTime& made) {
+QString makeBackup(const QString& dataFolder, const QString& backupFolder, const QDateTime& made,
+                   Progress& progress) {
     if (dataFolder.isEmpty())
         throw Failure(texts::kNoDataFolder);
     if (!QFileInfo(dataFolder).isDir())
@@ -62,20 +63,27 @@ QString makeBackup(const QString& dataFolder, const QString& backupFolder, const
         failWrite(backupFolder, copies.errorString());
     const FolderClaim claim(copies.path());
     std::vector<Item> items;
-    for (const QString& table : tableFileNames()) {
+    const QStringList tables = tableFileNames();
+    progress.stage(texts::kCopyingTables, tables.size(), true);
+    for (const QString& table : tables) {
         const QString copy = copies.filePath(table);
         copyTableFile(QDir(dataFolder).filePath(table), copy);
         items.push_back({table, copy, QFileInfo(copy).size(), true});
+        progress.advance(1);
     }
     for (Item& picture : pictures(dataFolder))
         items.push_back(std::move(picture));
 
     Manifest manifest{made.toUTC(), {}};
-    for (const Item& item : items)
+    qint64 total = 0;
+    for (const Item& item : items) {
         manifest.files.push_back({item.name, item.size});
+        total += item.size;
+    }
 
     const QString path = freeArchivePath(QDir(backupFolder), made);
-    ZipWriter zip(path);
+    progress.stage(texts::kWritingArchive, total, true);
+    ZipWriter zip(path, progress);
     zip.addBytes(QLatin1String(kManifestName), manifestText(manifest), true);
     for (const Item& item : items)
         zip.addFile(item.name, item.source, item.size, item.compress);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progress.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -9,8 +11,11 @@ namespace backup {
 // missing): a consistent copy of every table file as posted so far, and the
 // pictures in "Billeder/". The program may keep its tables open meanwhile. Returns
 // the archive's path; Failure says why when it cannot be made, and then no
-// archive is left behind.
+// archive is left behind. The copying of the tables and the writing of the archive
+// are reported to `progress`; when the user stops there (Cancelled), nothing is left
+// behind either.
 QString makeBackup(const QString& dataFolder, const QString& backupFolder,
-                   const QDateTime& made = QDateTime::currentDateTime());
+                   const QDateTime& made = QDateTime::currentDateTime(),
+                   Progress& progress = noProgress());
 
 } // namespace backup

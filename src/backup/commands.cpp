@@ -13,6 +13,7 @@
 #include "kit/dialogs.h"
 #include "kit/engine_messages.h"
 #include "leftovers.h"
+#include "progress_window.h"
 #include "restart.h"
 #include "restore_journal.h"
 #include "texts.h"
@@ -33,9 +34,9 @@ QString shown(const QString& path) {
 }
 
 // A backup into the chosen folder, then only the newest are kept.
-QString backupAndTidy(const QString& dataFolder) {
+QString backupAndTidy(const QString& dataFolder, Progress& progress) {
     const QString folder = settings::folder();
-    const QString archive = makeBackup(dataFolder, folder);
+    const QString archive = makeBackup(dataFolder, folder, QDateTime::currentDateTime(), progress);
     keepNewest(folder, settings::keepCount());
     return archive;
 }
@@ -73,7 +74,7 @@ void reopen(TDM& dm) {
 
 } // namespace
 
-void backupNow(const QString& alias) {
+void backupNow(const QString& alias, std::chrono::milliseconds progressAfter) {
     if (!settings::folderChosen()) {
         // The dialog opens in the offered folder, ready to be taken as it is.
         QDir().mkpath(settings::defaultFolder());
@@ -88,7 +89,11 @@ void backupNow(const QString& alias) {
     try {
         kit::BusyCursor busy;
         tidyBefore(alias);
-        archive = backupAndTidy(db::alias::path(alias));
+        ProgressWindow progress(texts::kBackupTitle, progressAfter);
+        archive = backupAndTidy(db::alias::path(alias), progress);
+    } catch (const Cancelled&) {
+        kit::Dialogs::information(text(texts::kBackupCancelled));
+        return;
     } catch (const std::exception& e) {
         kit::Dialogs::error(text(texts::kBackupFailed).arg(kit::errorMessage(e)));
         return;
@@ -96,7 +101,7 @@ void backupNow(const QString& alias) {
     kit::Dialogs::information(text(texts::kBackupSaved).arg(shown(archive)));
 }
 
-void backupAtExit(const QString& alias) {
+void backupAtExit(const QString& alias, std::chrono::milliseconds progressAfter) {
     // Data this program could not change needs no new backup from it.
     if (db::aliasReadOnlyCause(alias) != db::ReadOnlyCause::None || restartRequested())
         return;
@@ -109,13 +114,17 @@ void backupAtExit(const QString& alias) {
             return;
         kit::BusyCursor busy;
         tidyBefore(alias);
-        backupAndTidy(dataFolder);
+        ProgressWindow progress(texts::kBackupTitle, progressAfter);
+        progress.setHeading(&texts::kAutoBackupRunning);
+        backupAndTidy(dataFolder, progress);
+    } catch (const Cancelled&) {
+        // The user chose to end without it: the backups stay as they were.
     } catch (const std::exception& e) {
         kit::Dialogs::warning(text(texts::kAutoBackupFailed).arg(kit::errorMessage(e)));
     }
 }
 
-bool restoreBackup(TDM& dm, const QString& alias) {
+bool restoreBackup(TDM& dm, const QString& alias, std::chrono::milliseconds progressAfter) {
     if (const db::ReadOnlyCause cause = db::aliasReadOnlyCause(alias);
         cause != db::ReadOnlyCause::None) {
         kit::Dialogs::warning(kit::readOnlyMessage(cause));
@@ -132,7 +141,11 @@ bool restoreBackup(TDM& dm, const QString& alias) {
     try {
         kit::BusyCursor busy;
         tidyBefore(alias);
-        unpacked = std::make_unique<UnpackedBackup>(archive, dataFolder);
+        ProgressWindow progress(texts::kRestoreTitle, progressAfter);
+        unpacked = std::make_unique<UnpackedBackup>(archive, dataFolder, progress);
+    } catch (const Cancelled&) {
+        kit::Dialogs::information(text(texts::kRestoreCancelled));
+        return false;
     } catch (const std::exception& e) {
         kit::Dialogs::warning(
             text(texts::kArchiveRefused).arg(shown(archive), kit::errorMessage(e)));
@@ -147,9 +160,18 @@ bool restoreBackup(TDM& dm, const QString& alias) {
     QString saved;
     try {
         kit::BusyCursor busy;
+        ProgressWindow progress(texts::kRestoreTitle, progressAfter);
         dm.closeTables();
-        saved = makeBackup(dataFolder, settings::folder());
-        unpacked->swapInto(dataFolder, saved);
+        progress.setHeading(&texts::kSavingCurrent);
+        saved = makeBackup(dataFolder, settings::folder(), QDateTime::currentDateTime(), progress);
+        progress.setHeading(nullptr);
+        unpacked->swapInto(dataFolder, saved, {}, progress);
+    } catch (const Cancelled&) {
+        // The unpacked copy goes before the user is told that nothing is left.
+        unpacked.reset();
+        reopen(dm);
+        kit::Dialogs::information(text(texts::kRestoreCancelled));
+        return false;
     } catch (const std::exception& e) {
         reopen(dm);
         kit::Dialogs::error(text(texts::kRestoreFailed).arg(kit::errorMessage(e)));

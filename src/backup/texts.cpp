@@ -191,4 +191,54 @@ const kit::LanguageTexts kNoDataFolder{"der er ingen datamappe.", "there is no d
                                        "det finnes ingen datamappe.", "det finns ingen datamapp.",
                                        "es gibt keinen Datenordner."};
 
+const kit::LanguageTexts kBackupTitle{"Sikkerhedskopi", "Backup", "Sikkerhetskopi",
+                                      "Säkerhetskopia", "Sicherungskopie"};
+const kit::LanguageTexts kRestoreTitle{"Gendan sikkerhedskopi", "Restore backup",
+                                       "Gjenopprett sikkerhetskopi", "Återställ säkerhetskopia",
+                                       "Sicherungskopie wiederherstellen"};
+const kit::LanguageTexts kCancel{"Annuller", "Cancel", "Avbryt", "Avbryt", "Abbrechen"};
+const kit::LanguageTexts kCopyingTables{"Tabellerne kopieres …", "Copying the tables …",
+                                        "Tabellene kopieres …", "Tabellerna kopieras …",
+                                        "Die Tabellen werden kopiert …"};
+const kit::LanguageTexts kWritingArchive{"Sikkerhedskopien skrives …", "Writing the backup …",
+                                         "Sikkerhetskopien skrives …", "Säkerhetskopian skrivs …",
+                                         "Die Sicherungskopie wird geschrieben …"};
+const kit::LanguageTexts kAutoBackupRunning{
+    "Zudev laver den automatiske sikkerhedskopi, før programmet lukker …",
+    "Zudev is making the automatic backup before it closes …",
+    "Zudev lager den automatiske sikkerhetskopien før programmet lukkes …",
+    "Zudev gör den automatiska säkerhetskopian innan programmet stängs …",
+    "Zudev erstellt vor dem Beenden die automatische Sicherungskopie …"};
+const kit::LanguageTexts kUnpacking{
+    "Sikkerhedskopien pakkes ud og kontrolleres …", "Unpacking and checking the backup …",
+    "Sikkerhetskopien pakkes ut og kontrolleres …", "Säkerhetskopian packas upp och kontrolleras …",
+    "Die Sicherungskopie wird entpackt und geprüft …"};
+const kit::LanguageTexts kCheckingTables{
+    "Tabellerne i sikkerhedskopien kontrolleres …", "Checking the tables in the backup …",
+    "Tabellene i sikkerhetskopien kontrolleres …", "Tabellerna i säkerhetskopian kontrolleras …",
+    "Die Tabellen der Sicherungskopie werden geprüft …"};
+const kit::LanguageTexts kSavingCurrent{
+    "De nuværende data gemmes som en sikkerhedskopi …", "Saving the current data as a backup …",
+    "De nåværende dataene lagres som en sikkerhetskopi …",
+    "Nuvarande data sparas som en säkerhetskopia …",
+    "Die aktuellen Daten werden als Sicherungskopie gespeichert …"};
+const kit::LanguageTexts kPuttingInPlace{
+    "De gendannede data lægges på plads. Det kan ikke afbrydes …",
+    "Putting the restored data in place. This cannot be cancelled …",
+    "De gjenopprettede dataene legges på plass. Det kan ikke avbrytes …",
+    "De återställda data läggs på plats. Det kan inte avbrytas …",
+    "Die wiederhergestellten Daten werden eingesetzt. Das kann nicht abgebrochen werden …"};
+const kit::LanguageTexts kBackupCancelled{
+    "Sikkerhedskopien er annulleret. Intet er ændret.",
+    "The backup has been cancelled. Nothing has been changed.",
+    "Sikkerhetskopien er avbrutt. Ingenting er endret.",
+    "Säkerhetskopian har avbrutits. Ingenting har ändrats.",
+    "Die Sicherungskopie wurde abgebrochen. Es wurde nichts geändert."};
+const kit::LanguageTexts kRestoreCancelled{
+    "Gendannelsen er annulleret. Dine data er uændrede.",
+    "The restore has been cancelled. Your data is unchanged.",
+    "Gjenopprettingen er avbrutt. Dataene dine er uendret.",
+    "Återställningen har avbrutits. Dina data är oförändrade.",
+    "Die Wiederherstellung wurde abgebrochen. Ihre Daten sind unverändert."};
+
 } // namespace backup::texts

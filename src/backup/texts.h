@@ -25,6 +25,20 @@ extern const kit::LanguageTexts kSwapRolledBack; // %1 data folder, %2 why it wa
 extern const kit::LanguageTexts kSwapStuck;      // %1 data folder, %2 what stood in the way
 extern const kit::LanguageTexts kRescued;        // %1 data folder, %2 the folders kept
 
+// The progress window: its titles, stages and button, and what a stop leaves.
+extern const kit::LanguageTexts kBackupTitle;
+extern const kit::LanguageTexts kRestoreTitle;
+extern const kit::LanguageTexts kCancel;
+extern const kit::LanguageTexts kCopyingTables;
+extern const kit::LanguageTexts kWritingArchive;
+extern const kit::LanguageTexts kAutoBackupRunning;
+extern const kit::LanguageTexts kUnpacking;
+extern const kit::LanguageTexts kCheckingTables;
+extern const kit::LanguageTexts kSavingCurrent;
+extern const kit::LanguageTexts kPuttingInPlace;
+extern const kit::LanguageTexts kBackupCancelled;
+extern const kit::LanguageTexts kRestoreCancelled;
+
 // Reasons.
 extern const kit::LanguageTexts kNoArchiveLibrary;  // %1 why it cannot be loaded
 extern const kit::LanguageTexts kNotAnArchive;      // damaged, truncated or not a zip file

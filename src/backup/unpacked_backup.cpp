@@ -31,7 +31,8 @@ const char* const kSideFiles[] = {"-wal", "-shm", "-journal"};
 
 } // namespace
 
-UnpackedBackup::UnpackedBackup(const QString& archive, const QString& dataFolder) {
+UnpackedBackup::UnpackedBackup(const QString& archive, const QString& dataFolder,
+                               Progress& progress) {
     if (!QFileInfo(dataFolder).isDir())
         throw Failure(texts::kDataFolderMissing, {QDir::toNativeSeparators(dataFolder)});
     folder_ = std::make_unique<QTemporaryDir>(
@@ -39,13 +40,13 @@ UnpackedBackup::UnpackedBackup(const QString& archive, const QString& dataFolder
     if (!folder_->isValid())
         failWrite(dataFolder, folder_->errorString());
     claim_ = std::make_unique<FolderClaim>(folder_->path());
-    unpack(archive);
-    checkTables();
+    unpack(archive, progress);
+    checkTables(progress);
 }
 
 UnpackedBackup::~UnpackedBackup() = default;
 
-void UnpackedBackup::unpack(const QString& archive) {
+void UnpackedBackup::unpack(const QString& archive, Progress& progress) {
     // The archive's own entries first: its list of contents must name exactly these,
     // each with the size the archive gives it, before anything is written.
     QHash<QString, qint64> expected;
@@ -82,6 +83,7 @@ void UnpackedBackup::unpack(const QString& archive) {
     if (disk.isValid() && (total > disk.bytesAvailable() - kMargin))
         throw Failure(texts::kNoRoom, {QDir::toNativeSeparators(disk.rootPath())});
 
+    progress.stage(texts::kUnpacking, total, true);
     ZipReader reader(archive);
     reader.next(); // the list of contents, read above
     const QDir into(folder_->path());
@@ -94,15 +96,16 @@ void UnpackedBackup::unpack(const QString& archive) {
         if (name.contains(u'/') && !into.mkpath(QFileInfo(name).path()))
             failWrite(into.filePath(QFileInfo(name).path()),
                       QString::fromLocal8Bit(strerror(errno)));
-        reader.extractTo(into.filePath(name), *size);
+        reader.extractTo(into.filePath(name), *size, progress);
         expected.erase(size);
     }
     if (!expected.isEmpty())
         throw Failure(texts::kEntryMismatch, {expected.begin().key()});
 }
 
-void UnpackedBackup::checkTables() const {
+void UnpackedBackup::checkTables(Progress& progress) const {
     const QDir from(folder_->path());
+    progress.stage(texts::kCheckingTables, qint64(data::schemas().size()), true);
     for (const data::TableSchema& schema : data::schemas()) {
         const QString path = from.filePath(schema.fileName);
         if (!tableFileSound(path))
@@ -127,11 +130,12 @@ void UnpackedBackup::checkTables() const {
                 throw Failure(texts::kTableNotOurs, {schema.fileName, e.values().value});
             throw Failure(texts::kTableDamaged, {schema.fileName});
         }
+        progress.advance(1);
     }
 }
 
 void UnpackedBackup::swapInto(const QString& dataFolder, const QString& savedBackup,
-                              const Rename& rename) {
+                              const Rename& rename, Progress& progress) {
     const Rename& renameOne = rename ? rename : Rename(renamePath);
     const QDir data(dataFolder);
     QTemporaryDir aside(data.filePath(QStringLiteral(".erstattet-XXXXXX")));
@@ -158,6 +162,7 @@ void UnpackedBackup::swapInto(const QString& dataFolder, const QString& savedBac
         if (QFileInfo::exists(folder_->filePath(name)))
             plan.moves.emplace_back(plan.restoredFolder + u'/' + name, name);
 
+    progress.stage(texts::kPuttingInPlace, qint64(plan.moves.size()), false);
     writeJournal(dataFolder, plan);
     // From here on the journal says what the two folders hold: only this swap or the
     // next start removes them.
@@ -170,8 +175,10 @@ void UnpackedBackup::swapInto(const QString& dataFolder, const QString& savedBac
     };
     for (size_t done = 0; done < plan.moves.size(); ++done) {
         const auto& [from, to] = plan.moves[done];
-        if (renameOne(data.filePath(from), data.filePath(to)))
+        if (renameOne(data.filePath(from), data.filePath(to))) {
+            progress.advance(1);
             continue;
+        }
         const QString words = QString::fromLocal8Bit(strerror(errno));
         // Every file moved so far is put back; should that fail too, the journal
         // stays for the next start to finish.

@@ -2,6 +2,7 @@
 
 #include "contents.h"
 #include "leftovers.h"
+#include "progress.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -14,11 +15,14 @@ namespace backup {
 // in full: our list of contents first, every entry named in it with its size and
 // nothing else, all nine tables present, each opening as its table with SQLite's
 // integrity check passed. Until swapInto() the data folder's own files are not
-// touched; the unpacked folder goes with the object.
+// touched; the unpacked folder goes with the object. The unpacking and the checks
+// are reported to a progress, where the user may stop (Cancelled): the unpacked
+// folder is then gone again.
 class UnpackedBackup {
 public:
     // Failure says why the archive is refused.
-    UnpackedBackup(const QString& archive, const QString& dataFolder);
+    UnpackedBackup(const QString& archive, const QString& dataFolder,
+                   Progress& progress = noProgress());
     ~UnpackedBackup();
 
     const Manifest& manifest() const { return manifest_; }
@@ -32,13 +36,14 @@ public:
     // start. Should a rename fail, every file moved so far is put back, and Failure
     // says why. Files of the data folder that are no table or picture (the lock
     // file, ...) stay as they are. `savedBackup` is the archive that holds the data
-    // replaced; `rename` makes each rename (the system's when empty).
+    // replaced; `rename` makes each rename (the system's when empty). The renames are
+    // reported to `progress`, but once begun the swap is never stopped.
     void swapInto(const QString& dataFolder, const QString& savedBackup = {},
-                  const Rename& rename = {});
+                  const Rename& rename = {}, Progress& progress = noProgress());
 
 private:
-    void unpack(const QString& archive);
-    void checkTables() const;
+    void unpack(const QString& archive, Progress& progress);
+    void checkTables(Progress& progress) const;
 
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<FolderClaim> claim_; // of folder_

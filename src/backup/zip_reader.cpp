@@ -95,7 +95,7 @@ QByteArray ZipReader::readAll(qint64 limit) {
     return all;
 }
 
-void ZipReader::extractTo(const QString& path, qint64 size) {
+void ZipReader::extractTo(const QString& path, qint64 size, Progress& progress) {
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         failWrite(path, out.errorString());
@@ -108,6 +108,7 @@ void ZipReader::extractTo(const QString& path, qint64 size) {
             throw Failure(texts::kEntryMismatch, {name_});
         if (out.write(data, length) != length)
             failWrite(path, out.errorString());
+        progress.advance(length);
     }
     if (total != size)
         throw Failure(texts::kEntryMismatch, {name_});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progress.h"
+
 #include <QString>
 
 struct archive;
@@ -30,8 +32,9 @@ public:
 
     // The entry's data, refused (as not matching) beyond `limit` bytes.
     QByteArray readAll(qint64 limit);
-    // Writes the entry's data to a new file, which must come to exactly `size` bytes.
-    void extractTo(const QString& path, qint64 size);
+    // Writes the entry's data to a new file, which must come to exactly `size` bytes;
+    // each block written is reported to `progress`.
+    void extractTo(const QString& path, qint64 size, Progress& progress = noProgress());
 
 private:
     [[noreturn]] void failDamaged();

@@ -6,7 +6,13 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <memory>
+#include <thread>
+#include <unistd.h>
 
 namespace backup {
 namespace {
@@ -15,8 +21,9 @@ constexpr qint64 kChunk = 1 << 20;
 
 } // namespace
 
-ZipWriter::ZipWriter(const QString& path)
+ZipWriter::ZipWriter(const QString& path, Progress& progress)
     : la_(libArchive())
+    , progress_(progress)
     , file_(path) {
     if (!file_.open(QIODevice::WriteOnly))
         failWrite(path, file_.errorString());
@@ -99,9 +106,38 @@ void ZipWriter::addFile(const QString& name, const QString& path, qint64 size, b
         if (total > size)
             throw Failure(texts::kEntryMismatch, {name});
         writeData(chunk.constData(), got);
+        progress_.advance(got);
     }
     if (total != size)
         throw Failure(texts::kEntryMismatch, {name});
+}
+
+void ZipWriter::syncToDisk() {
+    // On a slow disk (a USB stick) the sync of a large archive takes long: it runs on
+    // a thread of its own, which touches nothing else, while the windows keep
+    // painting and the user may still stop. The commit's own sync then finds
+    // nothing left to write.
+    const int handle = file_.handle();
+    std::atomic<bool> finished = false;
+    int result = 0;
+    int error = 0;
+    std::thread syncer([&] {
+        result = ::fdatasync(handle);
+        error = errno;
+        finished = true;
+    });
+    try {
+        do {
+            progress_.advance(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        } while (!finished);
+    } catch (...) {
+        syncer.join();
+        throw;
+    }
+    syncer.join();
+    if (result != 0)
+        failWrite(file_.fileName(), QString::fromLocal8Bit(strerror(error)));
 }
 
 void ZipWriter::commit() {
@@ -109,6 +145,9 @@ void ZipWriter::commit() {
         failArchive();
     la_.archive_write_free(archive_);
     archive_ = nullptr;
+    if (!file_.flush())
+        failWrite(file_.fileName(), file_.errorString());
+    syncToDisk();
     if (!file_.commit())
         failWrite(file_.fileName(), file_.errorString());
 }

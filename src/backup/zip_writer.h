@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progress.h"
+
 #include <QSaveFile>
 #include <QString>
 #include <archive.h>
@@ -10,9 +12,11 @@ struct LibArchive;
 
 // Writes a zip archive beside its final name and puts it in place only when
 // commit() has written all of it, so no half-written archive ever carries the name.
+// Each block of data written is reported to `progress`, where the user may stop: the
+// writer then goes without leaving anything behind.
 class ZipWriter {
 public:
-    explicit ZipWriter(const QString& path);
+    explicit ZipWriter(const QString& path, Progress& progress = noProgress());
     ~ZipWriter();
     ZipWriter(const ZipWriter&) = delete;
     ZipWriter& operator=(const ZipWriter&) = delete;
@@ -27,9 +31,11 @@ private:
     static la_ssize_t writeBlock(archive*, void* self, const void* buffer, size_t length);
     void beginEntry(const QString& name, qint64 size, bool compress);
     void writeData(const char* data, qint64 length);
+    void syncToDisk();
     [[noreturn]] void failArchive();
 
     const LibArchive& la_;
+    Progress& progress_;
     QSaveFile file_;
     archive* archive_ = nullptr;
 };

@@ -5,7 +5,9 @@
 #include "backup/backup_maker.h"
 #include "backup/backup_settings.h"
 #include "backup/commands.h"
+#include "backup/progress_window.h"
 #include "backup/restart.h"
+#include "backup/texts.h"
 #include "backup/unpacked_backup.h"
 #include "backup_fixture.h"
 #include "data/program_settings.h"
@@ -13,6 +15,12 @@
 #include "kit/engine_messages.h"
 #include "kit/language.h"
 #include "kit/testing/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 using namespace backup_testing;
 
@@ -29,6 +37,42 @@ protected:
         BackupTest::TearDown();
     }
     kit::testing::ScriptedDialogsScope dialogs;
+};
+
+// Presses the cancel button of the progress window once it shows the stage, as a
+// user does, and notes what the other windows were like then.
+class CancelInStage {
+public:
+    explicit CancelInStage(const kit::LanguageTexts& stage)
+        : stage_(kit::textInInterfaceLanguage(stage)) {
+        bystander.setWindowTitle("Zudev");
+        bystander.show();
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start(0);
+    }
+    QWidget bystander; // the program's main window stands in here
+    bool pressed = false;
+    bool cancelOffered = false;
+    bool bystanderDisabled = false;
+
+private:
+    void look() {
+        if (pressed)
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<backup::ProgressWindow*>(window);
+            if (!progress || !progress->isVisible() ||
+                progress->findChild<QLabel*>("Stage")->text() != stage_)
+                continue;
+            auto* cancel = progress->findChild<QPushButton*>("Cancel");
+            cancelOffered = cancel->isEnabled();
+            bystanderDisabled = !bystander.isEnabled();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            pressed = true;
+        }
+    }
+    QString stage_;
+    QTimer timer_;
 };
 
 } // namespace
@@ -167,6 +211,72 @@ TEST_F(CommandsTest, ABackupFirstRemovesTheCopiesAKilledBackupLeft) {
     EXPECT_EQ(backup::ourArchives(backups).size(), 1);
 }
 
+// Cancel in the progress window, at any stage it is offered in, stops the backup or
+// the restore: the backups and the data stay as they were, the tables open, the user
+// is told so (not at exit, where the program simply ends), and no restart is asked.
+TEST_F(CommandsTest, CancelInTheProgressWindowLeavesEverythingAsItWas) {
+    enum class Command { Backup, AtExit, Restore };
+    struct Case {
+        const char* what;
+        Command command;
+        const kit::LanguageTexts& stage;
+        const kit::LanguageTexts* told;
+    };
+    const Case cases[] = {
+        {"backup, copying the tables", Command::Backup, backup::texts::kCopyingTables,
+         &backup::texts::kBackupCancelled},
+        {"backup, writing the archive", Command::Backup, backup::texts::kWritingArchive,
+         &backup::texts::kBackupCancelled},
+        {"backup at exit", Command::AtExit, backup::texts::kWritingArchive, nullptr},
+        {"restore, unpacking", Command::Restore, backup::texts::kUnpacking,
+         &backup::texts::kRestoreCancelled},
+        {"restore, checking the tables", Command::Restore, backup::texts::kCheckingTables,
+         &backup::texts::kRestoreCancelled},
+        {"restore, saving the current data", Command::Restore, backup::texts::kWritingArchive,
+         &backup::texts::kRestoreCancelled},
+    };
+    const QString archive =
+        backup::makeBackup(folder, backups, QDateTime::currentDateTime().addDays(-3));
+    postPlant("Lilje");
+    const QStringList plants = plantNames(folder);
+    const auto backupsBefore = folderState(backups);
+    for (const Case& c : cases) {
+        dialogs->clear();
+        CancelInStage cancel(c.stage);
+        using namespace std::chrono_literals;
+        switch (c.command) {
+        case Command::Backup:
+            backup::backupNow("Zudev", 0ms);
+            break;
+        case Command::AtExit:
+            backup::backupAtExit("Zudev", 0ms);
+            break;
+        case Command::Restore:
+            dialogs->chooseFileNext(archive);
+            dialogs->answer(kit::Answer::Yes);
+            EXPECT_FALSE(backup::restoreBackup(*dm, "Zudev", 0ms)) << c.what;
+            break;
+        }
+        EXPECT_TRUE(cancel.pressed) << c.what;
+        EXPECT_TRUE(cancel.cancelOffered) << c.what;
+        EXPECT_TRUE(cancel.bystanderDisabled) << c.what;
+        EXPECT_TRUE(cancel.bystander.isEnabled()) << c.what << ": enabled again after";
+        EXPECT_EQ(folderState(backups), backupsBefore) << c.what;
+        EXPECT_EQ(plantNames(folder), plants) << c.what;
+        EXPECT_EQ(QDir(folder).entryList({".gendannelse-*", ".erstattet-*"},
+                                         QDir::AllEntries | QDir::Hidden),
+                  QStringList())
+            << c.what;
+        EXPECT_TRUE(dm->PlanteTable->isActive()) << c.what;
+        EXPECT_EQ(dialogs->texts(kit::MessageIcon::Information),
+                  c.told ? QStringList{kit::textInInterfaceLanguage(*c.told)} : QStringList())
+            << c.what;
+        EXPECT_TRUE(dialogs->texts(kit::MessageIcon::Error).isEmpty()) << c.what;
+        EXPECT_TRUE(dialogs->texts(kit::MessageIcon::Warning).isEmpty()) << c.what;
+        EXPECT_FALSE(backup::restartRequested()) << c.what;
+    }
+}
+
 // Answering No changes nothing; Yes saves the current data as a backup, puts the
 // archive's data in place and asks for the restart. Runs last: the restart stays
 // asked for.
@@ -185,7 +295,11 @@ TEST_F(CommandsTest, ZRestoreAfterConfirmationSavesTheCurrentDataFirst) {
     dm->PlanteTable->fieldByName("Plantenavn").setAsString("Lilje, rettet");
     dialogs->chooseFileNext(archive);
     dialogs->answer(kit::Answer::Yes);
-    EXPECT_TRUE(backup::restoreBackup(*dm, "Zudev"));
+    // Once the files are being swapped, cancel is not offered, and pressed it stops nothing.
+    CancelInStage lateCancel(backup::texts::kPuttingInPlace);
+    EXPECT_TRUE(backup::restoreBackup(*dm, "Zudev", std::chrono::milliseconds(0)));
+    EXPECT_TRUE(lateCancel.pressed);
+    EXPECT_FALSE(lateCancel.cancelOffered);
     EXPECT_TRUE(backup::restartRequested());
     EXPECT_FALSE(dm->PlanteTable->isActive());
     EXPECT_EQ(plantNames(folder), QStringList({"Rose", "Tulipan"}));
