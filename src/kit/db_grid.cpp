@@ -5,6 +5,7 @@
 #include "db/table.h"
 #include "db_navigator.h"
 #include "dialogs.h"
+#include "focus_moves.h"
 #include "grid_model.h"
 #include "handlers.h"
 #include "language.h"
@@ -475,6 +476,11 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
 }
 
 void DBGrid::keyPressEvent(QKeyEvent* event) {
+    // Tab steps between the cells, so Ctrl+Tab and Ctrl+Shift+Tab leave the grid.
+    if (const std::optional<bool> forward = controlTabDirection(event)) {
+        QWidget::focusNextPrevChild(*forward);
+        return;
+    }
     db::Table* t = table();
     const bool editing = state() == QAbstractItemView::EditingState;
     if (t && t->isActive() && !readOnly_ && !editing) {

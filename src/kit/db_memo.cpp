@@ -2,6 +2,7 @@
 
 #include "date_edit.h"
 #include "db/field.h"
+#include "focus_moves.h"
 #include "handlers.h"
 #include "language.h"
 
@@ -93,16 +94,9 @@ void DBMemo::writeField() {
 void DBMemo::keyPressEvent(QKeyEvent* event) {
     // Tab types a tab here, so Ctrl+Tab and Ctrl+Shift+Tab move on, as in other
     // desktop programs' notes fields (past the text edit's own refusal to move).
-    if (event->modifiers() & Qt::ControlModifier) {
-        if (event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier)) {
-            QWidget::focusNextPrevChild(true);
-            return;
-        }
-        if (event->key() == Qt::Key_Backtab ||
-            (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier))) {
-            QWidget::focusNextPrevChild(false);
-            return;
-        }
+    if (const std::optional<bool> forward = controlTabDirection(event)) {
+        QWidget::focusNextPrevChild(*forward);
+        return;
     }
     if (event->key() == Qt::Key_Escape && link_.modified()) {
         link_.reset();

@@ -1,6 +1,7 @@
 #include "focus_moves.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace kit {
@@ -14,6 +15,16 @@ bool withTheWindow(const QFocusEvent* event) {
 }
 
 } // namespace
+
+std::optional<bool> controlTabDirection(const QKeyEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return std::nullopt;
+    if (event->key() == Qt::Key_Backtab)
+        return false;
+    if (event->key() == Qt::Key_Tab)
+        return !(event->modifiers() & Qt::ShiftModifier);
+    return std::nullopt;
+}
 
 bool FocusMoves::entering(const QWidget* control, const QFocusEvent* event) {
     if (!control->window()->isVisible())

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <optional>
+
 class QFocusEvent;
+class QKeyEvent;
 class QWidget;
 
 namespace kit {
+
+// In a control whose own Tab stays inside it (a notes memo types a tab, a grid steps
+// between its cells), Ctrl+Tab moves on to the next control and Ctrl+Shift+Tab back
+// to the previous one: true for forward, false for back, nothing for another key.
+std::optional<bool> controlTabDirection(const QKeyEvent* event);
 
 // Tells the focus moving between the controls of a window from the window losing
 // and regaining the focus as a whole (another window activated, a message box, a

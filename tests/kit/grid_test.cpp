@@ -1,5 +1,6 @@
 // The data grid against real tables: following the table, moves by keyboard and
 // mouse, editing, appending, dropping an empty new row, deleting, many rows.
+#include "kit/buttons.h"
 #include "kit/db_grid.h"
 #include "kit/db_navigator.h"
 #include "kit/form.h"
@@ -370,6 +371,30 @@ TEST_F(Grids, TheSidewaysPositionIsKeptOnMovesFiltersAndSaves) {
         EXPECT_EQ(grid->currentIndex().row(), plants->recNo());
         EXPECT_EQ(grid->currentIndex().column(), 1);
     }
+}
+
+// Tab steps between the cells; Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the
+// controls after and before it, so the keyboard reaches the rest of the window.
+TEST_F(Grids, CtrlTabLeavesTheGridBothWays) {
+    openThreePlants();
+    auto* before = form.add<kit::Button>({.name = "Button1", .at = {610, 10, 80, 25}});
+    auto* grid =
+        form.add<kit::DBGrid>({.name = "DBGrid1", .at = {0, 0, 600, 300}, .source = &plantSource});
+    grid->columns()->add("Regnr", "Regnr.");
+    grid->columns()->add("Plantenavn");
+    auto* after = form.add<kit::Button>({.name = "Button2", .at = {610, 50, 80, 25}});
+    show();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    ASSERT_TRUE(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->currentIndex().column(), 1);
+    QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(after->hasFocus());
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus());
 }
 
 TEST_F(Grids, FrozenTableLeavesTheGridAlone) {
