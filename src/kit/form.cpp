@@ -1,9 +1,11 @@
 #include "form.h"
 
+#include "control_names.h"
 #include "fonts.h"
 #include "handlers.h"
 #include "menu.h"
 #include "typed_value.h"
+#include "window_size.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,6 +47,7 @@ public:
     template <class F> static void init(F* form) {
         form->setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
         form->setBorderIcons(SystemMenu | Minimize | Maximize);
+        installAccessibleRoles();
     }
 
     template <class F>
@@ -61,8 +64,8 @@ public:
 
     template <class F> static void shown(F* form) {
         runHandler([form] { form->formShow(); });
-        if (form->position_ == Position::ScreenCenter)
-            center(form);
+        nameControls(form);
+        fitOnScreen(form, form->position_ == Position::ScreenCenter);
     }
 
     template <class F> static bool closing(F* form) {
@@ -81,16 +84,6 @@ public:
     template <class F> static void activated(F* form) {
         if (form->isActiveWindow())
             runHandler([form] { form->formActivate(); });
-    }
-
-    static void center(QWidget* window) {
-        QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        const QRect area = screen->availableGeometry();
-        const QSize outer = outerSize(window);
-        window->move(area.left() + (area.width() - outer.width()) / 2,
-                     area.top() + (area.height() - outer.height()) / 2);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include "control_names.h"
 #include "dialogs.h"
 
 #include <QEvent>
@@ -65,6 +66,7 @@ Label::Label(QWidget* parent)
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
     showText(caption);
+    labelCaptionChanged(*this);
 }
 
 bool isLabel(const QObject* object) {

@@ -42,9 +42,9 @@ std::optional<qint64> wholeNumber(const QVariant& stored) {
 int usableSide(const QVariant& stored, int designSide, int availableSide) {
     const std::optional<qint64> side = wholeNumber(stored);
     if (!side || *side < kSmallestStoredWindowSide)
-        return designSide;
+        return availableSide > 0 ? qMin(designSide, availableSide) : designSide;
     if (availableSide > 0 && *side > availableSide)
-        return designSide;
+        return availableSide;
     return int(*side);
 }
 
@@ -59,6 +59,35 @@ QSize usableWindowSize(const QVariant& storedHeight, const QVariant& storedWidth
                        const QSize& designSize, const QSize& availableArea) {
     return {usableSide(storedWidth, designSize.width(), availableArea.width()),
             usableSide(storedHeight, designSize.height(), availableArea.height())};
+}
+
+QRect fittedWindowRect(const QRect& outer, const QRect& availableArea, bool centred) {
+    if (availableArea.isEmpty())
+        return outer;
+    const QSize size = outer.size().boundedTo(availableArea.size());
+    QPoint topLeft = outer.topLeft();
+    if (centred) {
+        topLeft = QPoint(availableArea.left() + (availableArea.width() - size.width()) / 2,
+                         availableArea.top() + (availableArea.height() - size.height()) / 2);
+    } else {
+        topLeft.setX(qBound(availableArea.left(), topLeft.x(),
+                            availableArea.left() + availableArea.width() - size.width()));
+        topLeft.setY(qBound(availableArea.top(), topLeft.y(),
+                            availableArea.top() + availableArea.height() - size.height()));
+    }
+    return {topLeft, size};
+}
+
+void fitOnScreen(QWidget* window, bool centred) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect outer(window->pos(), outerSize(window));
+    const QRect fitted = fittedWindowRect(outer, screen->availableGeometry(), centred);
+    if (fitted.size() != outer.size())
+        setOuterSize(window, fitted.size());
+    if (centred || window->testAttribute(Qt::WA_Moved))
+        window->move(fitted.topLeft());
 }
 
 void restoreWindowSize(QWidget* window, const db::Table& settings, const QString& heightField,

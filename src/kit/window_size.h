@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QVariant>
@@ -17,12 +18,24 @@ namespace kit {
 constexpr int kSmallestStoredWindowSide = 200;
 
 // The outer size a window opens at from its stored height and width. A side that
-// is not a number, is under kSmallestStoredWindowSide or is larger than the
-// available area of the screen takes the design size's side instead, so an empty
-// or damaged settings row never leaves a window too small to see or beyond the
-// screen. An empty available area puts no upper bound.
+// is not a number or is under kSmallestStoredWindowSide takes the design size's
+// side instead, so an empty or damaged settings row never leaves a window too small
+// to see; a side larger than the available area of the screen (stored or designed)
+// is reduced to that area, so the whole window can be reached. An empty available
+// area puts no upper bound.
 QSize usableWindowSize(const QVariant& storedHeight, const QVariant& storedWidth,
                        const QSize& designSize, const QSize& availableArea);
+
+// Where a window of this outer rectangle stands on a screen with this available
+// area: no larger than the area, centred in it when asked, and otherwise at its own
+// place moved only as far as needed to be wholly inside. An empty area changes
+// nothing.
+QRect fittedWindowRect(const QRect& outer, const QRect& availableArea, bool centred);
+
+// Applies fittedWindowRect to a window about to be shown, on the available area of
+// its screen. A window that was never placed (the window manager chooses) keeps
+// that choice unless it is centred.
+void fitOnScreen(QWidget* window, bool centred);
 
 // A window's show step: sets its outer size from two fields of the settings row
 // (read as they are stored, whatever their kind), bounded by the available area of

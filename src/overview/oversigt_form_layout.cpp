@@ -3,6 +3,7 @@
 #include "data/dm.h"
 #include "easy_find.h"
 #include "kit/buttons.h"
+#include "kit/control_names.h"
 #include "kit/date_edit.h"
 #include "kit/db_grid.h"
 #include "kit/db_lookup_combo_box.h"
@@ -119,6 +120,7 @@ void TOversigtForm::createSelectionControls() {
 void TOversigtForm::createPlantControls() {
     db::DataSource* plants = DM->PlanteSource;
     DBGrid1 = add<kit::DBGrid>({.name = "DBGrid1", .at = {195, 0, 821, 561}, .source = plants});
+    kit::setAccessibleTexts(DBGrid1, {"Planter", "Plants", "Planter", "Växter", "Pflanzen"});
     for (const Column& column : kColumns) {
         DBGrid1->columns()->add(QString::fromUtf8(column.field),
                                 column.title ? QString::fromUtf8(column.title) : QString());

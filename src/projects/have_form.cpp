@@ -104,7 +104,8 @@ void THaveForm::FormShow() {
     // The picture is that of the project current now; moving in the list leaves it.
     plants::loadWithFallback(*Image1,
                              plants::picturePath(plants::PictureKind::Project, *DM->HaveTable),
-                             plants::fallbackPath(plants::PictureKind::Project));
+                             plants::fallbackPath(plants::PictureKind::Project),
+                             DM->HaveTable->fieldByName(QStringLiteral("Arbejdet")).asString());
 }
 
 // The project is kept when it has a name and dropped (a new one giving its number

@@ -3,6 +3,7 @@
 #include "data/dm.h"
 #include "have_form.h"
 #include "kit/buttons.h"
+#include "kit/control_names.h"
 #include "kit/db_check_box.h"
 #include "kit/db_date_edit.h"
 #include "kit/db_edit.h"
@@ -94,6 +95,8 @@ void THaveForm::createProjectControls() {
 
     DBGrid1 =
         add<kit::DBGrid>({.name = "DBGrid1", .at = {435, 415, 571, 261}, .source = DM->HaveSource});
+    kit::setAccessibleTexts(DBGrid1, {"Haveanlæg", "Garden projects", "Hageanlegg",
+                                      "Trädgårdsprojekt", "Gartenprojekte"});
     kit::GridColumns* columns = DBGrid1->columns();
     columns->add(QStringLiteral("Regnr"), QStringLiteral("Regnr."));
     columns->add(QStringLiteral("Arbejdet"), QStringLiteral("Betegnelse"));
@@ -176,6 +179,8 @@ void THaveForm::createMaterialsPanel() {
 
     DBGrid2 = add<kit::DBGrid>(
         {.name = "DBGrid2", .in = Panel3, .at = {25, 295, 531, 396}, .source = materials});
+    kit::setAccessibleTexts(DBGrid2,
+                            {"Materialer", "Materials", "Materialer", "Material", "Materialien"});
     for (const char* field : {"Materialer", "Antal", "Pris", "Forhandler", "Ialt"})
         DBGrid2->columns()->add(QString::fromLatin1(field), QString::fromLatin1(field));
 
