@@ -2,6 +2,7 @@
 
 #include "image.h"
 #include "label.h"
+#include "scroll_box.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -73,7 +74,8 @@ std::optional<int> labelDistance(const QRect& label, const QRect& control) {
     return std::nullopt;
 }
 
-// Pairs each label that names nothing yet with the nearest control it stands at.
+// Pairs each label that names nothing yet with the nearest control it stands at,
+// shown or not yet shown (the main window's pick list appears later).
 void pairLabels(QWidget* window) {
     for (Label* label : window->findChildren<Label*>()) {
         if (label->buddy() || !label->parentWidget())
@@ -82,7 +84,7 @@ void pairLabels(QWidget* window) {
         int bestDistance = std::numeric_limits<int>::max();
         for (QObject* sibling : label->parentWidget()->children()) {
             auto* control = qobject_cast<QWidget*>(sibling);
-            if (!control || control->isHidden() || !canBeLabelled(control))
+            if (!control || !canBeLabelled(control))
                 continue;
             if (const auto d = labelDistance(label->geometry(), control->geometry());
                 d && *d < bestDistance) {
@@ -117,6 +119,18 @@ public:
     }
 };
 
+// A scroll box holding a picture is heard as that picture.
+void nameHolder(Image& image) {
+    for (QWidget* up = image.parentWidget(); up; up = up->parentWidget()) {
+        if (auto* box = qobject_cast<ScrollBox*>(up)) {
+            giveName(box, image.accessibleName());
+            return;
+        }
+        if (up->isWindow())
+            return;
+    }
+}
+
 QAccessibleInterface* drawnControls(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
@@ -125,6 +139,9 @@ QAccessibleInterface* drawnControls(const QString& className, QObject* object) {
         return new DrawnControl(widget, QAccessible::Graphic);
     if (className == QLatin1String("kit::ShadowLabel"))
         return new DrawnControl(widget, QAccessible::StaticText);
+    // A scroll box takes the focus to scroll what it holds (a picture).
+    if (className == QLatin1String("kit::ScrollBox"))
+        return new DrawnControl(widget, QAccessible::Pane);
     return nullptr;
 }
 
@@ -164,8 +181,10 @@ void nameControls(QWidget* window, int languageIndex) {
             if (withoutMnemonics(button->text()).isEmpty() && !button->toolTip().isEmpty())
                 giveName(button, button->toolTip());
         } else if (auto* image = qobject_cast<Image*>(control)) {
-            if (image->property(kSubject).isValid() || image->property(kFallback).isValid())
+            if (image->property(kSubject).isValid() || image->property(kFallback).isValid()) {
                 giveName(image, pictureName(*image, languageIndex));
+                nameHolder(*image);
+            }
         }
         const QStringList texts = control->property(kTexts).toStringList();
         if (texts.size() == 5) {
@@ -198,6 +217,7 @@ void describePicture(Image& image, const QString& subject, bool fallback) {
     image.setProperty(kSubject, subject);
     image.setProperty(kFallback, fallback);
     giveName(&image, pictureName(image, interfaceLanguage()));
+    nameHolder(image);
 }
 
 } // namespace kit

@@ -130,6 +130,7 @@ void TOversigtForm::createPlantControls() {
     DBMemo1 = add<kit::DBMemo>(
         {.name = "DBMemo1", .at = {195, 565, 821, 166}, .source = plants, .field = "Notater"});
     DBMemo1->setReadOnly(true);
+    kit::setAccessibleTexts(DBMemo1, {"Notater", "Notes", "Notater", "Anteckningar", "Notizen"});
 }
 
 // The search edits first, so the keyboard starts in the plant-name search.

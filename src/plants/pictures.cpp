@@ -124,8 +124,9 @@ void loadWithFallback(kit::Image& image, const QString& path, const QString& fal
                       const QString& subject) {
     try {
         image.setPicture(QPixmap::fromImage(readPicture(path)));
-        if (!subject.isEmpty())
-            kit::describePicture(image, subject, false);
+        // A record without a number of its own is shown the fallback as its path.
+        if (path == fallback || !subject.isEmpty())
+            kit::describePicture(image, subject, path == fallback);
         return;
     } catch (const kit::Error&) {
         // a record without a picture of its own shows the fallback
