@@ -78,6 +78,7 @@ public:
     }
 
     template <class F> static void resized(F* form) {
+        noteWindowSize(form);
         runHandler([form] { form->formResize(); });
     }
 

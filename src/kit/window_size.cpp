@@ -1,12 +1,17 @@
 #include "window_size.h"
 
+#include "db/alias.h"
 #include "db/table.h"
 #include "form.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QWidget>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace kit {
@@ -53,7 +58,28 @@ QSize availableAreaOf(const QWidget* window) {
     return screen ? screen->availableGeometry().size() : QSize();
 }
 
+// Whether a window was closed maximised is kept in the program's own settings
+// file beside the alias file (the settings row has no field for it), under the
+// name of the window's height field.
+// The outer size a window last had while it was neither maximised nor full screen.
+constexpr char kNormalSize[] = "kitNormalOuterSize";
+
+QString maximisedKey(const QString& heightField) {
+    return QStringLiteral("Maximised/") + heightField;
+}
+
+std::unique_ptr<QSettings> programSettingsFile() {
+    return std::make_unique<QSettings>(
+        QFileInfo(db::alias::aliasFilePath()).dir().filePath(QStringLiteral("Zudev.ini")),
+        QSettings::IniFormat);
+}
+
 } // namespace
+
+void noteWindowSize(QWidget* window) {
+    if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        window->setProperty(kNormalSize, outerSize(window));
+}
 
 QSize usableWindowSize(const QVariant& storedHeight, const QVariant& storedWidth,
                        const QSize& designSize, const QSize& availableArea) {
@@ -84,6 +110,8 @@ void fitOnScreen(QWidget* window, bool centred) {
         return;
     const QRect outer(window->pos(), outerSize(window));
     const QRect fitted = fittedWindowRect(outer, screen->availableGeometry(), centred);
+    if (window->isMaximized())
+        return; // the window manager fits it
     if (fitted.size() != outer.size())
         setOuterSize(window, fitted.size());
     if (centred || window->testAttribute(Qt::WA_Moved))
@@ -95,6 +123,16 @@ void restoreWindowSize(QWidget* window, const db::Table& settings, const QString
     const QVariant height = settings.fieldByName(heightField).value();
     const QVariant width = settings.fieldByName(widthField).value();
     setOuterSize(window, usableWindowSize(height, width, designSize, availableAreaOf(window)));
+    if (programSettingsFile()->value(maximisedKey(heightField)).toBool())
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
+QSize closingWindowSize(const QWidget* window, const QString& heightField) {
+    // A maximised window keeps the size it had before, to come back to.
+    const bool maximised = window->isMaximized();
+    programSettingsFile()->setValue(maximisedKey(heightField), maximised);
+    const QSize normal = window->property(kNormalSize).toSize();
+    return maximised && normal.isValid() ? normal : outerSize(window);
 }
 
 void storeWindowSize(const QWidget* window, db::Table& settings, const QString& heightField,
@@ -102,7 +140,7 @@ void storeWindowSize(const QWidget* window, db::Table& settings, const QString& 
     // Data that can only be looked at keeps the sizes it has.
     if (settings.readOnlyCause() != db::ReadOnlyCause::None)
         return;
-    const QSize outer = outerSize(window);
+    const QSize outer = closingWindowSize(window, heightField);
     settings.edit();
     settings.fieldByName(heightField).setAsInteger(outer.height());
     settings.fieldByName(widthField).setAsInteger(outer.width());

@@ -37,14 +37,25 @@ QRect fittedWindowRect(const QRect& outer, const QRect& availableArea, bool cent
 // that choice unless it is centred.
 void fitOnScreen(QWidget* window, bool centred);
 
+// Notes a window's size after each resize, as the size a maximised window comes
+// back to (the windows of the kit do this themselves).
+void noteWindowSize(QWidget* window);
+
 // A window's show step: sets its outer size from two fields of the settings row
 // (read as they are stored, whatever their kind), bounded by the available area of
-// the window's screen as usableWindowSize says.
+// the window's screen as usableWindowSize says; a window closed maximised opens
+// maximised.
 void restoreWindowSize(QWidget* window, const db::Table& settings, const QString& heightField,
                        const QString& widthField, const QSize& designSize);
 
+// The outer size to store for a window that closes: its size, or when it is
+// maximised the size it comes back to. Remembers in the program's settings file
+// whether it was maximised, under the name of its height field.
+QSize closingWindowSize(const QWidget* window, const QString& heightField);
+
 // A window's close step: stores its outer height and width in two fields of the
-// settings row and posts it (an empty settings table gets its row). Data that is
+// settings row and posts it (an empty settings table gets its row); a maximised
+// window stores the size it comes back to and is remembered as maximised. Data that is
 // open read-only is left as it is, silently: the user knows it cannot change.
 void storeWindowSize(const QWidget* window, db::Table& settings, const QString& heightField,
                      const QString& widthField);

@@ -188,8 +188,9 @@ void THovedForm::storeSettings() {
     // unless the user chose a language since.
     if (languageStepReached_ || languageChosen_)
         config.fieldByName(QStringLiteral("Sprog")).setAsInteger(activeLanguageIndex());
-    config.fieldByName(QStringLiteral("H_Main")).setAsInteger(outerHeight());
-    config.fieldByName(QStringLiteral("W_Main")).setAsInteger(outerWidth());
+    const QSize outer = kit::closingWindowSize(this, QStringLiteral("H_Main"));
+    config.fieldByName(QStringLiteral("H_Main")).setAsInteger(outer.height());
+    config.fieldByName(QStringLiteral("W_Main")).setAsInteger(outer.width());
     try {
         config.post();
     } catch (const db::EngineError& error) {

@@ -66,6 +66,31 @@ TEST_F(ShellTest, ClosingStoresTheSizeAtCloseAndClosesTheTables) {
     EXPECT_EQ(stored.language, -1);
 }
 
+// The flag lives in Zudev.ini; the settings row keeps the size to come back to.
+TEST_F(ShellTest, AWindowClosedMaximisedOpensMaximised) {
+    storeSize(600, 800);
+    show();
+    form->setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+    form->close();
+    EXPECT_EQ(storedSettings().height, 600);
+    EXPECT_EQ(storedSettings().width, 800);
+    form.reset();
+    dm.reset();
+
+    show();
+    EXPECT_TRUE(form->isMaximized());
+    form->setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    form->close();
+    form.reset();
+    dm.reset();
+
+    show();
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(kit::outerSize(form.get()), QSize(800, 600));
+}
+
 TEST_F(ShellTest, EveryWayOfClosingStoresTheSettings) {
     const std::vector<std::pair<const char*, std::function<void(THovedForm&)>>> ways{
         {"Afslut button", [](THovedForm& f) { QTest::mouseClick(f.SpeedButton4, Qt::LeftButton); }},
