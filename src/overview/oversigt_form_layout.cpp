@@ -62,7 +62,7 @@ void TOversigtForm::createControls() {
     Label6->setAutoSize(false);
     Label6->setAlignment(kit::Alignment::Center);
     Label6->setFont(kit::designFont(QStringLiteral("MS Sans Serif"), 10, kit::Bold));
-    Label6->setFontColor(Qt::gray);
+    Label6->setFontColor(kit::designGrey());
     Label6->setCaption(QStringLiteral("0"));
     Button2 = add<kit::Button>(
         {.name = "Button2", .in = Panel1, .at = {15, 630, 161, 36}, .text = "Udskriv"});

@@ -47,7 +47,7 @@ void TNavneForm::createControls() {
     Label4->setAutoSize(false);
     Label4->setAlignment(kit::Alignment::Center);
     Label4->setFont(kit::designFont(QStringLiteral("MS Sans Serif"), 10, kit::Bold));
-    Label4->setFontColor(Qt::gray);
+    Label4->setFontColor(kit::designGrey());
     Label4->setCaption(QStringLiteral("0"));
     Button1 = add<kit::Button>(
         {.name = "Button1", .in = Panel1, .at = {20, 375, 181, 36}, .text = "Luk plantenavne"});

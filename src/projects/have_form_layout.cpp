@@ -21,7 +21,6 @@
 namespace {
 
 const QColor kNavy(0, 0, 128);
-const QColor kGrey(128, 128, 128);
 
 QFont boldFont(int pointSize) {
     return kit::designFont(QStringLiteral("MS Sans Serif"), pointSize, kit::Bold);
@@ -192,7 +191,7 @@ void THaveForm::createMaterialsPanel() {
     Label8 = label("Label8", 240, 700, "0");
     for (kit::Label* total : {Label7, Label8}) {
         total->setFont(boldFont(10));
-        total->setFontColor(kGrey);
+        total->setFontColor(kit::designGrey());
     }
     Panel3->hide();
 }
