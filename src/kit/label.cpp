@@ -58,8 +58,7 @@ void LabelControl::paintEvent(QPaintEvent* event) {
     const QColor text = fontColor();
     if (text.isValid() && !autoFillBackground() && !this->text().isEmpty() &&
         contrastRatio(text, colourBehind(this)) < 4.5 && contrastRatio(text, designFace()) >= 4.5) {
-        QPainter painter(this);
-        painter.fillRect(rect(), designFace());
+        QPainter(this).fillRect(rect(), designFace());
     }
     QLabel::paintEvent(event);
 }
