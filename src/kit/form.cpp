@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QToolButton>
 #include <QWindow>
 
 namespace kit {
@@ -80,6 +81,34 @@ public:
     template <class F> static void resized(F* form) {
         noteWindowSize(form);
         runHandler([form] { form->formResize(); });
+        keepSpeedButtonCaptionsWhole(form);
+    }
+
+    // The font of a control follows the window's height, its width the window's
+    // width: in a tall or narrow window a speed button's caption would be cut off.
+    // Its font then steps down until the caption fits, down to a smallest size.
+    static void keepSpeedButtonCaptionsWhole(QWidget* form) {
+        constexpr double kSmallestFont = 6.5;
+        for (QToolButton* button : form->findChildren<QToolButton*>()) {
+            if (button->text().isEmpty() || !button->isVisibleTo(form))
+                continue;
+            QFont font = button->font();
+            const auto fits = [button](const QFont& f) {
+                const QFontMetrics metrics(f);
+                const bool beside = button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon &&
+                                    !button->icon().isNull();
+                const int chrome = 6 + (beside ? button->iconSize().width() + 4 : 0);
+                return metrics.horizontalAdvance(button->text()) + chrome <= button->width() &&
+                       metrics.height() <= button->height();
+            };
+            bool changed = false;
+            while (!fits(font) && font.pointSizeF() > kSmallestFont) {
+                font.setPointSizeF(font.pointSizeF() - 0.5);
+                changed = true;
+            }
+            if (changed)
+                button->setFont(font);
+        }
     }
 
     template <class F> static void activated(F* form) {
