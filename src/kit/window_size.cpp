@@ -104,10 +104,20 @@ QRect fittedWindowRect(const QRect& outer, const QRect& availableArea, bool cent
     return {topLeft, size};
 }
 
+void setSmallestShare(QWidget* window, double widthShare, double heightShare) {
+    window->setMinimumSize(int(std::ceil(window->width() * widthShare)),
+                           int(std::ceil(window->height() * heightShare)));
+}
+
 void fitOnScreen(QWidget* window, bool centred) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // On a screen smaller than a window's smallest size the screen wins.
+    const QSize room = screen->availableGeometry().size() - frameAllowance();
+    if (const QSize capped = window->minimumSize().boundedTo(room);
+        !room.isEmpty() && capped != window->minimumSize())
+        window->setMinimumSize(capped);
     const QRect outer(window->pos(), outerSize(window));
     const QRect fitted = fittedWindowRect(outer, screen->availableGeometry(), centred);
     if (window->isMaximized())

@@ -32,6 +32,11 @@ QSize usableWindowSize(const QVariant& storedHeight, const QVariant& storedWidth
 // nothing.
 QRect fittedWindowRect(const QRect& outer, const QRect& availableArea, bool centred);
 
+// Gives a window at its design size the smallest size it can be made, as shares of
+// that size: the size at which its texts in every language still fit at the
+// resizer's smallest font.
+void setSmallestShare(QWidget* window, double widthShare, double heightShare);
+
 // Applies fittedWindowRect to a window about to be shown, on the available area of
 // its screen. A window that was never placed (the window manager chooses) keeps
 // that choice unless it is centred.

@@ -64,6 +64,7 @@ THovedForm::THovedForm(QWidget* parent)
     createMenu();
     // The design size, set once the menu bar is in place so the client area is right.
     kit::setOuterSize(this, kDesignSize);
+    kit::setSmallestShare(this, 0.7, 0.75);
     FormResizer1 = placeFormResizer(this);
     createAboutBox();
     createLanguageSource();

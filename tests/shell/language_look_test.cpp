@@ -253,3 +253,24 @@ TEST_F(LanguageLook, SpeedButtonCaptionsFitInATallOrNarrowWindow) {
     }
     source().SetActiveLanguage(-1);
 }
+
+// The main window cannot be made smaller than the size at which its captions still
+// fit at the smallest font, in every language.
+TEST_F(LanguageLook, AtItsMinimumSizeEveryCaptionOfTheMainWindowFits) {
+    const QSize design = main_->size();
+    const QSize smallest = main_->minimumSize();
+    EXPECT_GT(smallest.width(), 0);
+    EXPECT_GT(smallest.height(), 0);
+    for (int index = -1; index <= 3; ++index) {
+        source().SetActiveLanguage(index);
+        SCOPED_TRACE(kLanguages[index + 1]);
+        main_->resize(640, 480);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(main_->size(), smallest);
+        const QStringList problems = captionProblems(*main_);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        main_->resize(design);
+        QCoreApplication::processEvents();
+    }
+    source().SetActiveLanguage(-1);
+}

@@ -158,7 +158,8 @@ TEST_F(ShellTest, TheStartingSettingsRowHoldsEveryWindowsDesignSize) {
 
 // Sizes written by another tool or left by a damaged row: the window never opens
 // too small to see; a usable side is kept, and one wider than the screen is
-// reduced to the screen's width.
+// reduced to the screen's width; the window is never smaller than its smallest
+// size (728 x 587), where its texts still fit.
 TEST_F(ShellTest, OddStoredSizesGiveTheDesignSize) {
     struct Case {
         const char* height;
@@ -167,8 +168,8 @@ TEST_F(ShellTest, OddStoredSizesGiveTheDesignSize) {
     };
     const std::vector<Case> cases{
         {"0", "0", {1032, 770}},          {"NULL", "NULL", {1032, 770}}, {"''", "''", {1032, 770}},
-        {"'høj'", "'bred'", {1032, 770}}, {"-600", "-800", {1032, 770}}, {"150", "700", {700, 770}},
-        {"500", "100000", {1920, 500}},   {"500", "700", {700, 500}},
+        {"'høj'", "'bred'", {1032, 770}}, {"-600", "-800", {1032, 770}}, {"150", "700", {728, 770}},
+        {"500", "100000", {1920, 587}},   {"500", "700", {728, 587}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.height) + " x " + c.width);
