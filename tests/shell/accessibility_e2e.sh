@@ -109,5 +109,19 @@ all_named Plantenavne
 has_named Plantenavne table "Plantenavne"
 close_window Plantenavne
 
+# In German the overview is heard in German: its search edit by its label, its grid
+# by its own name.
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+click "$main" 150 10
+xdotool key --repeat 5 --delay 80 Down
+xdotool key Return
+has_named Verdalo "push button" "Pflanzenübersicht"
+press Verdalo "Pflanzenübersicht"
+all_named "Übersicht"
+has_named "Übersicht" text "Pflanzenname"
+has_named "Übersicht" table "Pflanzen"
+press "Übersicht" "Übersicht schließen"
+back_to_main || fail "the German overview did not close"
+
 xdotool windowactivate --sync "$main" key alt+F4 2>/dev/null || true
 wait "$pid" || fail "zudev ended with status $?"
