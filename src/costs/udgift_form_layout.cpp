@@ -19,7 +19,7 @@ void TUdgiftForm::createControls() {
     Label2->setWordWrap(true);
     Label2->setAlignment(kit::Alignment::Center);
     Label2->setFont(kit::designFont(QStringLiteral("MS Sans Serif"), 10, kit::Bold));
-    Label2->setFontColor(Qt::gray);
+    Label2->setFontColor(kit::designGrey());
     Button2 = add<kit::Button>(
         {.name = "Button2", .in = Panel1, .at = {15, 575, 161, 36}, .text = "Gem som billede"});
     Button1 = add<kit::Button>(

@@ -1,9 +1,11 @@
 #include "form.h"
 
+#include "control_names.h"
 #include "fonts.h"
 #include "handlers.h"
 #include "menu.h"
 #include "typed_value.h"
+#include "window_size.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,6 +13,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QToolButton>
 #include <QWindow>
 
 namespace kit {
@@ -45,6 +48,7 @@ public:
     template <class F> static void init(F* form) {
         form->setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
         form->setBorderIcons(SystemMenu | Minimize | Maximize);
+        installAccessibleRoles();
     }
 
     template <class F>
@@ -61,8 +65,8 @@ public:
 
     template <class F> static void shown(F* form) {
         runHandler([form] { form->formShow(); });
-        if (form->position_ == Position::ScreenCenter)
-            center(form);
+        nameControls(form);
+        fitOnScreen(form, form->position_ == Position::ScreenCenter);
     }
 
     template <class F> static bool closing(F* form) {
@@ -75,22 +79,41 @@ public:
     }
 
     template <class F> static void resized(F* form) {
+        noteWindowSize(form);
         runHandler([form] { form->formResize(); });
+        keepSpeedButtonCaptionsWhole(form);
+    }
+
+    // The font of a control follows the window's height, its width the window's
+    // width: in a tall or narrow window a speed button's caption would be cut off.
+    // Its font then steps down until the caption fits, down to a smallest size.
+    static void keepSpeedButtonCaptionsWhole(QWidget* form) {
+        constexpr double kSmallestFont = 6.5;
+        for (QToolButton* button : form->findChildren<QToolButton*>()) {
+            if (button->text().isEmpty() || !button->isVisibleTo(form))
+                continue;
+            QFont font = button->font();
+            const auto fits = [button](const QFont& f) {
+                const QFontMetrics metrics(f);
+                const bool beside = button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon &&
+                                    !button->icon().isNull();
+                const int chrome = 6 + (beside ? button->iconSize().width() + 4 : 0);
+                return metrics.horizontalAdvance(button->text()) + chrome <= button->width() &&
+                       metrics.height() <= button->height();
+            };
+            bool changed = false;
+            while (!fits(font) && font.pointSizeF() > kSmallestFont) {
+                font.setPointSizeF(font.pointSizeF() - 0.5);
+                changed = true;
+            }
+            if (changed)
+                button->setFont(font);
+        }
     }
 
     template <class F> static void activated(F* form) {
         if (form->isActiveWindow())
             runHandler([form] { form->formActivate(); });
-    }
-
-    static void center(QWidget* window) {
-        QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        const QRect area = screen->availableGeometry();
-        const QSize outer = outerSize(window);
-        window->move(area.left() + (area.width() - outer.width()) / 2,
-                     area.top() + (area.height() - outer.height()) / 2);
     }
 };
 

@@ -1,12 +1,47 @@
 #include "label.h"
 
+#include "control_names.h"
 #include "dialogs.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace kit {
+namespace {
+
+double luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// What a transparent control is drawn on: the colour of the nearest control below
+// it that fills its background, or its window's.
+QColor colourBehind(const QWidget* w) {
+    for (const QWidget* up = w->parentWidget(); up; up = up->parentWidget()) {
+        if (up->autoFillBackground() || up->isWindow())
+            return up->palette().color(up->backgroundRole());
+    }
+    return w->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor designFace() {
+    return {0xf0, 0xf0, 0xf0};
+}
+
+QColor designGrey() {
+    return {0x60, 0x60, 0x60};
+}
 
 // --- LabelControl ---
 
@@ -14,6 +49,18 @@ LabelControl::LabelControl(QWidget* parent)
     : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+// A text in a colour of the design keeps that colour; on a desktop theme whose
+// background would make it unreadable (navy on a dark window) it is drawn on the
+// design's light face instead.
+void LabelControl::paintEvent(QPaintEvent* event) {
+    const QColor text = fontColor();
+    if (text.isValid() && !autoFillBackground() && !this->text().isEmpty() &&
+        contrastRatio(text, colourBehind(this)) < 4.5 && contrastRatio(text, designFace()) >= 4.5) {
+        QPainter(this).fillRect(rect(), designFace());
+    }
+    QLabel::paintEvent(event);
 }
 
 void LabelControl::setAutoSize(bool on) {
@@ -65,6 +112,7 @@ Label::Label(QWidget* parent)
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
     showText(caption);
+    labelCaptionChanged(*this);
 }
 
 bool isLabel(const QObject* object) {

@@ -36,6 +36,7 @@ protected:
     void showText(const QString& text);
     void changeEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitToText();
@@ -58,6 +59,17 @@ public:
 private:
     QString caption_;
 };
+
+// The contrast between two colours as the readability guidelines measure it, from
+// 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The light face the design draws its coloured texts on.
+QColor designFace();
+
+// The design's grey of count texts and notes, as dark as a text on the light face
+// must be to be read (4.5 : 1).
+QColor designGrey();
 
 // Whether a control belongs to the label family.
 bool isLabel(const QObject* object);

@@ -1,12 +1,17 @@
 #include "window_size.h"
 
+#include "db/alias.h"
 #include "db/table.h"
 #include "form.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QWidget>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace kit {
@@ -42,9 +47,9 @@ std::optional<qint64> wholeNumber(const QVariant& stored) {
 int usableSide(const QVariant& stored, int designSide, int availableSide) {
     const std::optional<qint64> side = wholeNumber(stored);
     if (!side || *side < kSmallestStoredWindowSide)
-        return designSide;
+        return availableSide > 0 ? qMin(designSide, availableSide) : designSide;
     if (availableSide > 0 && *side > availableSide)
-        return designSide;
+        return availableSide;
     return int(*side);
 }
 
@@ -53,7 +58,28 @@ QSize availableAreaOf(const QWidget* window) {
     return screen ? screen->availableGeometry().size() : QSize();
 }
 
+// Whether a window was closed maximised is kept in the program's own settings
+// file beside the alias file (the settings row has no field for it), under the
+// name of the window's height field.
+// The outer size a window last had while it was neither maximised nor full screen.
+constexpr char kNormalSize[] = "kitNormalOuterSize";
+
+QString maximisedKey(const QString& heightField) {
+    return QStringLiteral("Maximised/") + heightField;
+}
+
+std::unique_ptr<QSettings> programSettingsFile() {
+    return std::make_unique<QSettings>(
+        QFileInfo(db::alias::aliasFilePath()).dir().filePath(QStringLiteral("Zudev.ini")),
+        QSettings::IniFormat);
+}
+
 } // namespace
+
+void noteWindowSize(QWidget* window) {
+    if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        window->setProperty(kNormalSize, outerSize(window));
+}
 
 QSize usableWindowSize(const QVariant& storedHeight, const QVariant& storedWidth,
                        const QSize& designSize, const QSize& availableArea) {
@@ -61,11 +87,62 @@ QSize usableWindowSize(const QVariant& storedHeight, const QVariant& storedWidth
             usableSide(storedHeight, designSize.height(), availableArea.height())};
 }
 
+QRect fittedWindowRect(const QRect& outer, const QRect& availableArea, bool centred) {
+    if (availableArea.isEmpty())
+        return outer;
+    const QSize size = outer.size().boundedTo(availableArea.size());
+    QPoint topLeft = outer.topLeft();
+    if (centred) {
+        topLeft = QPoint(availableArea.left() + (availableArea.width() - size.width()) / 2,
+                         availableArea.top() + (availableArea.height() - size.height()) / 2);
+    } else {
+        topLeft.setX(qBound(availableArea.left(), topLeft.x(),
+                            availableArea.left() + availableArea.width() - size.width()));
+        topLeft.setY(qBound(availableArea.top(), topLeft.y(),
+                            availableArea.top() + availableArea.height() - size.height()));
+    }
+    return {topLeft, size};
+}
+
+void setSmallestShare(QWidget* window, double widthShare, double heightShare) {
+    window->setMinimumSize(int(std::ceil(window->width() * widthShare)),
+                           int(std::ceil(window->height() * heightShare)));
+}
+
+void fitOnScreen(QWidget* window, bool centred) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // On a screen smaller than a window's smallest size the screen wins.
+    const QSize room = screen->availableGeometry().size() - frameAllowance();
+    if (const QSize capped = window->minimumSize().boundedTo(room);
+        !room.isEmpty() && capped != window->minimumSize())
+        window->setMinimumSize(capped);
+    const QRect outer(window->pos(), outerSize(window));
+    const QRect fitted = fittedWindowRect(outer, screen->availableGeometry(), centred);
+    if (window->isMaximized())
+        return; // the window manager fits it
+    if (fitted.size() != outer.size())
+        setOuterSize(window, fitted.size());
+    if (centred || window->testAttribute(Qt::WA_Moved))
+        window->move(fitted.topLeft());
+}
+
 void restoreWindowSize(QWidget* window, const db::Table& settings, const QString& heightField,
                        const QString& widthField, const QSize& designSize) {
     const QVariant height = settings.fieldByName(heightField).value();
     const QVariant width = settings.fieldByName(widthField).value();
     setOuterSize(window, usableWindowSize(height, width, designSize, availableAreaOf(window)));
+    if (programSettingsFile()->value(maximisedKey(heightField)).toBool())
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
+QSize closingWindowSize(const QWidget* window, const QString& heightField) {
+    // A maximised window keeps the size it had before, to come back to.
+    const bool maximised = window->isMaximized();
+    programSettingsFile()->setValue(maximisedKey(heightField), maximised);
+    const QSize normal = window->property(kNormalSize).toSize();
+    return maximised && normal.isValid() ? normal : outerSize(window);
 }
 
 void storeWindowSize(const QWidget* window, db::Table& settings, const QString& heightField,
@@ -73,7 +150,7 @@ void storeWindowSize(const QWidget* window, db::Table& settings, const QString& 
     // Data that can only be looked at keeps the sizes it has.
     if (settings.readOnlyCause() != db::ReadOnlyCause::None)
         return;
-    const QSize outer = outerSize(window);
+    const QSize outer = closingWindowSize(window, heightField);
     settings.edit();
     settings.fieldByName(heightField).setAsInteger(outer.height());
     settings.fieldByName(widthField).setAsInteger(outer.width());

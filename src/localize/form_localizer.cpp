@@ -4,6 +4,7 @@
 #include "custom_language_source.h"
 #include "ini_document.h"
 #include "kit/component_owner.h"
+#include "kit/control_names.h"
 #include "local_error.h"
 #include "name_value_lines.h"
 #include "property_access.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QWidget>
 #include <algorithm>
 
 using namespace localize;
@@ -126,6 +128,9 @@ void TQFormLocalizer::LanguageChanged() {
     if (!Source() || Source()->ActiveLanguage() == -1)
         restoreOriginals(propNames_);
     TQCustomLocalizer::LanguageChanged();
+    // A screen reader hears the window's controls by their new captions.
+    if (auto* shown = qobject_cast<QWidget*>(window()); shown && !isDestroying())
+        kit::nameControls(shown, Source() ? Source()->ActiveLanguage() : -1);
 }
 
 void TQFormLocalizer::LocalizeSection(const QString& section) {

@@ -3,6 +3,7 @@
 #include "data/dm.h"
 #include "easy_find.h"
 #include "kit/buttons.h"
+#include "kit/control_names.h"
 #include "kit/date_edit.h"
 #include "kit/db_grid.h"
 #include "kit/db_lookup_combo_box.h"
@@ -61,7 +62,7 @@ void TOversigtForm::createControls() {
     Label6->setAutoSize(false);
     Label6->setAlignment(kit::Alignment::Center);
     Label6->setFont(kit::designFont(QStringLiteral("MS Sans Serif"), 10, kit::Bold));
-    Label6->setFontColor(Qt::gray);
+    Label6->setFontColor(kit::designGrey());
     Label6->setCaption(QStringLiteral("0"));
     Button2 = add<kit::Button>(
         {.name = "Button2", .in = Panel1, .at = {15, 630, 161, 36}, .text = "Udskriv"});
@@ -119,6 +120,7 @@ void TOversigtForm::createSelectionControls() {
 void TOversigtForm::createPlantControls() {
     db::DataSource* plants = DM->PlanteSource;
     DBGrid1 = add<kit::DBGrid>({.name = "DBGrid1", .at = {195, 0, 821, 561}, .source = plants});
+    kit::setAccessibleTexts(DBGrid1, {"Planter", "Plants", "Planter", "Växter", "Pflanzen"});
     for (const Column& column : kColumns) {
         DBGrid1->columns()->add(QString::fromUtf8(column.field),
                                 column.title ? QString::fromUtf8(column.title) : QString());
@@ -128,6 +130,7 @@ void TOversigtForm::createPlantControls() {
     DBMemo1 = add<kit::DBMemo>(
         {.name = "DBMemo1", .at = {195, 565, 821, 166}, .source = plants, .field = "Notater"});
     DBMemo1->setReadOnly(true);
+    kit::setAccessibleTexts(DBMemo1, {"Notater", "Notes", "Notater", "Anteckningar", "Notizen"});
 }
 
 // The search edits first, so the keyboard starts in the plant-name search.

@@ -1,6 +1,7 @@
 #include "def_form.h"
 
 #include "data/dm.h"
+#include "kit/control_names.h"
 #include "kit/db_grid.h"
 #include "kit/db_navigator.h"
 #include "kit/panel.h"
@@ -32,6 +33,8 @@ TDefForm::TDefForm(TQCustomLanguageSource* source, QWidget* parent)
     DBGrid1 = add<kit::DBGrid>(
         {.name = "DBGrid1", .in = Panel1, .at = {1, 1, 214, 419}, .source = DM->FamilieSource});
     DBGrid1->columns()->add(QStringLiteral("Familie"), QStringLiteral("Plantefamilie"));
+    kit::setAccessibleTexts(DBGrid1, {"Plantefamilier", "Plant families", "Plantefamilier",
+                                      "Växtfamiljer", "Pflanzenfamilien"});
     DBNavigator1 = add<kit::DBNavigator>({.name = "DBNavigator1",
                                           .in = Panel1,
                                           .at = {1, 420, 214, 25},
@@ -42,6 +45,8 @@ TDefForm::TDefForm(TQCustomLanguageSource* source, QWidget* parent)
     DBGrid2 = add<kit::DBGrid>(
         {.name = "DBGrid2", .in = Panel2, .at = {1, 1, 214, 419}, .source = DM->TypeSource});
     DBGrid2->columns()->add(QStringLiteral("Plantetype"));
+    kit::setAccessibleTexts(
+        DBGrid2, {"Plantetyper", "Plant types", "Plantetyper", "Växttyper", "Pflanzentypen"});
     DBNavigator2 = add<kit::DBNavigator>(
         {.name = "DBNavigator2", .in = Panel2, .at = {1, 420, 214, 25}, .source = DM->TypeSource});
     placeList(Panel2, DBGrid2, DBNavigator2);

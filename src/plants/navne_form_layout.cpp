@@ -2,6 +2,7 @@
 // client area), and its tab order.
 #include "data/dm.h"
 #include "kit/buttons.h"
+#include "kit/control_names.h"
 #include "kit/db_edit.h"
 #include "kit/db_grid.h"
 #include "kit/edit.h"
@@ -46,7 +47,7 @@ void TNavneForm::createControls() {
     Label4->setAutoSize(false);
     Label4->setAlignment(kit::Alignment::Center);
     Label4->setFont(kit::designFont(QStringLiteral("MS Sans Serif"), 10, kit::Bold));
-    Label4->setFontColor(Qt::gray);
+    Label4->setFontColor(kit::designGrey());
     Label4->setCaption(QStringLiteral("0"));
     Button1 = add<kit::Button>(
         {.name = "Button1", .in = Panel1, .at = {20, 375, 181, 36}, .text = "Luk plantenavne"});
@@ -64,6 +65,8 @@ void TNavneForm::createControls() {
     // One column per field of the catalogue, titled with the field's name; the two
     // share the grid's width.
     DBGrid1 = add<kit::DBGrid>({.name = "DBGrid1", .at = {245, 110, 406, 301}, .source = names});
+    kit::setAccessibleTexts(
+        DBGrid1, {"Plantenavne", "Plant names", "Plantenavn", "Växtnamn", "Pflanzennamen"});
     DBGrid1->columns()->add(QStringLiteral("Navn"))->setWidth(170);
     DBGrid1->columns()->add(QStringLiteral("Latin"))->setWidth(205);
     DBGrid1->setReadOnly(true);

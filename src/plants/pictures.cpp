@@ -3,6 +3,7 @@
 #include "billed_form.h"
 #include "db/alias.h"
 #include "db/table.h"
+#include "kit/control_names.h"
 #include "kit/dialogs.h"
 #include "kit/engine_messages.h"
 #include "kit/handlers.h"
@@ -119,13 +120,18 @@ QString fallbackPath(PictureKind kind) {
     return programPictureFolder() + pictureFileName(kind, QString());
 }
 
-void loadWithFallback(kit::Image& image, const QString& path, const QString& fallback) {
+void loadWithFallback(kit::Image& image, const QString& path, const QString& fallback,
+                      const QString& subject) {
     try {
         image.setPicture(QPixmap::fromImage(readPicture(path)));
+        // A record without a number of its own is shown the fallback as its path.
+        if (path == fallback || !subject.isEmpty())
+            kit::describePicture(image, subject, path == fallback);
         return;
     } catch (const kit::Error&) {
         // a record without a picture of its own shows the fallback
     }
+    kit::describePicture(image, subject, true);
     try {
         image.setPicture(QPixmap::fromImage(readPicture(fallback)));
     } catch (const kit::Error&) {
@@ -170,6 +176,12 @@ bool fetchPicture(kit::OpenDialog& dialog, PictureKind kind, const db::Table& ta
         return false;
     }
     image.setPicture(QPixmap::fromImage(picture.image));
+    kit::describePicture(image,
+                         table
+                             .fieldByName(kind == PictureKind::Plant ? QStringLiteral("Plantenavn")
+                                                                     : QStringLiteral("Arbejdet"))
+                             .asString(),
+                         false);
     return true;
 }
 

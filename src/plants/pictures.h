@@ -42,8 +42,11 @@ QString picturePath(PictureKind kind, const db::Table& table);
 QString fallbackPath(PictureKind kind);
 
 // Shows the picture, or the fallback when the picture cannot be loaded. When the
-// fallback fails too, the picture area is emptied and kit::Error reports it.
-void loadWithFallback(kit::Image& image, const QString& path, const QString& fallback);
+// fallback fails too, the picture area is emptied and kit::Error reports it. A
+// screen reader hears the picture as one of `subject` (a plant's or project's
+// name), or as no picture when the fallback shows.
+void loadWithFallback(kit::Image& image, const QString& path, const QString& fallback,
+                      const QString& subject = QString());
 
 // "Hent billede": lets the user choose a file with the window's dialog, checks
 // that it is a picture the program can show (see picture_file.h) and only then

@@ -93,7 +93,8 @@ void TRegForm::FormShow() {
 void TRegForm::loadPicture() {
     plants::loadWithFallback(*Image1,
                              plants::picturePath(plants::PictureKind::Plant, *DM->PlanteTable),
-                             plants::fallbackPath(plants::PictureKind::Plant));
+                             plants::fallbackPath(plants::PictureKind::Plant),
+                             DM->PlanteTable->fieldByName(QStringLiteral("Plantenavn")).asString());
 }
 
 void TRegForm::FormClose(kit::CloseAction& action) {

@@ -126,7 +126,8 @@ void THaveForm::FormShow() {
     // A failure of this load is reported; the moves after it then say no more of it.
     pictureFailureReported_ = true;
     plants::loadWithFallback(*Image1, shownPicture_,
-                             plants::fallbackPath(plants::PictureKind::Project));
+                             plants::fallbackPath(plants::PictureKind::Project),
+                             projects.fieldByName(QStringLiteral("Arbejdet")).asString());
     pictureFailureReported_ = false;
 }
 
@@ -153,7 +154,8 @@ void THaveForm::showPictureOfCurrentProject() {
         return;
     shownPicture_ = path;
     try {
-        plants::loadWithFallback(*Image1, path, plants::fallbackPath(plants::PictureKind::Project));
+        plants::loadWithFallback(*Image1, path, plants::fallbackPath(plants::PictureKind::Project),
+                                 DM->HaveTable->fieldByName(QStringLiteral("Arbejdet")).asString());
     } catch (const kit::Error&) {
         if (pictureFailureReported_)
             return;

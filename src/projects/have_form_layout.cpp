@@ -3,6 +3,7 @@
 #include "data/dm.h"
 #include "have_form.h"
 #include "kit/buttons.h"
+#include "kit/control_names.h"
 #include "kit/db_check_box.h"
 #include "kit/db_date_edit.h"
 #include "kit/db_edit.h"
@@ -20,7 +21,6 @@
 namespace {
 
 const QColor kNavy(0, 0, 128);
-const QColor kGrey(128, 128, 128);
 
 QFont boldFont(int pointSize) {
     return kit::designFont(QStringLiteral("MS Sans Serif"), pointSize, kit::Bold);
@@ -94,6 +94,8 @@ void THaveForm::createProjectControls() {
 
     DBGrid1 =
         add<kit::DBGrid>({.name = "DBGrid1", .at = {435, 415, 571, 261}, .source = DM->HaveSource});
+    kit::setAccessibleTexts(DBGrid1, {"Haveanlæg", "Garden projects", "Hageanlegg",
+                                      "Trädgårdsprojekt", "Gartenprojekte"});
     kit::GridColumns* columns = DBGrid1->columns();
     // A project's number is given once, when it is made: its materials and its
     // picture are found by it, and the counter issues the numbers still to come.
@@ -178,6 +180,8 @@ void THaveForm::createMaterialsPanel() {
 
     DBGrid2 = add<kit::DBGrid>(
         {.name = "DBGrid2", .in = Panel3, .at = {25, 295, 531, 396}, .source = materials});
+    kit::setAccessibleTexts(DBGrid2,
+                            {"Materialer", "Materials", "Materialer", "Material", "Materialien"});
     for (const char* field : {"Materialer", "Antal", "Pris", "Forhandler", "Ialt"})
         DBGrid2->columns()->add(QString::fromLatin1(field), QString::fromLatin1(field));
 
@@ -189,7 +193,7 @@ void THaveForm::createMaterialsPanel() {
     Label8 = label("Label8", 240, 700, "0");
     for (kit::Label* total : {Label7, Label8}) {
         total->setFont(boldFont(10));
-        total->setFontColor(kGrey);
+        total->setFontColor(kit::designGrey());
     }
     Panel3->hide();
 }

@@ -93,6 +93,7 @@ THovedForm::THovedForm(QWidget* parent)
     createMenu();
     // The design size, set once the menu bar is in place so the client area is right.
     kit::setOuterSize(this, kDesignSize);
+    kit::setSmallestShare(this, 0.7, 0.75);
     FormResizer1 = placeFormResizer(this);
     createAboutBox();
     createLanguageSource();
@@ -235,8 +236,9 @@ void THovedForm::storeSettings() {
     // unless the user chose a language since.
     if (languageStepReached_ || languageChosen_)
         config.fieldByName(QStringLiteral("Sprog")).setAsInteger(activeLanguageIndex());
-    config.fieldByName(QStringLiteral("H_Main")).setAsInteger(outerHeight());
-    config.fieldByName(QStringLiteral("W_Main")).setAsInteger(outerWidth());
+    const QSize outer = kit::closingWindowSize(this, QStringLiteral("H_Main"));
+    config.fieldByName(QStringLiteral("H_Main")).setAsInteger(outer.height());
+    config.fieldByName(QStringLiteral("W_Main")).setAsInteger(outer.width());
     try {
         config.post();
     } catch (const db::EngineError& error) {

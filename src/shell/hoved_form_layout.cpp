@@ -74,7 +74,7 @@ void THovedForm::createControls() {
     Sproget = add<kit::Label>({.name = "Sproget", .at = {80, 485}});
     Sproget->setFont(
         kit::designFont(QStringLiteral("MS Sans Serif"), kit::pixelsToPoints(13), kit::Bold));
-    Sproget->setFontColor(kGrey);
+    Sproget->setFontColor(kit::designGrey());
     Sproget->setCaption(QStringLiteral("Sproget"));
 
     Image2 = add<kit::Image>({.name = "Image2", .at = {865, 610, 120, 45}});

@@ -2,6 +2,7 @@
 // order, the localizer and the resizer; its remembered size; its texts in another
 // language.
 #include "kit/db_memo.h"
+#include "kit/label.h"
 #include "kit/panel.h"
 #include "localize/form_localizer.h"
 #include "localize/form_resizer.h"
@@ -60,7 +61,7 @@ TEST_F(OversigtTest, LayoutAsDesigned) {
     EXPECT_GE(f.RadioButton1->width(), std::max(61, f.RadioButton1->sizeHint().width()));
     EXPECT_EQ(f.Panel1->align(), kit::Align::Left);
     EXPECT_EQ(f.Label6->alignment(), kit::Alignment::Center);
-    EXPECT_EQ(f.Label6->fontColor(), QColor(Qt::gray));
+    EXPECT_EQ(f.Label6->fontColor(), kit::designGrey());
     EXPECT_TRUE(f.Label6->font().bold());
     EXPECT_EQ(f.Label6->font().pointSize(), 10);
 

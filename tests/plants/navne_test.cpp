@@ -118,7 +118,7 @@ TEST_F(NavneFormTest, LayoutAsDesigned) {
 
     // The count: centred, grey, bold, 10 points.
     EXPECT_EQ(f.Label4->alignment(), kit::Alignment::Center);
-    EXPECT_EQ(f.Label4->fontColor(), QColor(Qt::gray));
+    EXPECT_EQ(f.Label4->fontColor(), kit::designGrey());
     EXPECT_TRUE(f.Label4->font().bold());
     EXPECT_EQ(f.Label4->font().pointSize(), 10);
 

@@ -6,6 +6,7 @@
 #include "kit/db_grid.h"
 #include "kit/db_memo.h"
 #include "kit/db_text.h"
+#include "kit/label.h"
 #include "kit/open_dialog.h"
 #include "kit/scroll_box.h"
 #include "localize/form_localizer.h"
@@ -186,7 +187,7 @@ TEST_F(ProjectsTest, ControlsStandInTheirDesignPlacesBoundToTheirFields) {
     for (const kit::Label* total : {form.Label7, form.Label8}) {
         EXPECT_TRUE(total->font().bold());
         EXPECT_EQ(total->font().pointSize(), 10);
-        EXPECT_EQ(total->fontColor(), QColor(128, 128, 128));
+        EXPECT_EQ(total->fontColor(), kit::designGrey());
     }
 
     EXPECT_EQ(form.OpenDialog1->qtFilter(), "Billeder (*.jpg)");

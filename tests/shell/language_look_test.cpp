@@ -214,3 +214,63 @@ TEST_F(LanguageLook, EveryCaptionFitsInEveryLanguage) {
     }
     source().SetActiveLanguage(-1);
 }
+
+// The speed buttons of the registration and projects windows keep their captions
+// whole in a window made only taller or only narrower, in every language.
+TEST_F(LanguageLook, SpeedButtonCaptionsFitInATallOrNarrowWindow) {
+    for (int index = -1; index <= 3; ++index) {
+        source().SetActiveLanguage(index);
+        for (const lngtemplate::TemplateWindow& entry : lngtemplate::templateWindows()) {
+            if (entry.section != QStringLiteral("RegForm") &&
+                entry.section != QStringLiteral("HaveForm"))
+                continue;
+            std::unique_ptr<QWidget> window = entry.create(&source());
+            window->show();
+            const QSize design = window->size();
+            for (const QSize size : {QSize(design.width(), design.height() * 3 / 2),
+                                     QSize(design.width() * 4 / 5, design.height())}) {
+                window->resize(size);
+                QCoreApplication::processEvents();
+                SCOPED_TRACE((QString::fromLatin1(kLanguages[index + 1]) + u' ' + entry.section +
+                              u' ' + QString::number(size.width()) + u'x' +
+                              QString::number(size.height()))
+                                 .toStdString());
+                QStringList problems;
+                for (const QToolButton* button : window->findChildren<QToolButton*>()) {
+                    const QFontMetrics metrics(button->font());
+                    const int needed = metrics.horizontalAdvance(button->text()) + chrome(button);
+                    if (button->isVisibleTo(window.get()) && !button->text().isEmpty() &&
+                        (needed > button->width() || metrics.height() > button->height()))
+                        problems << button->objectName() + " \"" + button->text() + "\" needs " +
+                                        QString::number(needed) + " x " +
+                                        QString::number(metrics.height()) + " of " +
+                                        QString::number(button->width()) + " x " +
+                                        QString::number(button->height());
+                }
+                EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+            }
+        }
+    }
+    source().SetActiveLanguage(-1);
+}
+
+// The main window cannot be made smaller than the size at which its captions still
+// fit at the smallest font, in every language.
+TEST_F(LanguageLook, AtItsMinimumSizeEveryCaptionOfTheMainWindowFits) {
+    const QSize design = main_->size();
+    const QSize smallest = main_->minimumSize();
+    EXPECT_GT(smallest.width(), 0);
+    EXPECT_GT(smallest.height(), 0);
+    for (int index = -1; index <= 3; ++index) {
+        source().SetActiveLanguage(index);
+        SCOPED_TRACE(kLanguages[index + 1]);
+        main_->resize(640, 480);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(main_->size(), smallest);
+        const QStringList problems = captionProblems(*main_);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        main_->resize(design);
+        QCoreApplication::processEvents();
+    }
+    source().SetActiveLanguage(-1);
+}

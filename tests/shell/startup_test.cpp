@@ -67,6 +67,31 @@ TEST_F(ShellTest, ClosingStoresTheSizeAtCloseAndClosesTheTables) {
     EXPECT_EQ(stored.language, -1);
 }
 
+// The flag lives in Zudev.ini; the settings row keeps the size to come back to.
+TEST_F(ShellTest, AWindowClosedMaximisedOpensMaximised) {
+    storeSize(600, 800);
+    show();
+    form->setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+    form->close();
+    EXPECT_EQ(storedSettings().height, 600);
+    EXPECT_EQ(storedSettings().width, 800);
+    form.reset();
+    dm.reset();
+
+    show();
+    EXPECT_TRUE(form->isMaximized());
+    form->setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    form->close();
+    form.reset();
+    dm.reset();
+
+    show();
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(kit::outerSize(form.get()), QSize(800, 600));
+}
+
 TEST_F(ShellTest, EveryWayOfClosingStoresTheSettings) {
     const std::vector<std::pair<const char*, std::function<void(THovedForm&)>>> ways{
         {"Afslut button", [](THovedForm& f) { QTest::mouseClick(f.SpeedButton4, Qt::LeftButton); }},
@@ -133,7 +158,9 @@ TEST_F(ShellTest, TheStartingSettingsRowHoldsEveryWindowsDesignSize) {
 }
 
 // Sizes written by another tool or left by a damaged row: the window never opens
-// too small to see; a usable side is kept.
+// too small to see; a usable side is kept, and one wider than the screen is
+// reduced to the screen's width; the window is never smaller than its smallest
+// size (728 x 587), where its texts still fit.
 TEST_F(ShellTest, OddStoredSizesGiveTheDesignSize) {
     struct Case {
         const char* height;
@@ -142,8 +169,8 @@ TEST_F(ShellTest, OddStoredSizesGiveTheDesignSize) {
     };
     const std::vector<Case> cases{
         {"0", "0", {1032, 770}},          {"NULL", "NULL", {1032, 770}}, {"''", "''", {1032, 770}},
-        {"'høj'", "'bred'", {1032, 770}}, {"-600", "-800", {1032, 770}}, {"150", "700", {700, 770}},
-        {"500", "100000", {1032, 500}},   {"500", "700", {700, 500}},
+        {"'høj'", "'bred'", {1032, 770}}, {"-600", "-800", {1032, 770}}, {"150", "700", {728, 770}},
+        {"500", "100000", {1920, 587}},   {"500", "700", {728, 587}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.height) + " x " + c.width);

@@ -8,6 +8,10 @@ what it looks for in the window with exactly that title.
   a11y.py center WINDOW ROLE NAME    the screen point in the middle of the first ROLE
                                      named exactly NAME ("table cell" "Rose")
   a11y.py texts  WINDOW              the text of every one-line edit, one per line
+  a11y.py unnamed WINDOW             every control of the window that takes the focus
+                                     but has no name or no role, one per line as
+                                     "role (class path)"; nothing when all are named
+  a11y.py list   WINDOW              every node of the window as "role: name", indented
 """
 import sys
 import time
@@ -47,6 +51,38 @@ def find(title, accept):
         time.sleep(0.2)
 
 
+# Cells carry their content as their name; an empty cell is still a cell of its named
+# table.
+NAMED_BY_CONTENT = {"table cell", "list item"}
+
+
+def unnamed(node, path):
+    """The focusable controls below node that a screen reader could not tell apart."""
+    here = path + [node.getRoleName()]
+    states = node.getState()
+    if states.contains(pyatspi.STATE_FOCUSABLE) and states.contains(pyatspi.STATE_SHOWING):
+        role = node.getRoleName()
+        if role in ("unknown", "invalid", "filler", "") or (
+                not node.name.strip() and role not in NAMED_BY_CONTENT):
+            yield f"{role or 'no role'} ({' / '.join(here)})"
+    if node.getRoleName() in NAMED_BY_CONTENT:
+        return
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield from unnamed(child, here)
+
+
+def show_tree(node, depth):
+    print(f"{'  ' * depth}{node.getRoleName()}: {node.name}")
+    if node.getRoleName() in NAMED_BY_CONTENT:
+        return
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            show_tree(child, depth + 1)
+
+
 def main(args):
     if len(args) == 4 and args[0] == "name":
         _, title, role, prefix = args
@@ -69,6 +105,15 @@ def main(args):
             if node.getRoleName() == "text":
                 text = node.queryText()
                 print(text.getText(0, text.characterCount))
+    elif len(args) == 2 and args[0] in ("unnamed", "list"):
+        window = find(args[1], lambda n: n.getRoleName() in ("frame", "dialog", "alert"))
+        if window is None:
+            return f"no window '{args[1]}'"
+        if args[0] == "list":
+            show_tree(window, 0)
+        else:
+            for line in unnamed(window, []):
+                print(line)
     else:
         return __doc__
     return 0
