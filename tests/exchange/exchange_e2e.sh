@@ -35,6 +35,22 @@ menu_entry() { # entry of Funktioner
   xdotool mousemove "$x" "$y" click 1
 }
 
+# Chooses the entry of Funktioner until the file dialog it opens is there: on a busy
+# machine the menu may not yet stand where it is read when the entry is clicked, so
+# the click misses; the menu then is closed and opened again.
+menu_entry_with_dialog() { # entry (and the dialog's title)
+  for _ in 1 2 3; do
+    menu_entry "$1"
+    for _ in $(seq 100); do
+      xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    xdotool key Escape Escape
+    sleep 0.5
+  done
+  fail "no file dialog '$1' after three tries"
+}
+
 # Waits for a visible window with this title other than the one given.
 another_window_titled() { # title, id it must not be
   for _ in $(seq 100); do
@@ -70,7 +86,7 @@ answer_box() { # title, id it must not be
 
 # ---- export
 csv=$HOME/planter.csv
-menu_entry "Eksporter planter"
+menu_entry_with_dialog "Eksporter planter"
 choose_file "Eksporter planter" "$csv" >/dev/null
 answer_box Zudev
 [ -s "$csv" ] || fail "no file was written at $csv"
@@ -88,7 +104,7 @@ grep -q '^1;Hunderose;;1;;Rosenfamilien;;;;;;;;;'"'"'=bed 3;2010-04-05;;;;;;;25,
 grep -q '^Gødes i maj\."'$'\r''$' "$csv" || fail "the rose's notes do not go on inside their quotes: $(cat "$csv")"
 
 # ---- the file read back: the three plants again, numbered 4 to 6
-menu_entry "Importer planter"
+menu_entry_with_dialog "Importer planter"
 dialog=$(choose_file "Importer planter" "$csv")
 answer_box "Importer planter" "$dialog" # "Importer" is the default answer
 answer_box Zudev
@@ -103,7 +119,7 @@ same=$(sqlite3 "$data/Planter.db" "SELECT count(*) FROM \"$table\" a JOIN \"$tab
 
 # ---- another program's file: the plant name chosen in the column-matching window
 printf 'Navn;Farve\r\nSolsikke;gul\r\n' >"$HOME/andet.csv"
-menu_entry "Importer planter"
+menu_entry_with_dialog "Importer planter"
 dialog=$(choose_file "Importer planter" "$HOME/andet.csv")
 columns=$(another_window_titled "Importer planter" "$dialog") || fail "no column-matching window"
 xdotool windowactivate --sync "$columns" 2>/dev/null || true
@@ -138,7 +154,7 @@ awk 'BEGIN { printf "Plantenavn;Antal;Plantefamilie\r\n";
 plants_before=$(sqlite3 "$data/Planter.db" "SELECT count(*) FROM \"$table\"")
 numbers_before=$(sqlite3 "$data/Regnr.db" "SELECT count(*) FROM Regnr")
 families_before=$(sqlite3 "$data/Familie.db" "SELECT count(*) FROM Familie")
-menu_entry "Importer planter"
+menu_entry_with_dialog "Importer planter"
 choose_file "Importer planter" "$HOME/stor.csv" >/dev/null
 # The confirmation (after the check, which may show a progress window of its own):
 # its first answer adds the new families and imports.
