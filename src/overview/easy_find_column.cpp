@@ -168,7 +168,7 @@ UpperTextColumn::Entry UpperTextColumn::entryOf(qint64 rowid) const {
     return it != sparse_.end() ? it->second : 0;
 }
 
-void UpperTextColumn::build() {
+void UpperTextColumn::startBuild() {
     text_.clear();
     dense_.clear();
     sparse_.clear();
@@ -181,21 +181,64 @@ void UpperTextColumn::build() {
     // Rows in view as many as stored are the stored rows in their order: their
     // entries are known as they are made.
     const std::span<const db::Row* const> view = table_.viewRows();
-    const bool viewIsAll = view.size() == size_t(rows);
-    if (viewIsAll)
+    viewIsAll_ = view.size() == size_t(rows);
+    if (viewIsAll_) {
         viewEntries_.resize(view.size());
-    for (int i = 0; i < rows; ++i) {
-        const db::Row& row = table_.storedRow(i);
-        const Entry entry = put(row);
-        if (viewIsAll)
+        viewRevision_ = table_.viewRevision();
+    }
+    builtRows_ = 0;
+    building_ = true;
+}
+
+void UpperTextColumn::buildRows(int count) {
+    // A view changed between two slices (a selection) is looked up at the next search.
+    if (viewIsAll_ && viewRevision_ != table_.viewRevision()) {
+        viewIsAll_ = false;
+        viewEntries_ = {};
+    }
+    const int rows = table_.storedRowCount();
+    const int end = builtRows_ + std::min(count, rows - builtRows_);
+    for (int i = builtRows_; i < end; ++i) {
+        const Entry entry = put(table_.storedRow(i));
+        if (viewIsAll_)
             viewEntries_[size_t(i)] = entry;
     }
-    if (viewIsAll) {
+    builtRows_ = end;
+    if (builtRows_ < rows)
+        return;
+    if (viewIsAll_) {
+        const std::span<const db::Row* const> view = table_.viewRows();
         viewRows_.assign(view.begin(), view.end());
-        viewRevision_ = table_.viewRevision();
         viewKnown_ = true;
     }
+    building_ = false;
     built_ = true;
+}
+
+void UpperTextColumn::build() {
+    if (!building_)
+        startBuild();
+    buildRows(table_.storedRowCount());
+}
+
+bool UpperTextColumn::buildSome(std::chrono::nanoseconds budget) {
+    if (built_ || !table_.isActive())
+        return built_;
+    // The clock is read between runs of rows that take some microseconds.
+    constexpr int kRowsBetweenClocks = 2048;
+    const auto until = std::chrono::steady_clock::now() + budget;
+    while (!buildNext(kRowsBetweenClocks) && std::chrono::steady_clock::now() < until) {
+    }
+    return built_;
+}
+
+bool UpperTextColumn::buildNext(int rows) {
+    if (built_ || !table_.isActive())
+        return built_;
+    if (!building_)
+        startBuild();
+    buildRows(rows);
+    return built_;
 }
 
 UpperTextColumn::Entry& UpperTextColumn::slotFor(qint64 rowid) {
@@ -238,6 +281,9 @@ void UpperTextColumn::drop(qint64 rowid) {
 
 void UpperTextColumn::rowsReset() {
     built_ = false;
+    building_ = false;
+    builtRows_ = 0;
+    viewIsAll_ = false;
     text_ = {};
     dense_ = {};
     sparse_ = {};
@@ -248,6 +294,9 @@ void UpperTextColumn::rowsReset() {
 }
 
 void UpperTextColumn::rowReplaced(const db::Row* old, const db::Row* fresh) {
+    // The stored rows not yet made may have moved: the making starts again.
+    if (building_)
+        rowsReset();
     if (!built_)
         return;
     if (old)
