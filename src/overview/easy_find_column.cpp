@@ -176,14 +176,17 @@ void UpperTextColumn::startBuild() {
     deadBytes_ = 0;
     const int rows = table_.storedRowCount();
     denseLimit_ = 2 * qint64(rows) + 65536;
+    // Reserved, not filled: the memory is touched slice by slice as the rows are made.
     text_.reserve(size_t(rows) * 24);
-    dense_.resize(size_t(rows) + 1, 0);
+    dense_.reserve(size_t(rows) + 1);
     // Rows in view as many as stored are the stored rows in their order: their
     // entries are known as they are made.
-    const std::span<const db::Row* const> view = table_.viewRows();
-    viewIsAll_ = view.size() == size_t(rows);
+    viewIsAll_ = table_.viewRows().size() == size_t(rows);
+    viewRows_.clear();
+    viewEntries_.clear();
     if (viewIsAll_) {
-        viewEntries_.resize(view.size());
+        viewRows_.reserve(size_t(rows));
+        viewEntries_.reserve(size_t(rows));
         viewRevision_ = table_.viewRevision();
     }
     builtRows_ = 0;
@@ -194,23 +197,23 @@ void UpperTextColumn::buildRows(int count) {
     // A view changed between two slices (a selection) is looked up at the next search.
     if (viewIsAll_ && viewRevision_ != table_.viewRevision()) {
         viewIsAll_ = false;
+        viewRows_ = {};
         viewEntries_ = {};
     }
     const int rows = table_.storedRowCount();
     const int end = builtRows_ + std::min(count, rows - builtRows_);
     for (int i = builtRows_; i < end; ++i) {
-        const Entry entry = put(table_.storedRow(i));
-        if (viewIsAll_)
-            viewEntries_[size_t(i)] = entry;
+        const db::Row& row = table_.storedRow(i);
+        const Entry entry = put(row);
+        if (viewIsAll_) {
+            viewRows_.push_back(&row);
+            viewEntries_.push_back(entry);
+        }
     }
     builtRows_ = end;
     if (builtRows_ < rows)
         return;
-    if (viewIsAll_) {
-        const std::span<const db::Row* const> view = table_.viewRows();
-        viewRows_.assign(view.begin(), view.end());
-        viewKnown_ = true;
-    }
+    viewKnown_ = viewIsAll_;
     building_ = false;
     built_ = true;
 }
