@@ -72,6 +72,10 @@ row "find next through all matches" BM_FindNextThroughAllMatches "$(matching "$c
 # The searches that find their place in the names' column again: the first one after
 # the plants were read makes it, the first one after a post follows the new rows.
 row "first find after reading (full scan)" BM_FirstFindMakesTheColumn/iterations:3 "$(matching "$missing") LIMIT 1"
+# The first keystroke once the overview made its names ahead between events, and
+# one that comes right after the first slice of that.
+row "first find after the overview opened" BM_FirstFindAfterTheOverviewOpened/iterations:3 "$(matching "$missing") LIMIT 1"
+row "first find during the making ahead" BM_FirstFindWhileTheNamesAreMadeAhead/iterations:3 "$(matching "$missing") LIMIT 1"
 row "find after a post (full scan)" BM_FindWithoutMatchAfterAPost/iterations:20 "$(matching "$missing") LIMIT 1"
 
 # Both sides must have given the same answers.
@@ -79,3 +83,4 @@ echo "first match in the middle: ours $(ours BM_FindMatchInTheMiddle found_at),"
   "sqlite3 $(sqlite3 "$table" "$(matching "$middle") LIMIT 1")"
 echo "matches of \"$common\": ours $(ours BM_FindNextThroughAllMatches matches)," \
   "sqlite3 $(sqlite3 "$table" "SELECT count(*) FROM ($(matching "$common"))")"
+echo "longest slice of the making ahead: $(ours BM_FirstFindAfterTheOverviewOpened/iterations:3 longest_slice_ms) ms"

@@ -5,7 +5,10 @@
 #include "garden_generator.h"
 #include "overview/easy_find.h"
 
+#include <QApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -73,6 +76,54 @@ void BM_FirstFindMakesTheColumn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstFindMakesTheColumn)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The plants read again and the overview's names made ahead as its window makes
+// them once its grid is shown: slice by slice between events, untimed. `slices`
+// stops after so many slices (0: all). Gives the longest slice in ms.
+double makeAheadAfterReading(PlantSearch& search, int slices) {
+    search.dm.PlanteTable->close();
+    search.dm.PlanteTable->open();
+    benchmark::DoNotOptimize(search.dm.PlanteTable->recordCount());
+    search.find->buildAhead({QStringLiteral("Plantenavn"), QStringLiteral("Latin")});
+    double longest = 0;
+    for (int slice = 0; search.find->buildingAhead() && (slices == 0 || slice < slices); ++slice) {
+        const auto start = std::chrono::steady_clock::now();
+        QApplication::processEvents();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(
+                                        std::chrono::steady_clock::now() - start)
+                                        .count());
+    }
+    return longest;
+}
+
+// The first keystroke after the overview opened and its names were made ahead;
+// `longest_slice_ms` is how long the window waited for its events at most meanwhile.
+void BM_FirstFindAfterTheOverviewOpened(benchmark::State& state) {
+    PlantSearch& search = plantSearch();
+    search.find->setSearchKey(kMissingKey);
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        longest = std::max(longest, makeAheadAfterReading(search, 0));
+        state.ResumeTiming();
+        search.find->Find();
+    }
+    state.counters["longest_slice_ms"] = longest;
+}
+BENCHMARK(BM_FirstFindAfterTheOverviewOpened)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A keystroke right after the first slice: the search makes the rest itself.
+void BM_FirstFindWhileTheNamesAreMadeAhead(benchmark::State& state) {
+    PlantSearch& search = plantSearch();
+    search.find->setSearchKey(kMissingKey);
+    for (auto _ : state) {
+        state.PauseTiming();
+        makeAheadAfterReading(search, 1);
+        state.ResumeTiming();
+        search.find->Find();
+    }
+}
+BENCHMARK(BM_FirstFindWhileTheNamesAreMadeAhead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A full scan right after a plant was changed: the rows in view are new, so the
 // search finds its place in the column for each of them again.

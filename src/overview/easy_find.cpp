@@ -6,6 +6,7 @@
 #include "upper_case.h"
 
 #include <QApplication>
+#include <chrono>
 #include <db/field.h>
 #include <db/table.h>
 #include <optional>
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr qsizetype kFieldTextLimit = 255;
+// How long one slice of the names made ahead may keep the program from its events.
+constexpr std::chrono::milliseconds kAheadSlice{4};
 constexpr qsizetype kMemoPiece = 255;
 constexpr qsizetype kMemoEnough = 65274;
 
@@ -92,7 +95,10 @@ private:
 TEasyFind::TEasyFind(QObject* owner)
     : QObject(owner)
     , multiCharPattern_(QStringLiteral("%"))
-    , singleCharPattern_(u'_') {}
+    , singleCharPattern_(u'_') {
+    aheadTimer_.setInterval(0);
+    connect(&aheadTimer_, &QTimer::timeout, this, &TEasyFind::buildAheadSlice);
+}
 
 db::Field* TEasyFind::searchFieldOf(const db::Table& table) const {
     const QString wanted = overview::upperText(searchField_);
@@ -199,4 +205,37 @@ void TEasyFind::FindNext() {
         throw EDBSearchError();
     FlagScope continuing(continueSearch_);
     Find();
+}
+
+void TEasyFind::buildAhead(const QStringList& fieldLabels) {
+    aheadFields_ = fieldLabels;
+    aheadTimer_.start();
+}
+
+// Makes the first column not complete for one slice; stops when all are made, or
+// when there is no open table to make them of.
+void TEasyFind::buildAheadSlice() {
+    db::Table* table = dataSource_ ? dataSource_->dataSet() : nullptr;
+    if (!table || !table->isActive()) {
+        aheadTimer_.stop();
+        return;
+    }
+    const auto until = std::chrono::steady_clock::now() + kAheadSlice;
+    for (const QString& label : aheadFields_) {
+        const QString wanted = overview::upperText(label);
+        for (int i = 0; i < table->fieldCount(); ++i) {
+            db::Field& field = table->field(i);
+            if (overview::upperText(field.displayLabel()) != wanted ||
+                !overview::UpperTextColumn::serves(*table, field))
+                continue;
+            overview::UpperTextColumn& column = overview::UpperTextColumn::of(*table, field);
+            if (column.complete())
+                continue;
+            // The next field's column waits for the next slice once this one is spent.
+            const auto left = until - std::chrono::steady_clock::now();
+            if (left <= std::chrono::steady_clock::duration::zero() || !column.buildSome(left))
+                return;
+        }
+    }
+    aheadTimer_.stop();
 }

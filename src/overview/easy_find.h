@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <db/data_source.h>
 
 namespace db {
@@ -63,7 +65,14 @@ public:
     // the last match the data set stays on that match.
     void FindNext();
 
+    // Makes the upper-cased names of the fields with these labels ahead, a few
+    // milliseconds at a time between the program's events, so that the first search
+    // of each finds them made. A search before they are made finishes them first.
+    void buildAhead(const QStringList& fieldLabels);
+    bool buildingAhead() const { return aheadTimer_.isActive(); }
+
 private:
+    void buildAheadSlice();
     db::Field* searchFieldOf(const db::Table& table) const;
     // The two ways of one search from the start record; each returns whether a
     // record matched, and without a match leaves the table where it was.
@@ -84,4 +93,7 @@ private:
     QString lastField_;
     // Set while FindNext runs its search: start after the current record.
     bool continueSearch_ = false;
+
+    QStringList aheadFields_;
+    QTimer aheadTimer_;
 };

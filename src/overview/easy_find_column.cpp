@@ -168,7 +168,7 @@ UpperTextColumn::Entry UpperTextColumn::entryOf(qint64 rowid) const {
     return it != sparse_.end() ? it->second : 0;
 }
 
-void UpperTextColumn::build() {
+void UpperTextColumn::startBuild() {
     text_.clear();
     dense_.clear();
     sparse_.clear();
@@ -176,26 +176,72 @@ void UpperTextColumn::build() {
     deadBytes_ = 0;
     const int rows = table_.storedRowCount();
     denseLimit_ = 2 * qint64(rows) + 65536;
+    // Reserved, not filled: the memory is touched slice by slice as the rows are made.
     text_.reserve(size_t(rows) * 24);
-    dense_.resize(size_t(rows) + 1, 0);
+    dense_.reserve(size_t(rows) + 1);
     // Rows in view as many as stored are the stored rows in their order: their
     // entries are known as they are made.
-    const std::span<const db::Row* const> view = table_.viewRows();
-    const bool viewIsAll = view.size() == size_t(rows);
-    if (viewIsAll)
-        viewEntries_.resize(view.size());
-    for (int i = 0; i < rows; ++i) {
+    viewIsAll_ = table_.viewRows().size() == size_t(rows);
+    viewRows_.clear();
+    viewEntries_.clear();
+    if (viewIsAll_) {
+        viewRows_.reserve(size_t(rows));
+        viewEntries_.reserve(size_t(rows));
+        viewRevision_ = table_.viewRevision();
+    }
+    builtRows_ = 0;
+    building_ = true;
+}
+
+void UpperTextColumn::buildRows(int count) {
+    // A view changed between two slices (a selection) is looked up at the next search.
+    if (viewIsAll_ && viewRevision_ != table_.viewRevision()) {
+        viewIsAll_ = false;
+        viewRows_ = {};
+        viewEntries_ = {};
+    }
+    const int rows = table_.storedRowCount();
+    const int end = builtRows_ + std::min(count, rows - builtRows_);
+    for (int i = builtRows_; i < end; ++i) {
         const db::Row& row = table_.storedRow(i);
         const Entry entry = put(row);
-        if (viewIsAll)
-            viewEntries_[size_t(i)] = entry;
+        if (viewIsAll_) {
+            viewRows_.push_back(&row);
+            viewEntries_.push_back(entry);
+        }
     }
-    if (viewIsAll) {
-        viewRows_.assign(view.begin(), view.end());
-        viewRevision_ = table_.viewRevision();
-        viewKnown_ = true;
-    }
+    builtRows_ = end;
+    if (builtRows_ < rows)
+        return;
+    viewKnown_ = viewIsAll_;
+    building_ = false;
     built_ = true;
+}
+
+void UpperTextColumn::build() {
+    if (!building_)
+        startBuild();
+    buildRows(table_.storedRowCount());
+}
+
+bool UpperTextColumn::buildSome(std::chrono::nanoseconds budget) {
+    if (built_ || !table_.isActive())
+        return built_;
+    // The clock is read between runs of rows that take some microseconds.
+    constexpr int kRowsBetweenClocks = 2048;
+    const auto until = std::chrono::steady_clock::now() + budget;
+    while (!buildNext(kRowsBetweenClocks) && std::chrono::steady_clock::now() < until) {
+    }
+    return built_;
+}
+
+bool UpperTextColumn::buildNext(int rows) {
+    if (built_ || !table_.isActive())
+        return built_;
+    if (!building_)
+        startBuild();
+    buildRows(rows);
+    return built_;
 }
 
 UpperTextColumn::Entry& UpperTextColumn::slotFor(qint64 rowid) {
@@ -238,6 +284,9 @@ void UpperTextColumn::drop(qint64 rowid) {
 
 void UpperTextColumn::rowsReset() {
     built_ = false;
+    building_ = false;
+    builtRows_ = 0;
+    viewIsAll_ = false;
     text_ = {};
     dense_ = {};
     sparse_ = {};
@@ -248,6 +297,9 @@ void UpperTextColumn::rowsReset() {
 }
 
 void UpperTextColumn::rowReplaced(const db::Row* old, const db::Row* fresh) {
+    // The stored rows not yet made may have moved: the making starts again.
+    if (building_)
+        rowsReset();
     if (!built_)
         return;
     if (old)

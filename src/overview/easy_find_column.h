@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringView>
+#include <chrono>
 #include <cstdint>
 #include <db/row_attachment.h>
 #include <optional>
@@ -46,7 +47,16 @@ public:
 
     // The first position at or after `from` among the table's rows in view whose
     // value holds `key` (from columnKey), or -1. An empty key is found nowhere.
+    // Makes the column first if it is not complete.
     int findInView(int from, QByteArrayView key);
+
+    // Goes on making the column for about `budget`, so that it can be made ahead in
+    // slices between a window's events; returns whether it is complete. A change to
+    // the rows while it is part made starts it again. An inactive table is left alone.
+    bool buildSome(std::chrono::nanoseconds budget);
+    // Makes the entries of up to `rows` more stored rows; returns whether complete.
+    bool buildNext(int rows);
+    bool complete() const { return built_; }
 
     int storedIndex() const { return storedIndex_; }
 
@@ -57,7 +67,10 @@ private:
     // Offset into text_ and length in bytes, packed: offset << 16 | length.
     using Entry = uint64_t;
 
+    // Finishes the column from where it stands.
     void build();
+    void startBuild();
+    void buildRows(int count);
     // Makes the row's entry and returns it.
     Entry put(const db::Row& row);
     void drop(qint64 rowid);
@@ -69,6 +82,11 @@ private:
     const db::Table& table_;
     const int storedIndex_;
     bool built_ = false;
+    // While the column is part made: the stored rows made so far, and whether the
+    // rows in view are the stored rows in their order, as when the making started.
+    bool building_ = false;
+    int builtRows_ = 0;
+    bool viewIsAll_ = false;
     std::vector<char> text_;
     size_t deadBytes_ = 0; // of values no row holds any more
     // By rowid below the limit (the rowids a table gives its rows), else by a map.

@@ -79,6 +79,7 @@ void TOversigtForm::connectHandlers() {
     kit::connect(Button2, &kit::Button::clicked, this, &TOversigtForm::Button2Click);
     kit::connect(Button1, &kit::Button::clicked, this, &TOversigtForm::Button1Click);
     DBGrid1->installEventFilter(this);
+    DBGrid1->viewport()->installEventFilter(this);
     connectShortcuts();
 }
 
@@ -91,8 +92,14 @@ void TOversigtForm::connectShortcuts() {
             [this] { Edit1->setFocus(Qt::ShortcutFocusReason); });
 }
 
-// Enter on a row of the grid does what a double-click on it does.
+// Once the grid has painted its first plants, the names the two searches look
+// through are made between the window's events. Enter on a row of the grid does
+// what a double-click on it does.
 bool TOversigtForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DBGrid1->viewport() && event->type() == QEvent::Paint && buildAheadOnPaint_) {
+        buildAheadOnPaint_ = false;
+        EasyFind1->buildAhead({QStringLiteral("Plantenavn"), QStringLiteral("Latin")});
+    }
     if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -134,6 +141,7 @@ void TOversigtForm::FormShow() {
     RadioButton1Click();
     DM->PlanteTable->setFiltered(false);
     showCount(languageIndex());
+    buildAheadOnPaint_ = true;
 }
 
 // The filter of the plants table is left as it is: the selection outlives the window.

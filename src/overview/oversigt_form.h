@@ -120,4 +120,5 @@ private:
 
     QPointer<TQCustomLanguageSource> languageSource_;
     kit::CloseRule closeRule_;
+    bool buildAheadOnPaint_ = false;
 };

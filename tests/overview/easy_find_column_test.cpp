@@ -1,16 +1,20 @@
 // The search through the upper-cased column of a text field finds exactly what a
 // scan record by record finds, in every locale of the program, also after posts,
 // inserts, deletes and the table being read again.
+#include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <db/alias.h>
 #include <db/data_source.h>
 #include <db/table.h>
 #include <db/table_file.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <overview/easy_find.h>
+#include <overview/easy_find_column.h>
 #include <overview/text_match.h>
+#include <string>
 #include <test_home.h>
 #include <vector>
 
@@ -194,6 +198,20 @@ protected:
         table.post();
     }
 
+    overview::UpperTextColumn& column() {
+        return overview::UpperTextColumn::of(table,
+                                             table.fieldByName(QStringLiteral("Plantenavn")));
+    }
+
+    // The column made again, of its first `rows` stored rows only.
+    overview::UpperTextColumn& partMade(int rows) {
+        overview::UpperTextColumn& c = column();
+        c.rowsReset();
+        EXPECT_FALSE(c.buildNext(rows));
+        EXPECT_FALSE(c.complete());
+        return c;
+    }
+
     QLocale previous;
     QString folder;
     QObject owner;
@@ -273,6 +291,72 @@ TEST_F(EasyFindColumnTest, FollowsTheTableReadAgain) {
     find->setSearchKey(QStringLiteral("tulipan"));
     find->Find();
     EXPECT_EQ(current(), 20);
+}
+
+// A search while the column is part made ahead finds what the scan finds, from
+// the first rows made to all but the last.
+TEST_F(EasyFindColumnTest, FindsWhatTheScanFindsWhilePartMade) {
+    const int rows = int(names().size());
+    for (const int made : {0, 1, rows / 2, rows - 1}) {
+        SCOPED_TRACE("made " + std::to_string(made));
+        partMade(made);
+        find->setSearchKey(QStringLiteral("ros"));
+        find->Find();
+        EXPECT_TRUE(column().complete());
+        expectSameAsScan("made ahead in part");
+    }
+}
+
+// What happens between two slices of the making: a selection, a post, an insert,
+// a delete, a batch; the rest is then made by slices, as between events.
+TEST_F(EasyFindColumnTest, FollowsChangesBetweenSlices) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a selection", [&] { table.setFilter(QStringLiteral("Regnr > 100")); }},
+        {"a selection cleared", [&] { table.setFilter(QString()); }},
+        {"a name changed", [&] { rename(30, QStringLiteral("Tulipan ø")); }},
+        {"a plant added first", [&] { add(5, QStringLiteral("Aase Strauß")); }},
+        {"a plant deleted",
+         [&] {
+             ASSERT_TRUE(table.locate(QStringLiteral("Regnr"), 5));
+             table.remove();
+         }},
+        {"a batch",
+         [&] {
+             table.beginBatch();
+             table.appendInBatch({QVariant(7), QVariant(QStringLiteral("ÿ lilje"))});
+             table.commitBatch();
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        overview::UpperTextColumn& c = partMade(3);
+        change();
+        while (!c.buildNext(2)) {
+        }
+        expectSameAsScan(what);
+    }
+}
+
+// Made ahead between events, without any search; a closed table stops the making.
+TEST_F(EasyFindColumnTest, IsMadeAheadBetweenEvents) {
+    column().rowsReset();
+    find->buildAhead({QStringLiteral("plantenavn")});
+    EXPECT_FALSE(column().complete());
+    while (find->buildingAhead())
+        QApplication::processEvents();
+    EXPECT_TRUE(column().complete());
+    expectSameAsScan("made ahead");
+
+    table.close();
+    find->buildAhead({QStringLiteral("Plantenavn")});
+    while (find->buildingAhead())
+        QApplication::processEvents();
+    table.open();
+    EXPECT_FALSE(column().complete());
+    expectSameAsScan("opened after the making stopped");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // the count text, and the registration window opened on a double-click.
 #include "kit/db_edit.h"
 #include "oversigt_fixture.h"
+#include "overview/easy_find.h"
+#include "overview/easy_find_column.h"
 #include "plants/reg_form.h"
 #include "report/preview_window.h"
 #include "report_pages.h"
@@ -259,6 +261,23 @@ TEST_F(Selections, SearchAsOneTypesAndEnterForTheNextMatch) {
     QTest::keyClicks(form->Edit2, "um c");
     EXPECT_EQ(current(), "Lilje");
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// Once the grid is on screen, the names both searches look through are made
+// between the window's events, before any search.
+TEST_F(Selections, TheSearchedNamesAreMadeOnceTheGridIsShown) {
+    const auto columnOf = [this](const char* label) {
+        return &overview::UpperTextColumn::of(plants(), plants().fieldByName(label));
+    };
+    open();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->EasyFind1->buildingAhead(); }));
+    for (const char* label : {"Plantenavn", "Latin"}) {
+        SCOPED_TRACE(label);
+        EXPECT_TRUE(columnOf(label)->complete());
+    }
+    plants().last();
+    QTest::keyClicks(form->Edit1, "ROs");
+    EXPECT_EQ(current(), "Hunderose");
 }
 
 // Enter before any search, or once the search text was emptied: the search's own
