@@ -48,6 +48,8 @@ TUdgiftForm::TUdgiftForm(TQCustomLanguageSource* source, QWidget* parent)
     setPosition(kit::Position::ScreenCenter);
 
     createControls();
+    // The smallest size at which every caption still fits at the smallest font.
+    kit::setSmallestShare(this, 0.64, 0.86);
     setTabOrder();
     QFormLocalizer1 = placeFormLocalizer(this, {"Caption", "Hint"}, source);
     FormResizer1 = placeFormResizer(this);

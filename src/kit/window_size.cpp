@@ -5,11 +5,13 @@
 #include "form.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -74,11 +76,80 @@ std::unique_ptr<QSettings> programSettingsFile() {
         QSettings::IniFormat);
 }
 
+// The outer size a window's show step asked for, kept until the window manager's
+// frame is known; whether the window is centred; whether its frame is watched for.
+constexpr char kWantedSize[] = "kitWantedOuterSize";
+constexpr char kCentred[] = "kitCentred";
+constexpr char kWatched[] = "kitFrameWatched";
+
+// Once the window manager has drawn its frame around a shown window, gives the
+// window the outer size its show step asked for with that frame in place of the
+// design's allowance, and places it again; then it is done.
+class FrameWatch : public QObject {
+public:
+    explicit FrameWatch(QWidget* window)
+        : QObject(window)
+        , window_(window) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+            if (!drawnFrame(window_))
+                break;
+            applyWantedSize();
+            window_->setProperty(kWatched, QVariant());
+            deleteLater();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void applyWantedSize() {
+        const QSize wanted = window_->property(kWantedSize).toSize();
+        window_->setProperty(kWantedSize, QVariant());
+        if (!wanted.isValid() ||
+            (window_->windowState() &
+             (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            return;
+        if (reportedOuterSize(window_) != wanted)
+            setOuterSize(window_, wanted - *drawnFrame(window_) + frameAllowance());
+        fitOnScreen(window_, window_->property(kCentred).toBool());
+    }
+
+    QWidget* window_;
+};
+
 } // namespace
+
+std::optional<QSize> drawnFrame(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    if (!window->isWindow() || !window->isVisible() || !handle)
+        return std::nullopt;
+    // The platforms without a screen draw no frame, whatever margins they make up.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return std::nullopt;
+    const QMargins margins = handle->frameMargins();
+    if (margins.isNull())
+        return std::nullopt;
+    return QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+QSize reportedOuterSize(const QWidget* window) {
+    if (const std::optional<QSize> frame = drawnFrame(window))
+        return window->size() + *frame;
+    return outerSize(window);
+}
 
 void noteWindowSize(QWidget* window) {
     if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        window->setProperty(kNormalSize, outerSize(window));
+        window->setProperty(kNormalSize, reportedOuterSize(window));
 }
 
 QSize usableWindowSize(const QVariant& storedHeight, const QVariant& storedWidth,
@@ -113,17 +184,19 @@ void fitOnScreen(QWidget* window, bool centred) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    window->setProperty(kCentred, centred);
     // On a screen smaller than a window's smallest size the screen wins.
-    const QSize room = screen->availableGeometry().size() - frameAllowance();
+    const QSize frame = drawnFrame(window).value_or(frameAllowance());
+    const QSize room = screen->availableGeometry().size() - frame;
     if (const QSize capped = window->minimumSize().boundedTo(room);
         !room.isEmpty() && capped != window->minimumSize())
         window->setMinimumSize(capped);
-    const QRect outer(window->pos(), outerSize(window));
+    const QRect outer(window->pos(), reportedOuterSize(window));
     const QRect fitted = fittedWindowRect(outer, screen->availableGeometry(), centred);
     if (window->isMaximized())
         return; // the window manager fits it
     if (fitted.size() != outer.size())
-        setOuterSize(window, fitted.size());
+        setOuterSize(window, fitted.size() - frame + frameAllowance());
     if (centred || window->testAttribute(Qt::WA_Moved))
         window->move(fitted.topLeft());
 }
@@ -132,7 +205,22 @@ void restoreWindowSize(QWidget* window, const db::Table& settings, const QString
                        const QString& widthField, const QSize& designSize) {
     const QVariant height = settings.fieldByName(heightField).value();
     const QVariant width = settings.fieldByName(widthField).value();
-    setOuterSize(window, usableWindowSize(height, width, designSize, availableAreaOf(window)));
+    const QSize outer = usableWindowSize(height, width, designSize, availableAreaOf(window));
+    if (const std::optional<QSize> frame = drawnFrame(window)) {
+        setOuterSize(window, outer - *frame + frameAllowance());
+    } else {
+        // Until the window manager has drawn its frame the design's allowance stands
+        // in for it; the size is made right once the frame is known.
+        setOuterSize(window, outer);
+        window->setProperty(kWantedSize, outer);
+        if (!window->property(kWatched).toBool()) {
+            window->setProperty(kWatched, true);
+            auto* watch = new FrameWatch(window);
+            window->installEventFilter(watch);
+            if (window->windowHandle())
+                window->windowHandle()->installEventFilter(watch);
+        }
+    }
     if (programSettingsFile()->value(maximisedKey(heightField)).toBool())
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
@@ -142,7 +230,7 @@ QSize closingWindowSize(const QWidget* window, const QString& heightField) {
     const bool maximised = window->isMaximized();
     programSettingsFile()->setValue(maximisedKey(heightField), maximised);
     const QSize normal = window->property(kNormalSize).toSize();
-    return maximised && normal.isValid() ? normal : outerSize(window);
+    return maximised && normal.isValid() ? normal : reportedOuterSize(window);
 }
 
 void storeWindowSize(const QWidget* window, db::Table& settings, const QString& heightField,

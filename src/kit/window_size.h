@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class QWidget;
 
@@ -41,6 +42,14 @@ void setSmallestShare(QWidget* window, double widthShare, double heightShare);
 // its screen. A window that was never placed (the window manager chooses) keeps
 // that choice unless it is centred.
 void fitOnScreen(QWidget* window, bool centred);
+
+// The frame the window manager drew around a shown window, once it is known;
+// nothing before, or where no frame is drawn (offscreen).
+std::optional<QSize> drawnFrame(const QWidget* window);
+
+// A window's outer size as the window manager reports it: its size with the frame
+// drawn around it, or with the design's frame allowance while no frame is known.
+QSize reportedOuterSize(const QWidget* window);
 
 // Notes a window's size after each resize, as the size a maximised window comes
 // back to (the windows of the kit do this themselves).

@@ -50,6 +50,8 @@ TOversigtForm::TOversigtForm(TQCustomLanguageSource* source, QWidget* parent)
     setPosition(kit::Position::ScreenCenter);
 
     createControls();
+    // The smallest size at which every caption still fits at the smallest font.
+    kit::setSmallestShare(this, 0.31, 0.85);
     setTabOrder();
     QFormLocalizer1 = placeFormLocalizer(this, {"Caption", "Hint", "Columns"}, source);
     FormResizer1 = placeFormResizer(this);

@@ -53,6 +53,8 @@ TRegForm::TRegForm(TQCustomLanguageSource* source, QWidget* parent)
     setBorderIcons(kit::SystemMenu);
     setPosition(kit::Position::ScreenCenter);
     setClientSize(kDesignClientSize.width(), kDesignClientSize.height());
+    // The smallest size at which every caption still fits at the smallest font.
+    kit::setSmallestShare(this, 0.76, 0.86);
 
     createControls();
     setTabOrder();

@@ -60,6 +60,8 @@ THaveForm::THaveForm(TQCustomLanguageSource* source, QWidget* parent)
     setBorderIcons(kit::SystemMenu);
     setPosition(kit::Position::ScreenCenter);
     kit::setOuterSize(this, kDesignSize);
+    // The smallest size at which every caption still fits at the smallest font.
+    kit::setSmallestShare(this, 0.85, 0.86);
 
     createControls();
     setTabOrder();

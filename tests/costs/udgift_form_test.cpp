@@ -131,7 +131,7 @@ TEST_F(UdgiftTest, ChartGathersTheSmallestFamiliesInOneBar) {
 
 TEST_F(UdgiftTest, KeepsItsSizeInTheProgramSettings) {
     plantGarden();
-    open().resize(700, 450);
+    open().resize(700, 640);
     const QSize outer = kit::outerSize(form.get());
     form->Button3->click();
     EXPECT_FALSE(form->isVisible());

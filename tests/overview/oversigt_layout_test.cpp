@@ -127,15 +127,15 @@ TEST_F(OversigtTest, LayoutAsDesigned) {
 TEST_F(OversigtTest, OpensAtTheRememberedSizeAndRemembersItOnClosing) {
     db::Table& config = *dm->ConfigTable;
     config.edit();
-    config.fieldByName("H_Oversigt").setAsInteger(600);
+    config.fieldByName("H_Oversigt").setAsInteger(680);
     config.fieldByName("W_Oversigt").setAsInteger(780);
     config.post();
 
     open();
-    EXPECT_EQ(kit::outerSize(form.get()), QSize(780, 600));
-    kit::setOuterSize(form.get(), QSize(790, 640));
+    EXPECT_EQ(kit::outerSize(form.get()), QSize(780, 680));
+    kit::setOuterSize(form.get(), QSize(790, 700));
     form->close();
-    EXPECT_EQ(config.fieldByName("H_Oversigt").asInteger(), 640);
+    EXPECT_EQ(config.fieldByName("H_Oversigt").asInteger(), 700);
     EXPECT_EQ(config.fieldByName("W_Oversigt").asInteger(), 790);
 }
 

@@ -206,14 +206,14 @@ TEST_F(RegFormTest, MessagesFollowTheActiveLanguage) {
 TEST_F(RegFormTest, WindowSizeIsRestoredOnShowAndStoredOnEveryClose) {
     db::Table& config = *dm->ConfigTable;
     config.edit();
-    config.fieldByName("H_Reg").setAsInteger(600);
-    config.fieldByName("W_Reg").setAsInteger(800);
+    config.fieldByName("H_Reg").setAsInteger(700);
+    config.fieldByName("W_Reg").setAsInteger(850);
     config.post();
     addPlants({"Rose"});
 
     open();
-    EXPECT_EQ(reg->outerHeight(), 600);
-    EXPECT_EQ(reg->outerWidth(), 800);
+    EXPECT_EQ(reg->outerHeight(), 700);
+    EXPECT_EQ(reg->outerWidth(), 850);
     kit::setOuterSize(reg.get(), QSize(1100, 820));
     clickLuk();
     EXPECT_EQ(config.fieldByName("H_Reg").asInteger(), 820);

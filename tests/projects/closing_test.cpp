@@ -151,12 +151,12 @@ TEST_F(ProjectsTest, TheNoNameMessageFollowsTheActiveLanguage) {
 TEST_F(ProjectsTest, WindowSizeIsRestoredOnShow) {
     db::Table& config = *dm->ConfigTable;
     config.edit();
-    config.fieldByName("H_Have").setAsInteger(600);
-    config.fieldByName("W_Have").setAsInteger(800);
+    config.fieldByName("H_Have").setAsInteger(700);
+    config.fieldByName("W_Have").setAsInteger(900);
     config.post();
     open();
-    EXPECT_EQ(have->outerHeight(), 600);
-    EXPECT_EQ(have->outerWidth(), 800);
+    EXPECT_EQ(have->outerHeight(), 700);
+    EXPECT_EQ(have->outerWidth(), 900);
 }
 
 // A duplicate number typed into the list: the data module's warning, and the

@@ -268,8 +268,10 @@ TEST_F(ProjectsTest, TheTotalStandsBesideItsWholeCaption) {
     open();
     click(have->Button5);
     EXPECT_TRUE(have->Panel3->autoFillBackground()); // the picture does not show through
+    // The narrowest the window can be made among them.
+    const int narrowest = have->minimumWidth() + kit::frameAllowance().width();
     for (const QSize size : {QSize(1032, 770), QSize(1290, 963), QSize(900, 680), QSize(1400, 700),
-                             QSize(800, 760), QSize(1032, 770)}) {
+                             QSize(narrowest, 760), QSize(1032, 770)}) {
         SCOPED_TRACE(size.width());
         kit::setOuterSize(have.get(), size);
         QApplication::processEvents();

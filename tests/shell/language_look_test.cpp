@@ -6,6 +6,7 @@
 #include "data/dm.h"
 #include "db/alias.h"
 #include "kit/component_owner.h"
+#include "kit/form.h"
 #include "kit/label.h"
 #include "kit/panel.h"
 #include "localize/form_resizer.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -271,6 +273,48 @@ TEST_F(LanguageLook, AtItsMinimumSizeEveryCaptionOfTheMainWindowFits) {
         EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
         main_->resize(design);
         QCoreApplication::processEvents();
+    }
+    source().SetActiveLanguage(-1);
+}
+
+// The registration, overview, projects and cost windows cannot be made smaller than
+// the size at which their captions still fit at the smallest font, in every language
+// (the projects window also with its materials panel open).
+TEST_F(LanguageLook, AtTheirMinimumSizeEveryCaptionOfTheWindowsFits) {
+    const struct {
+        const char* section;
+        QSize smallestOuter;
+    } windows[] = {{"RegForm", {789, 668}},
+                   {"OversigtForm", {331, 660}},
+                   {"HaveForm", {880, 668}},
+                   {"UdgiftForm", {667, 668}}};
+    for (int index = -1; index <= 3; ++index) {
+        source().SetActiveLanguage(index);
+        for (const auto& expected : windows) {
+            SCOPED_TRACE(std::string(kLanguages[index + 1]) + ' ' + expected.section);
+            const auto entry = std::ranges::find_if(lngtemplate::templateWindows(),
+                                                    [&](const lngtemplate::TemplateWindow& w) {
+                                                        return w.section == expected.section;
+                                                    });
+            ASSERT_NE(entry, lngtemplate::templateWindows().end());
+            std::unique_ptr<QWidget> window = entry->create(&source());
+            window->show();
+            window->resize(1, 1);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(kit::outerSize(window.get()), expected.smallestOuter);
+            window->grab().save(QDir(QStringLiteral(LANGUAGE_LOOK_DIR))
+                                    .filePath(QString::fromLatin1(kLanguages[index + 1]) + u'-' +
+                                              expected.section + "-smallest.png"));
+            const QStringList problems = captionProblems(*window);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+            if (auto* projects = qobject_cast<THaveForm*>(window.get())) {
+                projects->Button5Click();
+                QCoreApplication::processEvents();
+                const QStringList open = captionProblems(*projects);
+                EXPECT_TRUE(open.isEmpty()) << "materials open:\n"
+                                            << open.join(u'\n').toStdString();
+            }
+        }
     }
     source().SetActiveLanguage(-1);
 }

@@ -30,9 +30,14 @@ answer_message() { # pid key
   fail "the message box stayed after $2"
 }
 
-client_size() { # window
+# The window's outer size as the window manager reports it: its client area and
+# the frame it drew (_NET_FRAME_EXTENTS: left, right, top, bottom).
+outer_size() { # window
+  local extents left right top bottom
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "${WIDTH}x$HEIGHT"
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r left right top bottom <<<"$extents"
+  echo "$((WIDTH + left + right))x$((HEIGHT + top + bottom))"
 }
 
 # "Afslut" at 370, 500, 391 x 66 on a window at its design size.
@@ -57,9 +62,9 @@ for settings in "DELETE FROM Config" "UPDATE Config SET H_Main = 'høj', W_Main 
   start_zudev
   main=$(window_of "$pid" Verdalo) || fail "no visible main window after: $settings"
   sleep 0.5
-  # The design's outer size 1032 x 770 less the design's frame of 16 x 36.
-  [ "$(client_size "$main")" = 1016x734 ] ||
-    fail "the main window is $(client_size "$main") after: $settings"
+  # The design's outer size, frame included.
+  [ "$(outer_size "$main")" = 1032x770 ] ||
+    fail "the main window is $(outer_size "$main") after: $settings"
   quit_by_afslut "$main"
   stored=$(sqlite3 "$data/Config.DB" "SELECT count(*), H_Main, W_Main FROM Config")
   [ "$stored" = "1|770|1032" ] || fail "Config.DB holds $stored after: $settings"
