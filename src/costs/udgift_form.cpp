@@ -17,9 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QSaveFile>
-#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
 
@@ -80,11 +78,8 @@ void TUdgiftForm::FormCreate() {
 
 void TUdgiftForm::FormShow() {
     const std::unique_ptr<QSettings> settings = data::programSettings();
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    kit::setOuterSize(this,
-                      kit::usableWindowSize(settings->value(kHeightKey), settings->value(kWidthKey),
-                                            kDesignSize,
-                                            screen ? screen->availableGeometry().size() : QSize()));
+    kit::restoreWindowSize(this, settings->value(kHeightKey), settings->value(kWidthKey),
+                           kHeightKey, kDesignSize);
     sums_ = costs::CostSums::of(*DM->PlanteTable, *DM->HaveTable, *DM->MaterialeTable);
     fillYearChoices();
     {
@@ -96,9 +91,11 @@ void TUdgiftForm::FormShow() {
 }
 
 void TUdgiftForm::FormClose(kit::CloseAction&) {
+    // As the window manager reports it; a maximised window keeps the size it comes back to.
+    const QSize outer = kit::closingWindowSize(this, kHeightKey);
     const std::unique_ptr<QSettings> settings = data::programSettings();
-    settings->setValue(kHeightKey, outerHeight());
-    settings->setValue(kWidthKey, outerWidth());
+    settings->setValue(kHeightKey, outer.height());
+    settings->setValue(kWidthKey, outer.width());
 }
 
 void TUdgiftForm::FormResize() {

@@ -203,9 +203,14 @@ void fitOnScreen(QWidget* window, bool centred) {
 
 void restoreWindowSize(QWidget* window, const db::Table& settings, const QString& heightField,
                        const QString& widthField, const QSize& designSize) {
-    const QVariant height = settings.fieldByName(heightField).value();
-    const QVariant width = settings.fieldByName(widthField).value();
-    const QSize outer = usableWindowSize(height, width, designSize, availableAreaOf(window));
+    restoreWindowSize(window, settings.fieldByName(heightField).value(),
+                      settings.fieldByName(widthField).value(), heightField, designSize);
+}
+
+void restoreWindowSize(QWidget* window, const QVariant& storedHeight, const QVariant& storedWidth,
+                       const QString& heightKey, const QSize& designSize) {
+    const QSize outer =
+        usableWindowSize(storedHeight, storedWidth, designSize, availableAreaOf(window));
     if (const std::optional<QSize> frame = drawnFrame(window)) {
         setOuterSize(window, outer - *frame + frameAllowance());
     } else {
@@ -221,7 +226,7 @@ void restoreWindowSize(QWidget* window, const db::Table& settings, const QString
                 window->windowHandle()->installEventFilter(watch);
         }
     }
-    if (programSettingsFile()->value(maximisedKey(heightField)).toBool())
+    if (programSettingsFile()->value(maximisedKey(heightKey)).toBool())
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
 

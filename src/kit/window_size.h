@@ -61,6 +61,10 @@ void noteWindowSize(QWidget* window);
 // maximised.
 void restoreWindowSize(QWidget* window, const db::Table& settings, const QString& heightField,
                        const QString& widthField, const QSize& designSize);
+// The same from a height and width kept elsewhere (the program's settings file);
+// `heightKey` names the window's maximised flag as closingWindowSize remembers it.
+void restoreWindowSize(QWidget* window, const QVariant& storedHeight, const QVariant& storedWidth,
+                       const QString& heightKey, const QSize& designSize);
 
 // The outer size to store for a window that closes: its size, or when it is
 // maximised the size it comes back to. Remembers in the program's settings file

@@ -146,6 +146,26 @@ TEST_F(UdgiftTest, KeepsItsSizeInTheProgramSettings) {
     EXPECT_EQ(kit::outerSize(form.get()).height(), TUdgiftForm::kDesignSize.height());
 }
 
+// Closed maximised, the window opens maximised again, and the size it comes back to
+// is the one it had before.
+TEST_F(UdgiftTest, AWindowClosedMaximisedOpensMaximised) {
+    plantGarden();
+    open().resize(700, 640);
+    const QSize normal = kit::outerSize(form.get());
+    form->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(form->isMaximized());
+    form->Button3->click();
+    EXPECT_EQ(data::programSettings()->value("Udgifter/Bredde").toInt(), normal.width());
+    open();
+    EXPECT_TRUE(form->isMaximized());
+    form->showNormal();
+    QApplication::processEvents();
+    form->Button3->click();
+    open();
+    EXPECT_FALSE(form->isMaximized());
+}
+
 // At the design size, larger and smaller the table and the chart share the right
 // side without overlapping, the total keeps room for its two lines, and the chart of
 // every breakdown lays its texts out again in the font the window gives it, all of
