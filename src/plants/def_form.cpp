@@ -28,6 +28,8 @@ TDefForm::TDefForm(TQCustomLanguageSource* source, QWidget* parent)
     setCaption(QStringLiteral("Definitioner"));
     setPosition(kit::Position::ScreenCenter);
     setClientSize(433, 446);
+    // The two lists keep their width and have no resizer: smaller, they would be cut.
+    setMinimumSize(433, 446);
 
     Panel1 = add<kit::Panel>({.name = "Panel1", .at = {0, 0, 216, 446}});
     DBGrid1 = add<kit::DBGrid>(

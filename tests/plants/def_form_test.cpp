@@ -96,6 +96,10 @@ TEST_F(Definitions, TwoListsOfFixedWidthWithTheirNavigators) {
         {def->Panel2, def->DBGrid2, def->DBNavigator2, dm->TypeSource, "Plantetype", "Plantetype",
          216},
     };
+    // Made smaller, it stays at its design size: the lists keep their width.
+    def->resize(200, 150);
+    QApplication::processEvents();
+    EXPECT_EQ(def->size(), QSize(433, 446));
     for (const QSize size : {QSize(433, 446), QSize(700, 600)}) {
         def->resize(size);
         QApplication::processEvents();

@@ -36,7 +36,8 @@ TEST_F(RegFormTest, SnapshotsOfBothWindows) {
         QApplication::processEvents();
         const QImage lists = definitions.grab().toImage();
         EXPECT_TRUE(lists.save(QStringLiteral(PLANTS_SNAPSHOT_DIR "/") + name));
-        EXPECT_EQ(lists.size(), size);
+        // Asked to be smaller, the window stays at its smallest size, the design's.
+        EXPECT_EQ(lists.size(), size.expandedTo(definitions.minimumSize()));
     }
 }
 
