@@ -27,6 +27,17 @@ inline QString queryFile(const QString& path, const QString& sql) {
     return out;
 }
 
+// Runs SQL on a table file as another tool would, making the file when it is missing.
+inline void runSql(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
 // A fresh data folder under the alias "Zudev" for each test, and small tables in it.
 class DbTest : public ::testing::Test {
 protected:

@@ -12,17 +12,6 @@ using db::FieldType;
 
 namespace {
 
-// Runs SQL on a file as another tool would, making it when it is missing.
-void runSql(const QString& path, const QString& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
-        << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
 // Every row of the file as "key kind:hex | note kind:hex", one a line, in storage order.
 std::string storedRows(const QString& path) {
     sqlite3* db = nullptr;

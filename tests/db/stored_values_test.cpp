@@ -18,17 +18,6 @@ std::vector<db::FieldDef> fields() {
             {"Pris", FieldType::Currency}};
 }
 
-// Runs SQL on the file as another tool would.
-void runSql(const QString& path, const QString& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
-        << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
 // The stored kind and bytes of one column of the only row, as SQLite holds them.
 QString storedForm(const QString& path, const QString& column) {
     return queryFile(
