@@ -8,6 +8,7 @@
 #include "exchange/export.h"
 #include "exchange/plant_import.h"
 #include "garden_generator.h"
+#include "process_memory.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,16 +134,6 @@ void BM_CheckImportFile(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckImportFile)->Unit(benchmark::kMillisecond);
 
-// Kilobytes of a line of /proc/self/status.
-double statusKb(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').front().toDouble();
-    return 0;
-}
-
 // The memory a check of a large file takes beyond what the program held before:
 // the garden's export repeated to the rows asked for, checked as "Importer planter"
 // does before it asks the user, and then stored and undone by a stop at the end.
@@ -170,11 +161,8 @@ void BM_LargeFileMemory(benchmark::State& state) {
         bool proceed(qint64 done, qint64 total) override { return done < total; }
     };
     for (auto _ : state) {
-        const double before = statusKb("VmRSS:");
-        QFile reset(QStringLiteral("/proc/self/clear_refs"));
-        if (reset.open(QIODevice::WriteOnly))
-            reset.write("5"); // the peak starts again from here
-        reset.close();
+        const double before = bench::statusMegabytes("VmRSS:");
+        bench::resetPeakMemory();
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         exchange::csv::Reader reader(file);
@@ -184,10 +172,10 @@ void BM_LargeFileMemory(benchmark::State& state) {
         const auto mapping = exchange::mappingFromHeader(header.fields);
         reader.restart();
         const auto plan = exchange::checkPlants(reader, *mapping, dm, -1);
-        state.counters["check_MB"] = (statusKb("VmHWM:") - before) / 1024;
+        state.counters["check_MB"] = bench::statusMegabytes("VmHWM:") - before;
         StopAtTheEnd stop;
         exchange::storePlants(dm, reader, *mapping, *plan, true, -1, &stop);
-        state.counters["check_and_store_MB"] = (statusKb("VmHWM:") - before) / 1024;
+        state.counters["check_and_store_MB"] = bench::statusMegabytes("VmHWM:") - before;
         state.counters["rows"] = plan->accepted;
         state.counters["file_MB"] = double(file.size()) / 1e6;
     }

@@ -11,6 +11,7 @@
 #include "localize/language_source.h"
 #include "overview/oversigt_form.h"
 #include "overview/qr_form.h"
+#include "process_memory.h"
 #include "report/layout.h"
 #include "report/preview_window.h"
 
@@ -29,29 +30,10 @@
 
 namespace {
 
-// A line of /proc/self/status in megabytes ("VmHWM", "VmRSS").
-double statusMegabytes(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key)) + 1).trimmed().split(' ').front().toDouble() / 1024;
-    }
-    return -1;
-}
-
 // The heap in use. Unlike the resident size it leaves out the table rows that a
 // walk over them brings into memory for the first time.
 double heapMegabytes() {
     return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
-}
-
-// Starts the peak (VmHWM) afresh at what the process holds now.
-void resetPeak() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
 }
 
 double median(std::vector<double> values) {
@@ -101,9 +83,9 @@ struct Use {
 
 Use previewMemory() {
     QApplication::processEvents();
-    const double before = statusMegabytes("VmRSS:");
+    const double before = bench::statusMegabytes("VmRSS:");
     const double heapBefore = heapMegabytes();
-    resetPeak();
+    bench::resetPeakMemory();
     auto form = std::make_unique<TQRForm>();
     report::PagedLayout pages(form->QuickRep1);
     Use use;
@@ -130,7 +112,7 @@ Use previewMemory() {
         window.close();
     }
     pages.finish();
-    use.megabytes = statusMegabytes("VmHWM:") - before;
+    use.megabytes = bench::statusMegabytes("VmHWM:") - before;
     return use;
 }
 
