@@ -25,7 +25,7 @@ has_named() { # window role name
 
 press() { # window button caption
   local point
-  point=$(a11y center "$1" "push button" "$2") || fail "'$1' has no button '$2'"
+  point=$(settled_center "$1" "push button" "$2") || fail "'$1' has no button '$2'"
   # shellcheck disable=SC2086
   xdotool mousemove $point click 1
 }

@@ -25,6 +25,20 @@ a11y() {
   /usr/bin/python3 "$support/a11y.py" "$@"
 }
 
+# The screen point in the middle of the control once its place has settled: a window
+# just opened may still be moved by the window manager, and a click at its first
+# place would miss.
+settled_center() { # window role name
+  local point before=""
+  for _ in $(seq 20); do
+    point=$(a11y center "$@") || return 1
+    [ "$point" = "$before" ] && break
+    before=$point
+    sleep 0.3
+  done
+  echo "$point"
+}
+
 # Whether a one-line edit or memo of the window holds exactly this text (within
 # a few seconds).
 shows_text() { # window text
