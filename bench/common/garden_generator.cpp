@@ -3,7 +3,7 @@
 #include "data/data_folder.h"
 #include "data/schema.h"
 #include "db/alias.h"
-#include "db/table_file.h"
+#include "db/sqlite/table_file.h"
 
 #include <QDate>
 #include <QDir>

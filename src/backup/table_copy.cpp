@@ -1,6 +1,6 @@
 #include "table_copy.h"
 
-#include "db/sqlite_util.h"
+#include "db/sqlite/sqlite_util.h"
 #include "failure.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "data/schema.h"
 #include "db/engine_error.h"
-#include "db/table_file.h"
+#include "db/sqlite/table_file.h"
 #include "failure.h"
 #include "restore_journal.h"
 #include "table_copy.h"

@@ -3,7 +3,7 @@
 #include "db/alias.h"
 #include "db/engine_error.h"
 #include "db/table.h"
-#include "db/table_file.h"
+#include "db/sqlite/table_file.h"
 #include "schema.h"
 
 #include <QDir>

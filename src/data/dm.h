@@ -2,7 +2,7 @@
 
 #include "db/data_source.h"
 #include "db/table.h"
-#include "db/table_files_ahead.h"
+#include "db/sqlite/table_files_ahead.h"
 #include "kit/language.h"
 
 #include <QObject>

@@ -4,8 +4,8 @@
 #include "data_source.h"
 #include "filter.h"
 #include "master_link.h"
-#include "table_file.h"
-#include "table_files_ahead.h"
+#include "sqlite/table_file.h"
+#include "sqlite/table_files_ahead.h"
 
 #include <QDir>
 #include <QFileInfo>

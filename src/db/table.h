@@ -4,7 +4,7 @@
 #include "field.h"
 #include "record.h"
 #include "row_attachment.h"
-#include "table_file.h"
+#include "sqlite/table_file.h"
 
 #include <QObject>
 #include <QStringList>

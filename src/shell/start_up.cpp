@@ -5,7 +5,7 @@
 #include "data/dm.h"
 #include "db/alias.h"
 #include "db/engine_error.h"
-#include "db/table_files_ahead.h"
+#include "db/sqlite/table_files_ahead.h"
 #include "kit/dialogs.h"
 #include "kit/engine_messages.h"
 #include "kit/language.h"

@@ -4,7 +4,7 @@
 #include "db/alias.h"
 #include "db/data_source.h"
 #include "db/table.h"
-#include "db/table_file.h"
+#include "db/sqlite/table_file.h"
 #include "test_home.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // Table files opened ahead of the tables that open them.
-#include "db/table_files_ahead.h"
+#include "db/sqlite/table_files_ahead.h"
 #include "db_fixture.h"
 
 namespace {

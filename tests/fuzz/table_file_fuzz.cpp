@@ -4,7 +4,7 @@
 // never changed by the opening and reading.
 #include "data/schema.h"
 #include "db/engine_error.h"
-#include "db/table_file.h"
+#include "db/sqlite/table_file.h"
 #include "fuzz_support.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include <db/alias.h>
 #include <db/data_source.h>
 #include <db/table.h>
-#include <db/table_file.h>
+#include <db/sqlite/table_file.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>

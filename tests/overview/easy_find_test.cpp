@@ -5,7 +5,7 @@
 #include <db/alias.h>
 #include <db/data_source.h>
 #include <db/table.h>
-#include <db/table_file.h>
+#include <db/sqlite/table_file.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <overview/easy_find.h>

@@ -4,7 +4,7 @@
 // window's pick list seeing the changes.
 #include "data/schema.h"
 #include "db/table.h"
-#include "db/table_file.h"
+#include "db/sqlite/table_file.h"
 #include "kit/buttons.h"
 #include "kit/db_edit.h"
 #include "kit/db_grid.h"

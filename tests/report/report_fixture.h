@@ -3,7 +3,7 @@
 #include "db/alias.h"
 #include "db/data_source.h"
 #include "db/table.h"
-#include "db/table_file.h"
+#include "db/sqlite/table_file.h"
 #include "report/definition.h"
 #include "report/document.h"
 #include "report_pages.h"

@@ -1,7 +1,7 @@
 // The start-up path before the tables open: the data folder's writer lock, what the
 // user is told and asked when another program holds it, and read-only browsing.
 #include "db/access.h"
-#include "db/table_files_ahead.h"
+#include "db/sqlite/table_files_ahead.h"
 #include "kit/buttons.h"
 #include "kit/engine_messages.h"
 #include "kit/language.h"

@@ -6,7 +6,7 @@
 #include "data/dm.h"
 #include "data/schema.h"
 #include "db/alias.h"
-#include "db/table_file.h"
+#include "db/sqlite/table_file.h"
 #include "test_home.h"
 
 #include <gtest/gtest.h>

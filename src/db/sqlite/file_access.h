@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access.h"
+#include "db/access.h"
 
 #include <QString>
 

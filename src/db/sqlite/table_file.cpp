@@ -1,7 +1,7 @@
 // Opening a table file.
 #include "table_file.h"
 
-#include "engine_error.h"
+#include "db/engine_error.h"
 #include "file_access.h"
 #include "sqlite_util.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "access.h"
-#include "field_def.h"
-#include "record.h"
+#include "db/access.h"
+#include "db/field_def.h"
+#include "db/record.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // Making a table file and writing rows into it.
-#include "engine_error.h"
+#include "db/engine_error.h"
 #include "sqlite_util.h"
 #include "table_file.h"
 

@@ -1,5 +1,5 @@
 // Reading rows from a table file, each value in its field's form.
-#include "engine_error.h"
+#include "db/engine_error.h"
 #include "sqlite_util.h"
 #include "table_file.h"
 
