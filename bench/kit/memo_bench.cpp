@@ -7,8 +7,8 @@
 #include "db/access.h"
 #include "db/alias.h"
 #include "db/data_source.h"
-#include "db/table.h"
 #include "db/sqlite/table_file.h"
+#include "db/table.h"
 #include "kit/db_grid.h"
 #include "kit/db_memo.h"
 

@@ -2,8 +2,8 @@
 
 #include "db/alias.h"
 #include "db/engine_error.h"
-#include "db/table.h"
 #include "db/sqlite/table_file.h"
+#include "db/table.h"
 #include "schema.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "db/data_source.h"
-#include "db/table.h"
 #include "db/sqlite/table_files_ahead.h"
+#include "db/table.h"
 #include "kit/language.h"
 
 #include <QObject>

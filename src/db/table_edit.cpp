@@ -1,7 +1,7 @@
 // Editing: inserting, editing, posting, cancelling and deleting rows, and many new rows in a batch.
 #include "field.h"
-#include "table.h"
 #include "sqlite/table_file.h"
+#include "table.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "db/access.h"
 #include "db/alias.h"
 #include "db/data_source.h"
-#include "db/table.h"
 #include "db/sqlite/table_file.h"
+#include "db/table.h"
 #include "test_home.h"
 
 #include <QFile>

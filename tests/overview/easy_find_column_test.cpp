@@ -6,8 +6,8 @@
 #include <QLocale>
 #include <db/alias.h>
 #include <db/data_source.h>
-#include <db/table.h>
 #include <db/sqlite/table_file.h>
+#include <db/table.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>

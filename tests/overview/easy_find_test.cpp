@@ -4,8 +4,8 @@
 #include <QDir>
 #include <db/alias.h>
 #include <db/data_source.h>
-#include <db/table.h>
 #include <db/sqlite/table_file.h>
+#include <db/table.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <overview/easy_find.h>

@@ -3,8 +3,8 @@
 // entries with the count and the question in each language, and the registration
 // window's pick list seeing the changes.
 #include "data/schema.h"
-#include "db/table.h"
 #include "db/sqlite/table_file.h"
+#include "db/table.h"
 #include "kit/buttons.h"
 #include "kit/db_edit.h"
 #include "kit/db_grid.h"

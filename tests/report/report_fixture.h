@@ -2,8 +2,8 @@
 
 #include "db/alias.h"
 #include "db/data_source.h"
-#include "db/table.h"
 #include "db/sqlite/table_file.h"
+#include "db/table.h"
 #include "report/definition.h"
 #include "report/document.h"
 #include "report_pages.h"
