@@ -12,6 +12,7 @@ enum class ReadOnlyCause {
     FileNotWritable,    // a table file (or its journal) cannot be written
     DiskFull,           // the disk has no room for the table's journal
     LockFolderUnusable, // the network directory named for the lock cannot be used
+    ServerRoleReadOnly, // the server lets the program's role only read the garden
 };
 
 // Marks every table of `alias` as read-only from now on; set it before the tables open

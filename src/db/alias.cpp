@@ -17,6 +17,9 @@ namespace {
 
 const QString kPathKey = QStringLiteral("PATH");
 const QString kNetworkDirectoryKey = QStringLiteral("NETDIR");
+const QString kTypeKey = QStringLiteral("TYPE");
+const QString kServerKey = QStringLiteral("SERVER");
+const QString kServerType = QStringLiteral("POSTGRESQL");
 
 QString configHome() {
     const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -126,6 +129,43 @@ bool exists(const QString& alias) {
     return settings.childGroups().contains(alias, Qt::CaseInsensitive);
 }
 
+namespace {
+
+// The alias file's settings, checked to be readable, standing in the group of the
+// alias; throws EngineError when the file or the alias is missing or unreadable.
+void openAlias(QSettings& settings, const QString& alias) {
+    const QString file = settings.fileName();
+    if (!QFileInfo::exists(file))
+        throw EngineError(ErrorKind::AliasFileMissing,
+                          {.path = QDir::toNativeSeparators(file), .value = alias});
+    checkReadable(file);
+    const QString group = groupOf(settings, alias);
+    if (group.isEmpty())
+        throw EngineError(ErrorKind::AliasUnknown,
+                          {.path = QDir::toNativeSeparators(file), .value = alias});
+    settings.beginGroup(group);
+}
+
+} // namespace
+
+Kind kind(const QString& alias) {
+    QSettings settings(aliasFilePath(), QSettings::IniFormat);
+    openAlias(settings, alias);
+    return settings.value(kTypeKey).toString().compare(kServerType, Qt::CaseInsensitive) == 0
+               ? Kind::Server
+               : Kind::Folder;
+}
+
+ServerAddress server(const QString& alias) {
+    QSettings settings(aliasFilePath(), QSettings::IniFormat);
+    openAlias(settings, alias);
+    const QString uri = settings.value(kServerKey).toString();
+    if (settings.value(kTypeKey).toString().compare(kServerType, Qt::CaseInsensitive) != 0 ||
+        uri.isEmpty())
+        throw EngineError(ErrorKind::ServerAddressInvalid, {.value = alias, .detail = uri});
+    return ServerAddress::parse(uri, alias);
+}
+
 QString path(const QString& alias) {
     const QString file = aliasFilePath();
     if (!QFileInfo::exists(file))
@@ -147,6 +187,9 @@ QString path(const QString& alias) {
         throw EngineError(ErrorKind::AliasUnknown,
                           {.path = QDir::toNativeSeparators(file), .value = alias});
     settings.beginGroup(group);
+    if (settings.value(kTypeKey).toString().compare(kServerType, Qt::CaseInsensitive) == 0)
+        throw EngineError(ErrorKind::AliasNotFolder,
+                          {.path = QDir::toNativeSeparators(file), .value = alias});
     const QString folder = settings.value(kPathKey).toString();
     if (folder.isEmpty())
         throw EngineError(ErrorKind::AliasWithoutFolder,
@@ -157,9 +200,11 @@ QString path(const QString& alias) {
 
 namespace {
 
-// Sets one parameter of an alias (removes it for an empty value), making the alias
-// when it is missing.
-void setParameter(const QString& alias, const QString& key, const QString& value) {
+using Parameters = std::initializer_list<std::pair<QString, QString>>;
+
+// Sets parameters of an alias in one write (removes one given an empty value),
+// making the alias when it is missing.
+void setParameters(const QString& alias, Parameters parameters) {
     const QString file = aliasFilePath();
     QDir().mkpath(QFileInfo(file).absolutePath());
     // An alias file that exists is changed only when it can be read, and only into
@@ -178,10 +223,12 @@ void setParameter(const QString& alias, const QString& key, const QString& value
         QSettings settings(file, QSettings::IniFormat);
         const QString group = groupOf(settings, alias);
         settings.beginGroup(group.isEmpty() ? alias : group);
-        if (value.isEmpty())
-            settings.remove(key);
-        else
-            settings.setValue(key, value);
+        for (const auto& [key, value] : parameters) {
+            if (value.isEmpty())
+                settings.remove(key);
+            else
+                settings.setValue(key, value);
+        }
         settings.endGroup();
         settings.sync();
         if (settings.status() != QSettings::NoError)
@@ -206,7 +253,14 @@ void setParameter(const QString& alias, const QString& key, const QString& value
 } // namespace
 
 void setPath(const QString& alias, const QString& folder) {
-    setParameter(alias, kPathKey, QDir::cleanPath(folder));
+    setParameters(alias, {{kPathKey, QDir::cleanPath(folder)}, {kTypeKey, {}}, {kServerKey, {}}});
+}
+
+void setServer(const QString& alias, const ServerAddress& address) {
+    setParameters(alias, {{kTypeKey, kServerType},
+                          {kServerKey, address.uri()},
+                          {kPathKey, {}},
+                          {kNetworkDirectoryKey, {}}});
 }
 
 QString networkDirectory(const QString& alias) {
@@ -220,8 +274,8 @@ QString networkDirectory(const QString& alias) {
 
 void setNetworkDirectory(const QString& alias, const QString& folder) {
     path(alias); // the alias must exist, with its data folder
-    setParameter(alias, kNetworkDirectoryKey,
-                 folder.isEmpty() ? QString() : QDir::cleanPath(folder));
+    setParameters(alias,
+                  {{kNetworkDirectoryKey, folder.isEmpty() ? QString() : QDir::cleanPath(folder)}});
 }
 
 } // namespace db::alias

@@ -1,20 +1,39 @@
 #pragma once
 
+#include "server_address.h"
+
 #include <QString>
 
 namespace db::alias {
 
 // The alias file: $XDG_CONFIG_HOME/Verdalo/aliases.ini (~/.config/... when unset),
-// one section per alias whose lines are its parameters, PATH=<data folder> first.
+// one section per alias whose lines are its parameters: PATH=<data folder> for a
+// garden in a folder, or TYPE=POSTGRESQL with SERVER=<postgresql:// URI> for a
+// garden on a server.
 QString aliasFilePath();
 
 bool exists(const QString& alias);
 
-// The data folder of an alias; throws EngineError when the alias or its PATH is missing.
+enum class Kind { Folder, Server };
+
+// Whether the alias names a data folder or a server; throws EngineError when the
+// alias is missing or the alias file cannot be read.
+Kind kind(const QString& alias);
+
+// The data folder of an alias; throws EngineError when the alias or its PATH is
+// missing, or when it names a server (AliasNotFolder).
 QString path(const QString& alias);
 
-// Makes or changes an alias.
+// Makes or changes an alias into a data folder (it no longer names a server).
 void setPath(const QString& alias, const QString& folder);
+
+// The server of a server alias; throws EngineError when the alias is missing, names
+// a folder (ServerAddressInvalid), or its SERVER cannot be read or holds a password.
+ServerAddress server(const QString& alias);
+
+// Makes or changes an alias into a server alias (TYPE=POSTGRESQL, SERVER=<uri>); its
+// data folder and network directory are no longer named.
+void setServer(const QString& alias, const ServerAddress& address);
 
 // The network directory of an alias (its parameter NETDIR): the folder where the
 // program keeps the lock of the alias's data folder, so that several machines

@@ -75,6 +75,26 @@ const char* kindName(ErrorKind kind) {
         return "Write failed";
     case ErrorKind::FilterSyntax:
         return "Filter syntax";
+    case ErrorKind::AliasNotFolder:
+        return "Database alias names a server, not a data folder";
+    case ErrorKind::ServerAddressInvalid:
+        return "Server address not valid";
+    case ErrorKind::ServerAddressHasPassword:
+        return "Server address holds a password";
+    case ErrorKind::ServerUnreachable:
+        return "Server cannot be reached";
+    case ErrorKind::ServerCertificateRefused:
+        return "Server certificate not trusted";
+    case ErrorKind::ServerLoginRefused:
+        return "Server refused the login";
+    case ErrorKind::ServerDatabaseMissing:
+        return "Database missing on the server";
+    case ErrorKind::ServerTableMissing:
+        return "Table missing on the server";
+    case ErrorKind::ServerNoRights:
+        return "No rights on the server";
+    case ErrorKind::ServerConnectionLost:
+        return "Connection to the server lost";
     }
     return "Engine error";
 }
@@ -93,6 +113,8 @@ const char* causeName(ReadOnlyCause cause) {
         return "disk full";
     case ReadOnlyCause::LockFolderUnusable:
         return "network directory of the lock unusable";
+    case ReadOnlyCause::ServerRoleReadOnly:
+        return "the server's role may only read";
     }
     return "";
 }
@@ -126,6 +148,7 @@ int errorCodeOf(ErrorKind kind) {
     case ErrorKind::AliasFileMissing:
     case ErrorKind::AliasUnknown:
     case ErrorKind::AliasWithoutFolder:
+    case ErrorKind::AliasNotFolder:
     case ErrorKind::TableFileMissing:
     case ErrorKind::TableFileUnreadable:
     case ErrorKind::FieldMissing:
@@ -166,6 +189,16 @@ int errorCodeOf(ErrorKind kind) {
         return StorageFailure;
     case ErrorKind::FilterSyntax:
         return FilterSyntax;
+    case ErrorKind::ServerAddressInvalid:
+    case ErrorKind::ServerAddressHasPassword:
+    case ErrorKind::ServerUnreachable:
+    case ErrorKind::ServerCertificateRefused:
+    case ErrorKind::ServerLoginRefused:
+    case ErrorKind::ServerDatabaseMissing:
+    case ErrorKind::ServerTableMissing:
+    case ErrorKind::ServerNoRights:
+    case ErrorKind::ServerConnectionLost:
+        return ServerFailure;
     case ErrorKind::Other:
         break;
     }

@@ -24,6 +24,7 @@ enum ErrorCode : int {
     DiskFull = 0x2108,         // no room left on the disk for a write
     Locked = 0x2109,           // another program keeps the table file locked
     RowChanged = 0x210a,       // the stored row is no longer what was read
+    ServerFailure = 0x210b,    // a garden's server cannot be reached or refuses the program
     KeyViolation = 0x2601,
 };
 
@@ -64,6 +65,18 @@ enum class ErrorKind {
     Locked,
     WriteFailed,
     FilterSyntax,
+    // A garden on a server. {value} is the server as shown to the user (user, host, port
+    // and database; never a password), {detail} the server's or the library's own words.
+    AliasNotFolder,           // {path} the alias file, {value} the alias: it names a server
+    ServerAddressInvalid,     // {value} the alias, {detail} what is wrong with its SERVER
+    ServerAddressHasPassword, // {path} the alias file or "", {value} the alias or the address
+    ServerUnreachable,        // {value} {detail}
+    ServerCertificateRefused, // {value} {detail}: the server's TLS certificate is not trusted
+    ServerLoginRefused,       // {value} {detail}: a wrong password or an unknown role
+    ServerDatabaseMissing,    // {value}
+    ServerTableMissing,       // {table} {value}: the database holds no garden's table
+    ServerNoRights,           // {table} {value} {detail}: the role may not do what was asked
+    ServerConnectionLost,     // {value} {detail}: the connection broke during the session
 };
 
 // The values a message names. Empty texts are not known or do not apply.

@@ -242,6 +242,86 @@ const KindText kMessages[] = {
       "Filteret \"{value}\" kan ikke leses (ved posisjon {limit}).",
       "Filtret \"{value}\" kan inte läsas (vid position {limit}).",
       "Der Filter \"{value}\" kann nicht gelesen werden (an Position {limit})."}},
+    {ErrorKind::AliasNotFolder,
+     {"Databasealiaset '{value}' i aliasfilen {path} angiver en server, ikke en datamappe.",
+      "The database alias '{value}' in the alias file {path} names a server, not a data folder.",
+      "Databasealiaset '{value}' i aliasfilen {path} angir en server, ikke en datamappe.",
+      "Databasaliaset '{value}' i aliasfilen {path} anger en server, inte en datamapp.",
+      "Der Datenbank-Alias '{value}' in der Alias-Datei {path} nennt einen Server, keinen "
+      "Datenordner."}},
+    {ErrorKind::ServerAddressInvalid,
+     {"Serveradressen (SERVER) for databasealiaset '{value}' kan ikke bruges: {detail}.",
+      "The server address (SERVER) of the database alias '{value}' cannot be used: {detail}.",
+      "Serveradressen (SERVER) for databasealiaset '{value}' kan ikke brukes: {detail}.",
+      "Serveradressen (SERVER) för databasaliaset '{value}' kan inte användas: {detail}.",
+      "Die Serveradresse (SERVER) des Datenbank-Alias '{value}' ist nicht verwendbar: "
+      "{detail}."}},
+    {ErrorKind::ServerAddressHasPassword,
+     {"Serveradressen for '{value}' indeholder en adgangskode. En adgangskode gemmes aldrig "
+      "sammen med adressen: skriv den i PostgreSQL's adgangskodefil (~/.pgpass), eller lad "
+      "programmet spørge efter den ved start.",
+      "The server address of '{value}' holds a password. A password is never stored with the "
+      "address: put it in PostgreSQL's password file (~/.pgpass), or let the program ask for it "
+      "at start.",
+      "Serveradressen for '{value}' inneholder et passord. Et passord lagres aldri sammen med "
+      "adressen: skriv det i PostgreSQLs passordfil (~/.pgpass), eller la programmet spørre "
+      "etter det ved start.",
+      "Serveradressen för '{value}' innehåller ett lösenord. Ett lösenord sparas aldrig "
+      "tillsammans med adressen: skriv det i PostgreSQL:s lösenordsfil (~/.pgpass), eller låt "
+      "programmet fråga efter det vid start.",
+      "Die Serveradresse von '{value}' enthält ein Passwort. Ein Passwort wird nie mit der "
+      "Adresse gespeichert: Tragen Sie es in die Passwortdatei von PostgreSQL (~/.pgpass) ein "
+      "oder lassen Sie das Programm beim Start danach fragen."}},
+    {ErrorKind::ServerUnreachable,
+     {"Serveren {value} kan ikke nås: {detail}", "The server {value} cannot be reached: {detail}",
+      "Serveren {value} kan ikke nås: {detail}", "Servern {value} kan inte nås: {detail}",
+      "Der Server {value} ist nicht erreichbar: {detail}"}},
+    {ErrorKind::ServerCertificateRefused,
+     {"Serveren {value} kunne ikke godkendes: dens certifikat er ikke udstedt af en kendt "
+      "myndighed eller passer ikke til navnet ({detail}).",
+      "The server {value} could not be verified: its certificate is not issued by a known "
+      "authority or does not match its name ({detail}).",
+      "Serveren {value} kunne ikke godkjennes: sertifikatet er ikke utstedt av en kjent "
+      "myndighet eller passer ikke til navnet ({detail}).",
+      "Servern {value} kunde inte verifieras: dess certifikat är inte utfärdat av en känd "
+      "utfärdare eller stämmer inte med namnet ({detail}).",
+      "Der Server {value} konnte nicht überprüft werden: Sein Zertifikat stammt nicht von "
+      "einer bekannten Stelle oder passt nicht zu seinem Namen ({detail})."}},
+    {ErrorKind::ServerLoginRefused,
+     {"Serveren {value} afviste login: forkert adgangskode eller ukendt bruger.",
+      "The server {value} refused the login: wrong password or unknown user.",
+      "Serveren {value} avviste innloggingen: feil passord eller ukjent bruker.",
+      "Servern {value} avvisade inloggningen: fel lösenord eller okänd användare.",
+      "Der Server {value} hat die Anmeldung abgelehnt: falsches Passwort oder unbekannter "
+      "Benutzer."}},
+    {ErrorKind::ServerDatabaseMissing,
+     {"Databasen på serveren {value} findes ikke.",
+      "The database on the server {value} does not exist.",
+      "Databasen på serveren {value} finnes ikke.", "Databasen på servern {value} finns inte.",
+      "Die Datenbank auf dem Server {value} existiert nicht."}},
+    {ErrorKind::ServerTableMissing,
+     {"Tabellen {table} findes ikke i databasen {value}.",
+      "The table {table} does not exist in the database {value}.",
+      "Tabellen {table} finnes ikke i databasen {value}.",
+      "Tabellen {table} finns inte i databasen {value}.",
+      "Die Tabelle {table} existiert nicht in der Datenbank {value}."}},
+    {ErrorKind::ServerNoRights,
+     {"Brugeren har ikke ret til at bruge {table} i databasen {value} ({detail}).",
+      "The user may not use {table} in the database {value} ({detail}).",
+      "Brukeren har ikke rett til å bruke {table} i databasen {value} ({detail}).",
+      "Användaren får inte använda {table} i databasen {value} ({detail}).",
+      "Der Benutzer darf {table} in der Datenbank {value} nicht verwenden ({detail})."}},
+    {ErrorKind::ServerConnectionLost,
+     {"Forbindelsen til serveren {value} blev afbrudt; intet af det indtastede er tabt. Prøv "
+      "igen, når forbindelsen er tilbage.",
+      "The connection to the server {value} was lost; nothing you typed is lost. Try again "
+      "once the connection is back.",
+      "Forbindelsen til serveren {value} ble brutt; ingenting av det du skrev er tapt. Prøv "
+      "igjen når forbindelsen er tilbake.",
+      "Anslutningen till servern {value} bröts; inget av det du skrev har gått förlorat. "
+      "Försök igen när anslutningen är tillbaka.",
+      "Die Verbindung zum Server {value} wurde unterbrochen; nichts von Ihren Eingaben ist "
+      "verloren. Versuchen Sie es erneut, sobald die Verbindung wieder besteht."}},
 };
 
 // What a field holds, as the messages name it (with its article where the language needs one).
@@ -291,6 +371,12 @@ LanguageTexts causeWords(db::ReadOnlyCause cause, bool tableKnown) {
                 "nettverksmappen for låsen kan ikke brukes",
                 "nätverksmappen för låset kan inte användas",
                 "das Netzwerkverzeichnis für die Sperre kann nicht verwendet werden"};
+    case db::ReadOnlyCause::ServerRoleReadOnly:
+        return {"brugeren må kun læse havens data på serveren",
+                "the user may only read the garden's data on the server",
+                "brukeren kan bare lese hagens data på serveren",
+                "användaren får bara läsa trädgårdens data på servern",
+                "der Benutzer darf die Daten des Gartens auf dem Server nur lesen"};
     case db::ReadOnlyCause::None:
         break;
     }
