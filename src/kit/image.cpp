@@ -80,8 +80,12 @@ void Image::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     // A click while the focused control holds a value its field refuses shows the
     // refusal again and does nothing else.
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        commitFocusedValue(window()))
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        click();
+}
+
+void Image::click() {
+    if (commitFocusedValue(window()))
         emit clicked();
 }
 

@@ -34,6 +34,10 @@ public:
     bool center() const { return center_; }
     void setCenter(bool on);
 
+    // What a click on the picture does, from the keyboard: shows the refusal of a value
+    // the focused control holds, or says the picture was clicked.
+    void click();
+
 signals:
     void clicked();
 

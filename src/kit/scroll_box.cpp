@@ -1,7 +1,10 @@
 #include "scroll_box.h"
 
+#include "image.h"
+
 #include <QChildEvent>
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace kit {
 
@@ -35,6 +38,18 @@ bool ScrollBox::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+void ScrollBox::keyPressEvent(QKeyEvent* event) {
+    const bool press = event->modifiers() == Qt::NoModifier &&
+                       (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                        event->key() == Qt::Key_Space);
+    const QList<Image*> pictures = widget()->findChildren<Image*>(Qt::FindDirectChildrenOnly);
+    if (press && pictures.size() == 1 && pictures.front()->isVisible()) {
+        pictures.front()->click();
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
 }
 
 // The scrolled area reaches as far as the furthest control.

@@ -7,7 +7,8 @@
 namespace kit {
 
 // A box whose controls can be larger than the box: scroll bars appear when they
-// reach beyond it. Controls placed in the box go into client().
+// reach beyond it. Controls placed in the box go into client(). Enter or Space in a
+// box that shows one picture clicks the picture, as the mouse would.
 class ScrollBox : public QScrollArea, public Control<ScrollBox> {
     Q_OBJECT
     KIT_CONTROL_PROPERTIES
@@ -19,6 +20,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fitClient();

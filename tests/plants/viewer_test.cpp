@@ -92,6 +92,34 @@ TEST_F(Viewer, EscapeClosesIt) {
     EXPECT_TRUE(reg->isVisible());
 }
 
+// From the keyboard: Enter or Space on the picture's box (its place in the tab
+// order) opens the viewer as a click does; other keys still scroll the box.
+TEST_F(Viewer, EnterOrSpaceOnThePictureOpensIt) {
+    addPlants({"Rose"});
+    open();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(int(key));
+        QString shown;
+        onModal([&shown](QWidget* modal) {
+            auto* viewer = qobject_cast<TBilledForm*>(modal);
+            ASSERT_NE(viewer, nullptr);
+            shown = viewer->caption();
+            viewer->close();
+        });
+        reg->ScrollBox1->setFocus();
+        QTest::keyClick(reg->ScrollBox1, key);
+        EXPECT_EQ(shown, "Rose");
+        EXPECT_TRUE(reg->isVisible());
+    }
+    bool opened = false;
+    onModal([&opened](QWidget* modal) {
+        opened = true;
+        modal->close();
+    });
+    QTest::keyClick(reg->ScrollBox1, Qt::Key_Down);
+    EXPECT_FALSE(opened);
+}
+
 // Made on a screen other than 1024 pixels wide, the viewer takes the screen's size.
 TEST_F(Viewer, TakesTheScreensProportionsWhenMade) {
     TBilledForm viewer;
