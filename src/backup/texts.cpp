@@ -196,7 +196,6 @@ const kit::LanguageTexts kBackupTitle{"Sikkerhedskopi", "Backup", "Sikkerhetskop
 const kit::LanguageTexts kRestoreTitle{"Gendan sikkerhedskopi", "Restore backup",
                                        "Gjenopprett sikkerhetskopi", "Återställ säkerhetskopia",
                                        "Sicherungskopie wiederherstellen"};
-const kit::LanguageTexts kCancel{"Annuller", "Cancel", "Avbryt", "Avbryt", "Abbrechen"};
 const kit::LanguageTexts kCopyingTables{"Tabellerne kopieres …", "Copying the tables …",
                                         "Tabellene kopieres …", "Tabellerna kopieras …",
                                         "Die Tabellen werden kopiert …"};

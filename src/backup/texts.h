@@ -28,7 +28,6 @@ extern const kit::LanguageTexts kRescued;        // %1 data folder, %2 the folde
 // The progress window: its titles, stages and button, and what a stop leaves.
 extern const kit::LanguageTexts kBackupTitle;
 extern const kit::LanguageTexts kRestoreTitle;
-extern const kit::LanguageTexts kCancel;
 extern const kit::LanguageTexts kCopyingTables;
 extern const kit::LanguageTexts kWritingArchive;
 extern const kit::LanguageTexts kAutoBackupRunning;

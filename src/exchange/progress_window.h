@@ -1,23 +1,19 @@
 #pragma once
 
+#include "kit/progress_window.h"
 #include "progress.h"
 
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QProgressDialog>
 #include <QString>
+#include <memory>
 
-// The progress of a long import or export in a window of its own with a cancel
-// button. The work runs on the program's one thread and tells its progress often;
-// the window then lets the program handle its events (at most every few
-// hundredths of a second), so every window keeps painting while the others take
-// no input. A short piece of work ends before the window would show.
+// The progress of a long import or export in the kit's progress window, with a
+// cancel button. A short piece of work ends before the window would show.
 namespace exchange {
 
 class ProgressWindow : public Progress {
 public:
     // `title` is the window's, `text` says what is being done; the window shows
-    // when the work has run `showAfterMs` and is not nearly done.
+    // when the work has run `showAfterMs`.
     ProgressWindow(const QString& title, const QString& text, int showAfterMs = 400);
     ~ProgressWindow() override;
     ProgressWindow(const ProgressWindow&) = delete;
@@ -28,12 +24,10 @@ public:
     bool proceed(qint64 done, qint64 total) override;
     void finishing() override;
     // The window itself, for looking at it.
-    QProgressDialog* dialog() const { return dialog_; }
+    kit::ProgressWindow* dialog() const { return window_.get(); }
 
 private:
-    QPointer<QProgressDialog> dialog_;
-    QElapsedTimer sinceEvents_;
-    bool cancelled_ = false;
+    std::unique_ptr<kit::ProgressWindow> window_;
 };
 
 } // namespace exchange

@@ -4,6 +4,7 @@
 #include "kit/dialogs.h"
 #include "kit/handlers.h"
 #include "kit/language.h"
+#include "kit/progress_window.h"
 #include "layout.h"
 #include "page_view.h"
 #include "render.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPrintDialog>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -25,7 +25,6 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <limits>
 
 namespace report {
 
@@ -355,28 +354,12 @@ void PreviewWindow::showPageNumber() {
 Outcome PreviewWindow::withProgress(const QString& title, const QString& label,
                                     const std::function<Outcome(const Progress&)>& work) {
     counting_.stop();
-    // Shown only once the work has taken a while; from then on it takes the events
-    // after every page, so it paints and its cancel button answers.
-    QProgressDialog progress(this);
+    kit::ProgressWindow progress(title, std::chrono::milliseconds(kProgressAfterMs));
     progress.setObjectName(QStringLiteral("Progress"));
-    progress.setWindowTitle(title);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setCancelButtonText(text(kCancel));
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.setMinimumDuration(std::numeric_limits<int>::max());
-    progress.hide();
-    QElapsedTimer clock;
-    clock.start();
     const Outcome outcome = work([&](int done, int known, bool complete) {
-        if (!progress.isVisible() && clock.elapsed() < kProgressAfterMs)
-            return true;
-        progress.setLabelText(label.arg(done + 1));
-        progress.show();
-        progress.setMaximum(complete ? known : 0);
-        progress.setValue(complete ? done : 0);
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
+        progress.setText(label.arg(done + 1));
+        progress.setProgress(done, complete ? known : 0);
+        return progress.proceed();
     });
     if (!pages_.complete())
         counting_.start(0);

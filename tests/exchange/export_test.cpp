@@ -8,7 +8,6 @@
 #include "exchange_fixture.h"
 
 #include <QElapsedTimer>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -238,7 +237,7 @@ TEST(ProgressWindow, ShowsTheWorkAndStopsItWhenTheUserCancels) {
     // The user clicks "Annuller" on the window while the work runs.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        QProgressDialog* dialog = progress.dialog();
+        kit::ProgressWindow* dialog = progress.dialog();
         if (clicked || !dialog->isVisible())
             return;
         for (QPushButton* button : dialog->findChildren<QPushButton*>())
@@ -259,5 +258,5 @@ TEST(ProgressWindow, ShowsTheWorkAndStopsItWhenTheUserCancels) {
     EXPECT_LT(running.elapsed(), 10000);
     EXPECT_FALSE(progress.proceed(done, 1000000));
     EXPECT_EQ(progress.dialog()->windowTitle(), "Eksporter planter");
-    EXPECT_EQ(progress.dialog()->labelText(), "Skriver filen …");
+    EXPECT_EQ(progress.dialog()->text(), "Skriver filen …");
 }

@@ -1,6 +1,7 @@
 // The print preview as a user works it: pages, zoom, printing through the print
 // dialog, saving as PDF, and its texts in the interface language.
 #include "kit/language.h"
+#include "kit/progress_window.h"
 #include "kit/testing/scripted_dialogs.h"
 #include "report/layout.h"
 #include "report/page_view.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QProgressBar>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -259,13 +259,16 @@ TEST_F(PreviewTest, ALongSaveShowsItsProgressAndCanBeCancelled) {
     int shownAt = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* progress = preview.findChild<QProgressDialog*>(QStringLiteral("Progress"));
+        kit::ProgressWindow* progress = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QStringLiteral("Progress"))
+                progress = qobject_cast<kit::ProgressWindow*>(window);
         if (!progress || !progress->isVisible() || shownAt > 0)
             return;
         auto* bar = progress->findChild<QProgressBar*>();
         shownAt = bar ? bar->value() : -1;
         title = progress->windowTitle();
-        label = progress->labelText();
+        label = progress->text();
         auto* button = progress->findChild<QPushButton*>();
         ASSERT_NE(button, nullptr);
         cancel = button->text();
