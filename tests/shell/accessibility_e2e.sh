@@ -30,6 +30,30 @@ press() { # window button caption
   xdotool mousemove $point click 1
 }
 
+# Presses a button that closes its window until the window is gone: on a busy
+# machine a click may reach a window the window manager has not yet placed or
+# activated, and is lost. (A message box on the way is left for back_to_main.)
+press_to_close() { # window button caption
+  local id
+  for _ in 1 2 3; do
+    # The window to close is the one shown besides the main window (xdotool does not
+    # match titles beyond ASCII).
+    id=$(xdotool search --all --onlyvisible --pid "$pid" --name . 2>/dev/null | grep -vx "$main" |
+      head -n 1) && [ -n "$id" ] && xdotool windowactivate --sync "$id" 2>/dev/null
+    press "$1" "$2"
+    for _ in $(seq 50); do
+      xdotool search --all --onlyvisible --pid "$pid" --name "^Zudev\$" >/dev/null 2>&1 && return 0
+      a11y_window_gone "$1" && return 0
+      sleep 0.1
+    done
+  done
+}
+
+# Whether no window of the program has this title on the accessibility bus.
+a11y_window_gone() { # title
+  ! a11y exists "$1"
+}
+
 # Closes the window titled $1 with its close box (Alt+F4) and waits until it is gone.
 close_window() { # title
   local id
@@ -49,8 +73,17 @@ back_to_main() {
       all_named Zudev
       xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
       sleep 0.5
+    elif [ "$(xdotool search --all --onlyvisible --pid "$pid" --name . 2>/dev/null | grep -vx "$main")" = "" ]; then
+      # Every other window is gone; a busy window manager may not have handed the
+      # main window the focus yet.
+      xdotool windowactivate --sync "$main" 2>/dev/null || true
     fi
     sleep 0.2
+  done
+  # What the program shows instead, for the log.
+  echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null)" >&2
+  for box in $(xdotool search --all --onlyvisible --pid "$pid" --name . 2>/dev/null); do
+    echo "shown: $(xdotool getwindowname "$box")" >&2
   done
   return 1
 }
@@ -90,7 +123,7 @@ window_gone "Registrering af planter" || fail "the registration window did not c
 # (xdotool does not match titles beyond ASCII; the accessibility bus waits for it.)
 press Verdalo "Haveanlæg"
 all_named "Haveanlæg"
-press "Haveanlæg" "Afslut"
+press_to_close "Haveanlæg" "Afslut"
 back_to_main || fail "the projects window did not close"
 
 # The definitions and the catalogue, from the Funktioner menu.
@@ -120,7 +153,7 @@ press Verdalo "Pflanzenübersicht"
 all_named "Übersicht"
 has_named "Übersicht" text "Pflanzenname"
 has_named "Übersicht" table "Pflanzen"
-press "Übersicht" "Übersicht schließen"
+press_to_close "Übersicht" "Übersicht schließen"
 back_to_main || fail "the German overview did not close"
 
 xdotool windowactivate --sync "$main" key alt+F4 2>/dev/null || true

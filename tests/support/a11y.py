@@ -7,6 +7,8 @@ what it looks for in the window with exactly that title.
                                      starts with PREFIX ("label" "I alt")
   a11y.py center WINDOW ROLE NAME    the screen point in the middle of the first ROLE
                                      named exactly NAME ("table cell" "Rose")
+  a11y.py exists WINDOW              whether a visible window has exactly that title now
+                                     (no wait)
   a11y.py texts  WINDOW              the text of every one-line edit, one per line
   a11y.py unnamed WINDOW             every control of the window that takes the focus
                                      but has no name or no role, one per line as
@@ -97,6 +99,10 @@ def main(args):
             return f"no {role} named '{name}' in '{title}'"
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         print(box.x + box.width // 2, box.y + box.height // 2)
+    elif len(args) == 2 and args[0] == "exists":
+        if not any(window.name == args[1] and window.getState().contains(pyatspi.STATE_VISIBLE)
+                   for window in windows()):
+            return 1
     elif len(args) == 2 and args[0] == "texts":
         window = find(args[1], lambda n: n.getRoleName() == "frame" or n.getRoleName() == "dialog")
         if window is None:
