@@ -81,6 +81,13 @@ void TOversigtForm::createSearchControls() {
     Label2 = add<kit::Label>(
         {.name = "Label2", .in = GroupBox1, .at = {10, 70}, .text = "Latinske navn"});
     Edit2 = add<kit::Edit>({.name = "Edit2", .in = GroupBox1, .at = {10, 85, 151, 21}});
+    // In the room left below the Latin-name search.
+    CheckBox1 = add<kit::CheckBox>(
+        {.name = "CheckBox1", .in = GroupBox1, .at = {10, 106, 151, 14}, .text = "Filtrer"});
+    kit::setAccessibleTexts(CheckBox1,
+                            {"Filtrer listen efter søgningen", "Filter the list by the search",
+                             "Filtrer listen etter søket", "Filtrera listan efter sökningen",
+                             "Liste nach der Suche filtern"});
 
     EasyFind1 = add<TEasyFind>({.name = "EasyFind1"});
     EasyFind1->setDataSource(DM->PlanteSource);
@@ -133,11 +140,12 @@ void TOversigtForm::createPlantControls() {
     kit::setAccessibleTexts(DBMemo1, {"Notater", "Notes", "Notater", "Anteckningar", "Notizen"});
 }
 
-// The search edits first, so the keyboard starts in the plant-name search.
+// The search edits first, so the keyboard starts in the plant-name search, then
+// "Filtrer" that belongs to them.
 void TOversigtForm::setTabOrder() {
     const QList<QWidget*> order{
-        Edit1,     Edit2,   DBLookupComboBox1, DBLookupComboBox2, RadioButton1, DateEdit1,
-        DateEdit2, Button1, Button2,           DBGrid1,           DBMemo1};
+        Edit1,     Edit2,     CheckBox1, DBLookupComboBox1, DBLookupComboBox2, RadioButton1,
+        DateEdit1, DateEdit2, Button1,   Button2,           DBGrid1,           DBMemo1};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }

@@ -103,15 +103,15 @@ TEST_F(OversigtTest, LayoutAsDesigned) {
     EXPECT_TRUE(f.Edit1->hasFocus());
     QStringList order;
     QWidget* at = f.Edit1;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 11; ++i) {
         do
             at = at->nextInFocusChain();
         while (!(at->focusPolicy() & Qt::TabFocus));
         order << at->objectName();
     }
-    EXPECT_EQ(order,
-              QStringList({"Edit2", "DBLookupComboBox1", "DBLookupComboBox2", "RadioButton1",
-                           "DateEdit1", "DateEdit2", "Button1", "Button2", "DBGrid1", "DBMemo1"}));
+    EXPECT_EQ(order, QStringList({"Edit2", "CheckBox1", "DBLookupComboBox1", "DBLookupComboBox2",
+                                  "RadioButton1", "DateEdit1", "DateEdit2", "Button1", "Button2",
+                                  "DBGrid1", "DBMemo1"}));
 
     EXPECT_EQ(f.QFormLocalizer1->PropNames(), QStringList({"Caption", "Hint", "Columns"}));
     EXPECT_EQ(f.QFormLocalizer1->Source(), source.get());
