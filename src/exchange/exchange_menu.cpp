@@ -29,11 +29,13 @@ const kit::LanguageTexts kExportProjectsTitle = {
 const kit::LanguageTexts kImportPlantsTitle = {"Importer planter", "Import plants",
                                                "Importer planter", "Importera växter",
                                                "Pflanzen importieren"};
-const kit::LanguageTexts kCsvFilter = {"Semikolonseparerede filer (*.csv);;Alle filer (*)",
-                                       "Comma-separated files (*.csv);;All files (*)",
-                                       "Semikolonseparerte filer (*.csv);;Alle filer (*)",
-                                       "Semikolonseparerade filer (*.csv);;Alla filer (*)",
-                                       "Semikolongetrennte Dateien (*.csv);;Alle Dateien (*)"};
+// The kinds an export writes; the chosen kind or the suffix typed decides.
+const kit::LanguageTexts kExportFilter = {
+    "Semikolonseparerede filer (*.csv);;Excel-regneark (*.xlsx);;Alle filer (*)",
+    "Comma-separated files (*.csv);;Excel workbooks (*.xlsx);;All files (*)",
+    "Semikolonseparerte filer (*.csv);;Excel-regneark (*.xlsx);;Alle filer (*)",
+    "Semikolonseparerade filer (*.csv);;Excel-kalkylblad (*.xlsx);;Alla filer (*)",
+    "Semikolongetrennte Dateien (*.csv);;Excel-Arbeitsmappen (*.xlsx);;Alle Dateien (*)"};
 const kit::LanguageTexts kImportFilter = {"Regnearksfiler (*.csv *.txt);;Alle filer (*)",
                                           "Spreadsheet files (*.csv *.txt);;All files (*)",
                                           "Regnearkfiler (*.csv *.txt);;Alle filer (*)",
@@ -188,7 +190,7 @@ QString startFolder() {
 
 QString chooseTarget(const kit::LanguageTexts& title, const kit::LanguageTexts& fileName) {
     return kit::Dialogs::saveFile({.title = say(title),
-                                   .filter = say(kCsvFilter),
+                                   .filter = say(kExportFilter),
                                    .directory = startFolder(),
                                    .fileName = say(fileName),
                                    .save = true,
