@@ -73,17 +73,18 @@ void TOversigtForm::createControls() {
 }
 
 void TOversigtForm::createSearchControls() {
+    // 9 pixels taller than designed, down to the selection box, so that "Filtrer" fits
+    // below the Latin-name search; no control moves.
     GroupBox1 = add<kit::GroupBox>(
-        {.name = "GroupBox1", .in = Panel1, .at = {10, 10, 171, 121}, .text = "Søgning"});
+        {.name = "GroupBox1", .in = Panel1, .at = {10, 10, 171, 130}, .text = "Søgning"});
     Label1 =
         add<kit::Label>({.name = "Label1", .in = GroupBox1, .at = {10, 25}, .text = "Plantenavn"});
     Edit1 = add<kit::Edit>({.name = "Edit1", .in = GroupBox1, .at = {10, 40, 151, 21}});
     Label2 = add<kit::Label>(
         {.name = "Label2", .in = GroupBox1, .at = {10, 70}, .text = "Latinske navn"});
     Edit2 = add<kit::Edit>({.name = "Edit2", .in = GroupBox1, .at = {10, 85, 151, 21}});
-    // In the room left below the Latin-name search.
     CheckBox1 = add<kit::CheckBox>(
-        {.name = "CheckBox1", .in = GroupBox1, .at = {10, 106, 151, 14}, .text = "Filtrer"});
+        {.name = "CheckBox1", .in = GroupBox1, .at = {10, 108, 151, 17}, .text = "Filtrer"});
     kit::setAccessibleTexts(CheckBox1,
                             {"Filtrer listen efter søgningen", "Filter the list by the search",
                              "Filtrer listen etter søket", "Filtrera listan efter sökningen",
