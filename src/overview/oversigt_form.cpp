@@ -297,10 +297,22 @@ void TOversigtForm::CheckBox1Click() {
 // its count and the printed list agree.
 void TOversigtForm::Edit1Enter() {
     leaveSelectionForSearch();
+    narrowOnEntering(Edit1);
 }
 
 void TOversigtForm::Edit2Enter() {
     leaveSelectionForSearch();
+    narrowOnEntering(Edit2);
+}
+
+// With "Filtrer", a search edit that still holds the text a selection replaced
+// narrows the list by it again as it is entered, so that the list is what the
+// edit shows.
+void TOversigtForm::narrowOnEntering(kit::Edit* edit) {
+    if (!CheckBox1->isChecked() || edit->text().isEmpty() || searchFilterInForce())
+        return;
+    lastSearched_ = edit;
+    filterBySearch(edit);
 }
 
 // With no selection in force or shown there is nothing to clear; the count then

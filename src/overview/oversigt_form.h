@@ -120,6 +120,7 @@ private:
     // With "Filtrer": the list narrowed to the plants whose field holds the key, all
     // plants for an empty key; the other search edit is emptied.
     void filterBySearch(kit::Edit* edit);
+    void narrowOnEntering(kit::Edit* edit);
     // Whether the filter in force is the one a search edit set.
     bool searchFilterInForce() const;
     void findNextOnEnter(int& key);

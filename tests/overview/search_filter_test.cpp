@@ -136,10 +136,15 @@ TEST_F(SearchFilter, EnteringASearchClearsEachSelectionAndTheSearchCoversAllPlan
                       std::make_pair(edit == form->Edit1 ? QString("Navn indeholder 'ros'")
                                                          : QString("Latinsk navn indeholder 'ros'"),
                                      roses));
-            // A selection then replaces the narrowed list, and the sub-title names it.
+            // A selection then replaces the narrowed list, and the sub-title names it;
+            // entering the search again narrows by what it holds.
             choose(form->DBLookupComboBox2, "Staude");
             EXPECT_EQ(shownNames(), QStringList({"Lilje", "Kejserkrone"}));
             EXPECT_EQ(printed().first, "Staude");
+            clickInto(edit);
+            EXPECT_EQ(form->DBLookupComboBox2->currentText(), "");
+            EXPECT_EQ(shownNames(), roses);
+            EXPECT_EQ(count(), "I alt 3 planter");
             edit->clear();
         }
     }
