@@ -123,7 +123,7 @@ private:
 ExportResult finish(SheetWriter& writer, int rows) {
     if (!writer.commit())
         return {.written = false, .rows = 0, .error = writer.errorString()};
-    return {.written = true, .rows = rows};
+    return {.written = true, .rows = rows, .cutTexts = writer.cutTexts()};
 }
 
 // The sheet's name in a spreadsheet.

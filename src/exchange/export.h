@@ -25,6 +25,8 @@ struct ExportResult {
     QString error = {}; // why the file could not be written (the system's words)
     // Stopped by the user: no file is written, and one that was there stays as it was.
     bool cancelled = false;
+    // Texts longer than a spreadsheet's cell holds, written cut to fit.
+    int cutTexts = 0;
 };
 
 // The plants as the table stands: the rows its filter lets through, in its order,

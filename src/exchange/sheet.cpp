@@ -66,14 +66,16 @@ private:
 
 // A text as a cell holds it: line breaks as spreadsheets write them in a cell (a
 // line feed alone), cut to the longest text a cell holds, never between the two
-// halves of a pair.
-QByteArray cellText(QString text) {
+// halves of a pair; `cut` counts a text that was cut.
+QByteArray cellText(QString text, int* cut = nullptr) {
     if (text.contains(u'\r')) {
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(u'\r', u'\n');
     }
     if (text.size() <= kLongestCellText)
         return text.toUtf8();
+    if (cut)
+        ++*cut;
     qsizetype length = kLongestCellText;
     if (text.at(length - 1).isHighSurrogate())
         --length;
@@ -172,14 +174,15 @@ public:
     }
 
     QString errorString() const override { return error_; }
+    int cutTexts() const override { return cut_; }
 
 private:
     void write(lxw_col_t column, const Cell& cell) {
         switch (cell.kind) {
         case Cell::Kind::Text:
             if (!cell.text.isEmpty()) {
-                note(worksheet_write_string(sheet_, row_, column, cellText(cell.text).constData(),
-                                            nullptr));
+                note(worksheet_write_string(sheet_, row_, column,
+                                            cellText(cell.text, &cut_).constData(), nullptr));
                 widen(int(column), widthOf(cell.text));
             }
             break;
@@ -231,6 +234,7 @@ private:
     lxw_row_t row_ = 0;
     std::vector<int> widths_;
     QString error_;
+    int cut_ = 0;
 };
 
 // A text between the quotes of a number format, its own quotes doubled.

@@ -32,6 +32,8 @@ public:
     // False with errorString() when writing failed (the target is then untouched).
     virtual bool commit() = 0;
     virtual QString errorString() const = 0;
+    // How many texts were longer than a cell holds and were cut to fit.
+    virtual int cutTexts() const { return 0; }
 };
 
 // Whether a file name asks for a spreadsheet: it ends in ".xlsx" in any letter case.

@@ -223,3 +223,29 @@ TEST_F(ExchangeTest, TheNameChosenDecidesTheKindAndAStoppedSpreadsheetLeavesNoFi
     EXPECT_EQ(QDir(files).entryList(QDir::Files | QDir::Hidden),
               QStringList({"gammel.xlsx", "valgt.xlsx"}));
 }
+
+// A note longer than a cell holds is cut to fit, and the user is told; the
+// comma-separated file keeps it whole.
+TEST_F(ExchangeTest, ANoteLongerThanACellHoldsIsCutAndTheUserIsTold) {
+    addPlant({{"Plantenavn", "Tulipan"}});
+    plants().edit();
+    const QString note = QString(32766, u'x') + QString::fromUtf8("😀") + "ende";
+    plants().fieldByName("Notater").setAsString(note);
+    plants().post();
+
+    const QString path = QDir(files).filePath("lang.xlsx");
+    dialogs->chooseFileNext(path);
+    exportPlantsToFile(*dm);
+    // Not between the two halves of the last character.
+    EXPECT_EQ(cellAt(readBack(path), 1, 23)["value"].toString(), QString(32766, u'x'));
+    EXPECT_EQ(dialogs->texts(kit::MessageIcon::Warning),
+              QStringList{"1 planter er gemt i " + QDir::toNativeSeparators(path) +
+                          ".\n\n1 tekster var længere, end en celle i et regneark kan rumme "
+                          "(32.767 tegn), og er afkortet. En CSV-fil rummer dem hele."});
+
+    const QString csvPath = QDir(files).filePath("lang.csv");
+    const ExportResult whole = exportPlants(plants(), csvPath, -1);
+    ASSERT_TRUE(whole.written);
+    EXPECT_EQ(whole.cutTexts, 0);
+    EXPECT_TRUE(QString::fromUtf8(readFile(csvPath)).contains(note));
+}
