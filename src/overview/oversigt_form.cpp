@@ -376,13 +376,15 @@ void TOversigtForm::DateEdit2Change() {
     showCount(kDansk);
 }
 
-// With "Filtrer" the search texts go as well: they no longer narrow the list.
+// With "Filtrer" the search texts go as well: they no longer narrow the list, and
+// Enter has no search to continue, as after emptying a search edit.
 void TOversigtForm::RadioButton1Click() {
     if (CheckBox1->isChecked()) {
         for (kit::Edit* edit : {Edit1, Edit2}) {
             const QSignalBlocker quiet(edit);
             edit->clear();
         }
+        EasyFind1->setSearchKey(QString());
     }
     showAllPlants();
 }

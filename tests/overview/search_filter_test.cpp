@@ -201,6 +201,10 @@ TEST_F(SearchFilter, OffTheSearchOnlyMovesAndTheBoxAppliesTheLastSearch) {
     QTest::mouseClick(form->RadioButton1, Qt::LeftButton);
     EXPECT_EQ(shownNames(), everyPlant);
     EXPECT_EQ(form->Edit2->text(), "");
+    clickInto(form->Edit2);
+    QTest::keyClick(form->Edit2, Qt::Key_Return);
+    EXPECT_EQ(dialogs->texts(kit::MessageIcon::Error),
+              QStringList{"No initial Find/Locate done first"});
 }
 
 // The box sits below the Latin-name search, is reached by Tab from it and named
