@@ -38,6 +38,16 @@ TEST(NameFilter, LetsThroughWhatTheSearchFinds) {
         {"ros", longName, false}, // beyond the first 255 characters
         {"xros", QString(254, u'a') + "xros", false},
         {"x", longName, true},
+        {"ROS", QString(250, u'a') + "rosé", true}, // the ASCII part of a longer name
+        {"rosé", QString(252, u'a') + "rosé", false},
+        {"aé", QString(253, u'a') + "é", true},
+        {"ae", "Æble", false},
+        {"æ", "aeble", false},
+        {"s", QString::fromUtf8("ſ"), true}, // long s upper-cases to S
+        {"ſ", "Rose", true},
+        {"[", "a[b", true},
+        {"{", "a[b", false}, // only a to z have a case of their own in ASCII
+        {"@", "a`b", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " in " + c.value.toString().left(40).toStdString());
