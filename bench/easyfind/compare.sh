@@ -77,10 +77,15 @@ row "first find after reading (full scan)" BM_FirstFindMakesTheColumn/iterations
 row "first find after the overview opened" BM_FirstFindAfterTheOverviewOpened/iterations:3 "$(matching "$missing") LIMIT 1"
 row "first find during the making ahead" BM_FirstFindWhileTheNamesAreMadeAhead/iterations:3 "$(matching "$missing") LIMIT 1"
 row "find after a post (full scan)" BM_FindWithoutMatchAfterAPost/iterations:20 "$(matching "$missing") LIMIT 1"
+# "Filtrer": a keystroke narrows the list to every plant whose name holds the key.
+# Target: within one frame (16 ms) at 100,000 plants.
+row "filtering keystroke (every match)" BM_FilterKeystroke "$(matching "$common")"
 
 # Both sides must have given the same answers.
 echo "first match in the middle: ours $(ours BM_FindMatchInTheMiddle found_at)," \
   "sqlite3 $(sqlite3 "$table" "$(matching "$middle") LIMIT 1")"
 echo "matches of \"$common\": ours $(ours BM_FindNextThroughAllMatches matches)," \
+  "sqlite3 $(sqlite3 "$table" "SELECT count(*) FROM ($(matching "$common"))")"
+echo "plants the filter lets through for \"$common\": ours $(ours BM_FilterKeystroke matches)," \
   "sqlite3 $(sqlite3 "$table" "SELECT count(*) FROM ($(matching "$common"))")"
 echo "longest slice of the making ahead: $(ours BM_FirstFindAfterTheOverviewOpened/iterations:3 longest_slice_ms) ms"

@@ -4,6 +4,7 @@
 #include "data/dm.h"
 #include "garden_generator.h"
 #include "overview/easy_find.h"
+#include "overview/name_filter.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -183,5 +184,28 @@ void BM_FindNextThroughAllMatches(benchmark::State& state) {
     state.counters["matches"] = matches;
 }
 BENCHMARK(BM_FindNextThroughAllMatches)->Unit(benchmark::kMillisecond);
+
+// A keystroke in a search with "Filtrer": the plants table narrowed to the names
+// that hold the key, counted, and the search moved to the first of them, as the
+// overview does on each change of the text. Each round filters anew, from all plants
+// to the matches of a common key.
+void BM_FilterKeystroke(benchmark::State& state) {
+    PlantSearch& search = plantSearch();
+    db::Table& plants = *search.dm.PlanteTable;
+    const QString expression = overview::nameFilter(QStringLiteral("Plantenavn"), kCommonKey);
+    search.find->setSearchKey(kCommonKey);
+    int matches = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        plants.setFiltered(false);
+        state.ResumeTiming();
+        plants.setFilter(expression);
+        matches = plants.recordCount();
+        search.find->Find();
+    }
+    plants.setFiltered(false);
+    state.counters["matches"] = matches;
+}
+BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,8 @@
-// Spreadsheet exchange on a garden of 100,000 plants: writing every plant as a file,
-// and reading 10,000 rows back in (reading the file, checking every row, storing
-// each as a new plant numbered on from the counter). The import works on a private
-// copy of the garden, made afresh for each run outside the timing.
+// Spreadsheet exchange on a garden of 100,000 plants: writing every plant as a file
+// (comma-separated, and as a spreadsheet with the memory that takes), and reading 10,000 rows back
+// in (reading the file, checking every row, storing each as a new plant numbered on from the
+// counter). The import works on a private copy of the garden, made afresh for each run outside the
+// timing.
 #include "data/dm.h"
 #include "db/alias.h"
 #include "exchange/csv.h"
@@ -45,6 +46,27 @@ void BM_ExportPlants(benchmark::State& state) {
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
 }
 BENCHMARK(BM_ExportPlants)->Unit(benchmark::kMillisecond);
+
+// Every plant as a spreadsheet (.xlsx), with the memory the writing takes beyond what
+// the program held before: the rows go to the file as they come, so it stays flat.
+void BM_ExportPlantsAsSpreadsheet(benchmark::State& state) {
+    QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
+    const QString folder = bench::benchGardenFolder();
+    TDM dm;
+    openAll(dm);
+    const QString path = QDir(folder).filePath(QStringLiteral("../plants.xlsx"));
+    for (auto _ : state) {
+        const double before = bench::statusMegabytes("VmRSS:");
+        bench::resetPeakMemory();
+        const exchange::ExportResult result = exchange::exportPlants(*dm.PlanteTable, path, -1);
+        if (!result.written)
+            state.SkipWithError("the spreadsheet could not be written");
+        state.counters["rows"] = result.rows;
+        state.counters["peak_MB"] = bench::statusMegabytes("VmHWM:") - before;
+    }
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+}
+BENCHMARK(BM_ExportPlantsAsSpreadsheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The first rows of the exported garden as a file of ours.
 QString importFile(const QString& folder) {

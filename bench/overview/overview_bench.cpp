@@ -1,16 +1,18 @@
 // The overview window on the large garden (100,000 plants unless
 // $VERDALO_BENCH_PLANTS says otherwise), as a user meets it: the show step up to
 // the end of the first paint at design size, choosing a family with its count, a
-// keystroke in the name search that finds nothing, and PageDown in the 23-column
-// grid with its repaint.
+// keystroke in the name search that finds nothing, a keystroke that narrows the
+// list with "Filtrer", and PageDown in the 23-column grid with its repaint.
 //
-// The family choice and the keystroke are compared with SQLite giving the same
+// The family choice and the keystrokes are compared with SQLite giving the same
 // answer in this process, on a warm connection to the same table file, whose
 // fields have no index: the counters sqlite_ms and ratio (ours / SQLite; below 1,
 // we are faster) print with the results. Targets: show <= 0.3 s; choice with its
-// count <= 0.5 x SQLite; keystroke <= 0.5 x SQLite and < 30 ms; a page < 16 ms.
+// count <= 0.5 x SQLite; keystroke <= 0.5 x SQLite and < 30 ms; a filtering
+// keystroke with its count and repaint < 16 ms at 100,000 plants; a page < 16 ms.
 #include "data/dm.h"
 #include "garden_generator.h"
+#include "kit/buttons.h"
 #include "kit/db_grid.h"
 #include "kit/db_lookup_combo_box.h"
 #include "kit/edit.h"
@@ -191,6 +193,43 @@ void BM_KeystrokeWithoutAMatch(benchmark::State& state) {
     state.counters["plants"] = plants.recordCount();
 }
 BENCHMARK(BM_KeystrokeWithoutAMatch)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// "Filtrer" on, "ros" in the plant-name search with every plant shown, then "e":
+// the list narrowed to the names that hold "rose", the count written and the grid
+// painted again.
+void BM_FilteringKeystroke(benchmark::State& state) {
+    TOversigtForm& form = overview();
+    db::Table& plants = *program().dm.PlanteTable;
+    form.RadioButton1Click();
+    form.CheckBox1->setChecked(true);
+    form.Edit1->setFocus();
+    double total = 0;
+    for (auto _ : state) {
+        {
+            const QSignalBlocker quiet(form.Edit1);
+            form.Edit1->setText(QStringLiteral("ros"));
+        }
+        plants.setFiltered(false);
+        const Clock::time_point start = Clock::now();
+        QTest::keyClick(form.Edit1, 'e');
+        form.DBGrid1->viewport()->repaint();
+        const double took = millisecondsSince(start);
+        total += took;
+        state.SetIterationTime(took / 1000);
+    }
+    const int shown = plants.recordCount();
+    SqliteQuery sqlite("SELECT count(*) FROM Planter WHERE upper(Plantenavn) LIKE ?",
+                       QStringLiteral("%ROSE%"));
+    if (sqlite.run() != shown)
+        state.SkipWithError("SQLite counts another number of plants");
+    if (form.Label6->caption() != QStringLiteral("I alt %1 planter").arg(shown))
+        state.SkipWithError("the count does not follow the list");
+    compareWithSqlite(state, total, sqlite);
+    state.counters["plants"] = shown;
+    form.CheckBox1->setChecked(false);
+    form.RadioButton1Click();
+}
+BENCHMARK(BM_FilteringKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_PageDownWithRepaint(benchmark::State& state) {
     TOversigtForm& form = overview();

@@ -6,6 +6,7 @@
 #include "record.h"
 
 #include <QDate>
+#include <QHash>
 #include <algorithm>
 
 namespace db {
@@ -13,7 +14,7 @@ namespace db {
 enum class Op { Eq, Ne, Lt, Gt, Le, Ge };
 
 struct Filter::Node {
-    enum class Kind { Compare, And, Or, Not } kind = Kind::Compare;
+    enum class Kind { Compare, Test, And, Or, Not } kind = Kind::Compare;
     std::vector<std::unique_ptr<Node>> children; // And, Or: two or more; Not: one
 
     // Compare
@@ -23,11 +24,19 @@ struct Filter::Node {
     QByteArray text;   // text literal, UTF-8
     qint64 day = 0;    // date literal, Julian day
     double number = 0; // number literal; whole numbers and money compare by it too
+    // Test: the program's test of the text
+    TextTest test;
 
     bool eval(QByteArrayView row) const;
 };
 
 namespace {
+
+// The program's own words, by their lower-case form.
+QHash<QString, Filter::TextTestMaker>& textTests() {
+    static QHash<QString, Filter::TextTestMaker> tests;
+    return tests;
+}
 
 bool holds(Op op, int cmp) {
     switch (op) {
@@ -63,6 +72,8 @@ bool Filter::Node::eval(QByteArrayView row) const {
                            [&row](const auto& child) { return child->eval(row); });
     case Kind::Not:
         return !children.front()->eval(row);
+    case Kind::Test:
+        return test(record::raw(row, stored));
     case Kind::Compare:
         break;
     }
@@ -254,6 +265,8 @@ private:
             error(QStringLiteral("the calculated field '%1' cannot be filtered").arg(column->name));
         advance();
 
+        if (tok_.kind == Token::Kind::Ident)
+            return parseTextTest(*column);
         if (tok_.kind != Token::Kind::Op)
             error(QStringLiteral("a comparison (=, <>, <, >, <=, >=) expected"));
         auto node = std::make_unique<Filter::Node>();
@@ -270,6 +283,25 @@ private:
         if (tok_.kind != Token::Kind::String && tok_.kind != Token::Kind::Number)
             error(QStringLiteral("a value expected"));
         setLiteral(*node, *column, tok_.text);
+        advance();
+        return node;
+    }
+
+    // field word 'literal', with a word the program added.
+    std::unique_ptr<Filter::Node> parseTextTest(const Filter::Column& column) {
+        const auto maker = textTests().constFind(tok_.text.toLower());
+        if (maker == textTests().cend())
+            error(QStringLiteral("unknown comparison '%1'").arg(tok_.text));
+        if (column.type != FieldType::String && column.type != FieldType::Memo)
+            error(QStringLiteral("'%1' tests only text fields").arg(tok_.text));
+        advance();
+        if (tok_.kind != Token::Kind::String)
+            error(QStringLiteral("a quoted value expected"));
+        auto node = std::make_unique<Filter::Node>();
+        node->kind = Filter::Node::Kind::Test;
+        node->stored = column.stored;
+        node->type = column.type;
+        node->test = (*maker)(tok_.text);
         advance();
         return node;
     }
@@ -320,6 +352,10 @@ private:
 } // namespace
 
 Filter::~Filter() = default;
+
+void Filter::addTextTest(const QString& word, TextTestMaker make) {
+    textTests().insert(word.toLower(), std::move(make));
+}
 
 std::unique_ptr<Filter> Filter::compile(const QString& expression,
                                         const std::vector<Column>& columns) {

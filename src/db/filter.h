@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,9 +23,23 @@ namespace db {
 // satisfies no comparison with a date. An empty or half-typed date literal is the
 // null date, 30 December 1899.
 //
+// A program can add words of its own for tests of a text field that these
+// comparisons cannot say, written field word literal ("Plantenavn contains 'ros'").
+//
 // The expression is evaluated in memory on the packed rows; it never becomes SQL.
 class Filter {
 public:
+    // One test of a field's stored text, as UTF-8 (empty for no value or a value the
+    // field cannot read). Called for one row after another; it may keep buffers.
+    using TextTest = std::function<bool(QByteArrayView utf8)>;
+    // Makes the test a literal stands for, once for each compiled expression.
+    using TextTestMaker = std::function<TextTest(const QString& literal)>;
+
+    // Adds `word` (letters, letter case ignored) as a test of text and memo fields;
+    // adding a word again replaces its test in expressions compiled from then on.
+    // A word that was never added is a syntax error.
+    static void addTextTest(const QString& word, TextTestMaker make);
+
     struct Column {
         QString name;
         FieldType type;

@@ -29,11 +29,13 @@ const kit::LanguageTexts kExportProjectsTitle = {
 const kit::LanguageTexts kImportPlantsTitle = {"Importer planter", "Import plants",
                                                "Importer planter", "Importera växter",
                                                "Pflanzen importieren"};
-const kit::LanguageTexts kCsvFilter = {"Semikolonseparerede filer (*.csv);;Alle filer (*)",
-                                       "Comma-separated files (*.csv);;All files (*)",
-                                       "Semikolonseparerte filer (*.csv);;Alle filer (*)",
-                                       "Semikolonseparerade filer (*.csv);;Alla filer (*)",
-                                       "Semikolongetrennte Dateien (*.csv);;Alle Dateien (*)"};
+// The kinds an export writes; the chosen kind or the suffix typed decides.
+const kit::LanguageTexts kExportFilter = {
+    "Semikolonseparerede filer (*.csv);;Excel-regneark (*.xlsx);;Alle filer (*)",
+    "Comma-separated files (*.csv);;Excel workbooks (*.xlsx);;All files (*)",
+    "Semikolonseparerte filer (*.csv);;Excel-regneark (*.xlsx);;Alle filer (*)",
+    "Semikolonseparerade filer (*.csv);;Excel-kalkylblad (*.xlsx);;Alla filer (*)",
+    "Semikolongetrennte Dateien (*.csv);;Excel-Arbeitsmappen (*.xlsx);;Alle Dateien (*)"};
 const kit::LanguageTexts kImportFilter = {"Regnearksfiler (*.csv *.txt);;Alle filer (*)",
                                           "Spreadsheet files (*.csv *.txt);;All files (*)",
                                           "Regnearkfiler (*.csv *.txt);;Alle filer (*)",
@@ -53,6 +55,17 @@ const kit::LanguageTexts kProjectsWritten = {
     "%1 hageprosjekter med sine materialer er lagret i %2.",
     "%1 trädgårdsprojekt med sina material har sparats i %2.",
     "%1 Gartenprojekte mit ihren Materialien wurden in %2 gespeichert."};
+const kit::LanguageTexts kTextsCut = {
+    "%1 tekster var længere, end en celle i et regneark kan rumme (32.767 tegn), og er "
+    "afkortet. En CSV-fil rummer dem hele.",
+    "%1 texts were longer than a spreadsheet cell holds (32,767 characters) and were cut "
+    "short. A CSV file holds them whole.",
+    "%1 tekster var lengre enn en celle i et regneark kan romme (32 767 tegn), og er "
+    "forkortet. En CSV-fil rommer dem hele.",
+    "%1 texter var längre än en cell i ett kalkylblad rymmer (32 767 tecken) och har "
+    "kortats. En CSV-fil rymmer dem hela.",
+    "%1 Texte waren länger, als eine Tabellenzelle fasst (32.767 Zeichen), und wurden "
+    "gekürzt. Eine CSV-Datei enthält sie vollständig."};
 const kit::LanguageTexts kNotWritten = {
     "Filen %1 kunne ikke skrives: %2\nIntet er gemt.",
     "The file %1 could not be written: %2\nNothing was saved.",
@@ -188,7 +201,7 @@ QString startFolder() {
 
 QString chooseTarget(const kit::LanguageTexts& title, const kit::LanguageTexts& fileName) {
     return kit::Dialogs::saveFile({.title = say(title),
-                                   .filter = say(kCsvFilter),
+                                   .filter = say(kExportFilter),
                                    .directory = startFolder(),
                                    .fileName = say(fileName),
                                    .save = true,
@@ -201,6 +214,9 @@ void tellExport(const ExportResult& result, const QString& path, const kit::Lang
         kit::Dialogs::information(say(kExportCancelled));
     else if (!result.written)
         kit::Dialogs::error(say(kNotWritten).arg(shown, result.error));
+    else if (result.cutTexts > 0)
+        kit::Dialogs::warning(say(done).arg(result.rows).arg(shown) + QStringLiteral("\n\n") +
+                              say(kTextsCut).arg(result.cutTexts));
     else
         kit::Dialogs::information(say(done).arg(result.rows).arg(shown));
 }

@@ -1,14 +1,16 @@
 #include "export.h"
 
 #include "columns.h"
-#include "csv.h"
 #include "data/dm.h"
 #include "data/schema.h"
 #include "db/table.h"
+#include "kit/language.h"
 #include "progress.h"
+#include "sheet.h"
 
 #include <QHash>
 #include <QLocale>
+#include <memory>
 #include <vector>
 
 namespace exchange {
@@ -37,36 +39,38 @@ QString withPlainMinus(QString number, const QString& localeMinus) {
     return number;
 }
 
-// A value as spreadsheet programs read it in any locale: dates as ISO dates, numbers
-// and money in the locale's edit form (its decimal separator, no group separators,
-// no currency, a plain minus), texts as text cells. A stored value the field cannot
-// read is written as the text cell of what it holds.
-QString cellOf(const db::Table& table, int row, int field, const QString& localeMinus) {
+// A value as its cell: dates, numbers and money typed (numbers and money with their
+// edit form: the locale's decimal separator, no group separators, no currency, a
+// plain minus), texts as texts. A stored value the field cannot read is the text of
+// what it holds.
+Cell cellOf(const db::Table& table, int row, int field, const QString& localeMinus) {
     if (table.rowValueUnreadable(row, field))
-        return csv::textCell(table.rowEditText(row, field));
+        return {.text = table.rowEditText(row, field)};
     switch (table.field(field).dataType()) {
-    case db::FieldType::Date: {
-        const QVariant value = table.rowValue(row, field);
-        return value.isValid() ? value.toDate().toString(Qt::ISODate) : QString();
-    }
+    case db::FieldType::Date:
+        return {.kind = Cell::Kind::Date, .date = table.rowValue(row, field).toDate()};
     case db::FieldType::Integer:
     case db::FieldType::Float:
     case db::FieldType::Currency:
-        return withPlainMinus(table.rowEditText(row, field), localeMinus);
+        return {.kind = table.field(field).dataType() == db::FieldType::Currency
+                            ? Cell::Kind::Money
+                            : Cell::Kind::Number,
+                .text = withPlainMinus(table.rowEditText(row, field), localeMinus),
+                .number = table.rowValue(row, field).toDouble()};
     case db::FieldType::String:
     case db::FieldType::Memo:
         break;
     }
-    return csv::textCell(table.rowEditText(row, field));
+    return {.text = table.rowEditText(row, field)};
 }
 
-QStringList rowTexts(const db::Table& table, int row, const std::vector<int>& fields,
-                     const QString& localeMinus) {
-    QStringList texts;
-    texts.reserve(qsizetype(fields.size()));
+std::vector<Cell> rowCells(const db::Table& table, int row, const std::vector<int>& fields,
+                           const QString& localeMinus) {
+    std::vector<Cell> cells;
+    cells.reserve(fields.size());
     for (int f : fields)
-        texts << cellOf(table, row, f, localeMinus);
-    return texts;
+        cells.push_back(cellOf(table, row, f, localeMinus));
+    return cells;
 }
 
 template <class... Spans> std::vector<Column> joined(Spans... spans) {
@@ -102,11 +106,11 @@ public:
     }
 
     // The material columns of each material of a project, in the table's order.
-    std::vector<QStringList> of(const QVariant& regnr, const QVariant& arbejdet,
-                                const QString& localeMinus) const {
-        std::vector<QStringList> lines;
+    std::vector<std::vector<Cell>> of(const QVariant& regnr, const QVariant& arbejdet,
+                                      const QString& localeMinus) const {
+        std::vector<std::vector<Cell>> lines;
         for (int row : rowsOf_.value(keyOf(regnr, arbejdet)))
-            lines.push_back(rowTexts(table_, row, fields_, localeMinus));
+            lines.push_back(rowCells(table_, row, fields_, localeMinus));
         return lines;
     }
 
@@ -116,21 +120,32 @@ private:
     QHash<QString, std::vector<int>> rowsOf_;
 };
 
-ExportResult finish(csv::Writer& writer, int rows) {
+ExportResult finish(SheetWriter& writer, int rows) {
     if (!writer.commit())
         return {.written = false, .rows = 0, .error = writer.errorString()};
-    return {.written = true, .rows = rows};
+    return {.written = true, .rows = rows, .cutTexts = writer.cutTexts()};
+}
+
+// The sheet's name in a spreadsheet.
+const kit::LanguageTexts kPlantsSheet = {"Planter", "Plants", "Planter", "Växter", "Pflanzen"};
+const kit::LanguageTexts kProjectsSheet = {"Haveanlæg", "Garden projects", "Hageprosjekter",
+                                           "Trädgårdsprojekt", "Gartenprojekte"};
+
+QString sheetName(const kit::LanguageTexts& texts, int languageIndex) {
+    return kit::textFor(texts, languageIndex).value_or(QString::fromUtf8(texts.dansk));
 }
 
 } // namespace
 
 ExportResult exportPlants(const db::Table& plants, const QString& path, int languageIndex,
                           Progress* progress) {
-    csv::Writer writer(path, csv::separatorFor());
+    const std::unique_ptr<SheetWriter> file =
+        writerFor(path, sheetName(kPlantsSheet, languageIndex));
+    SheetWriter& writer = *file;
     if (!writer.open())
         return {.error = writer.errorString()};
     const std::vector<Column> columns = joined(plantColumns(), extraPlantColumns());
-    writer.writeRecord(headerOf(columns, languageIndex));
+    writer.writeHeader(headerOf(columns, languageIndex));
     const std::vector<int> fields = fieldIndexes(plants, columns);
     const QString minus = QLocale().negativeSign();
     int rows = 0;
@@ -141,7 +156,7 @@ ExportResult exportPlants(const db::Table& plants, const QString& path, int lang
             return {.cancelled = true};
         if (plants.isPendingRow(row))
             continue;
-        writer.writeRecord(rowTexts(plants, row, fields, minus));
+        writer.writeRow(rowCells(plants, row, fields, minus));
         ++rows;
     }
     return finish(writer, rows);
@@ -150,18 +165,20 @@ ExportResult exportPlants(const db::Table& plants, const QString& path, int lang
 ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex, Progress* progress) {
     const db::Table& projects = *dm.HaveTable;
     const AllMaterials materials(dm);
-    csv::Writer writer(path, csv::separatorFor());
+    const std::unique_ptr<SheetWriter> file =
+        writerFor(path, sheetName(kProjectsSheet, languageIndex));
+    SheetWriter& writer = *file;
     if (!writer.open())
         return {.error = writer.errorString()};
     const std::vector<Column> projectPart = joined(projectColumns(), extraProjectColumns());
     const std::vector<Column> materialPart = joined(materialColumns(), extraMaterialColumns());
-    writer.writeRecord(headerOf(projectPart, languageIndex) +
+    writer.writeHeader(headerOf(projectPart, languageIndex) +
                        headerOf(materialPart, languageIndex));
     const std::vector<int> fields = fieldIndexes(projects, projectPart);
     const QString minus = QLocale().negativeSign();
     const int regnr = projects.fieldByName(QStringLiteral("Regnr")).index();
     const int arbejdet = projects.fieldByName(QStringLiteral("Arbejdet")).index();
-    const QStringList noMaterial(qsizetype(materialPart.size()));
+    const std::vector<Cell> noMaterial(materialPart.size());
     int rows = 0;
     const int count = projects.rowCount();
     for (int row = 0; row < count; ++row) {
@@ -169,13 +186,19 @@ ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex, Pro
             return {.cancelled = true};
         if (projects.isPendingRow(row))
             continue;
-        const QStringList project = rowTexts(projects, row, fields, minus);
-        const std::vector<QStringList> lines =
+        std::vector<Cell> project = rowCells(projects, row, fields, minus);
+        const std::vector<std::vector<Cell>> lines =
             materials.of(projects.rowValue(row, regnr), projects.rowValue(row, arbejdet), minus);
+        const size_t projectCells = project.size();
+        const auto writeWith = [&](const std::vector<Cell>& material) {
+            project.resize(projectCells);
+            project.insert(project.end(), material.begin(), material.end());
+            writer.writeRow(project);
+        };
         if (lines.empty())
-            writer.writeRecord(project + noMaterial);
-        for (const QStringList& line : lines)
-            writer.writeRecord(project + line);
+            writeWith(noMaterial);
+        for (const std::vector<Cell>& line : lines)
+            writeWith(line);
         ++rows;
     }
     return finish(writer, rows);

@@ -8,10 +8,13 @@ namespace db {
 class Table;
 }
 
-// Writes registers as comma-separated files for spreadsheet programs: the header in
-// a language; dates as ISO dates, numbers and money with the locale's decimal
-// separator and no group separators, texts (notes with their line breaks) as text
-// cells, so that a spreadsheet reads every value as what it is.
+// Writes registers for spreadsheet programs, as a spreadsheet (.xlsx) when the
+// file's name ends in ".xlsx", else as a comma-separated file. The header is in a
+// language. In a comma-separated file dates are ISO dates, numbers and money have
+// the locale's decimal separator and no group separators, texts (notes with their
+// line breaks) are text cells, so that a spreadsheet reads every value as what it
+// is; a spreadsheet has typed cells: dates as dates, numbers, money in the locale's
+// currency form, every text a string never read as a formula.
 namespace exchange {
 
 class Progress;
@@ -22,6 +25,8 @@ struct ExportResult {
     QString error = {}; // why the file could not be written (the system's words)
     // Stopped by the user: no file is written, and one that was there stays as it was.
     bool cancelled = false;
+    // Texts longer than a spreadsheet's cell holds, written cut to fit.
+    int cutTexts = 0;
 };
 
 // The plants as the table stands: the rows its filter lets through, in its order,

@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace kit {
 
@@ -160,6 +163,47 @@ Answer QtDialogs::showMessage(const Message& message) {
     return Answer::Ok;
 }
 
+namespace {
+
+// The suffix of a kind of file that names one ("Regneark (*.xlsx)" gives "xlsx").
+QString suffixOfKind(const QString& kind) {
+    static const QRegularExpression single(QStringLiteral("^[^(]*\\(\\*\\.(\\w+)\\)$"));
+    const QRegularExpressionMatch match = single.match(kind.trimmed());
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// When the user chooses another kind of file to save, a name typed without a suffix
+// gets that kind's, and the name in the box changes to it from another kind's.
+void followTheKind(QFileDialog& dialog, const QString& fallbackSuffix) {
+    QStringList suffixes;
+    for (const QString& kind : dialog.nameFilters())
+        if (const QString suffix = suffixOfKind(kind); !suffix.isEmpty())
+            suffixes << suffix.toLower();
+    if (suffixes.size() < 2)
+        return;
+    const auto follow = [&dialog, fallbackSuffix, suffixes](const QString& kind) {
+        const QString suffix = suffixOfKind(kind);
+        dialog.setDefaultSuffix(suffix.isEmpty() ? fallbackSuffix : suffix);
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (suffix.isEmpty() || !name)
+            return;
+        const QFileInfo typed(name->text());
+        if (suffixes.contains(typed.suffix().toLower()) && typed.suffix() != suffix)
+            name->setText(typed.completeBaseName() + u'.' + suffix);
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    for (const QString& kind : dialog.nameFilters())
+        if (!dialog.selectedFiles().isEmpty() &&
+            dialog.selectedFiles().front().endsWith(u'.' + suffixOfKind(kind),
+                                                    Qt::CaseInsensitive) &&
+            !suffixOfKind(kind).isEmpty()) {
+            dialog.selectNameFilter(kind);
+            break;
+        }
+}
+
+} // namespace
+
 QString QtDialogs::chooseFile(const FileRequest& request) {
     QString start = request.directory;
     if (!request.fileName.isEmpty())
@@ -178,6 +222,7 @@ QString QtDialogs::chooseFile(const FileRequest& request) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    followTheKind(dialog, request.defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();

@@ -16,6 +16,7 @@
 #include "localize/custom_language_source.h"
 #include "localize/form_localizer.h"
 #include "localize/form_resizer.h"
+#include "name_filter.h"
 #include "plants/reg_form.h"
 #include "qr_form.h"
 #include "selection_filters.h"
@@ -70,6 +71,7 @@ void TOversigtForm::connectHandlers() {
     kit::connect(Edit2, &kit::Edit::entered, this, &TOversigtForm::Edit2Enter);
     kit::connect(Edit1, &kit::Edit::keyDown, this, &TOversigtForm::Edit1KeyDown);
     kit::connect(Edit2, &kit::Edit::keyDown, this, &TOversigtForm::Edit2KeyDown);
+    kit::connect(CheckBox1, &kit::CheckBox::clicked, this, &TOversigtForm::CheckBox1Click);
     kit::connect(DBLookupComboBox1, &kit::DBLookupComboBox::clicked, this,
                  &TOversigtForm::DBLookupComboBox1Click);
     kit::connect(DBLookupComboBox2, &kit::DBLookupComboBox::clicked, this,
@@ -173,6 +175,7 @@ void TOversigtForm::keepTextsWhole() {
         if (room > 0)
             stretch = std::max(stretch, double(text) / room);
     };
+    need(CheckBox1->sizeHint().width(), GroupBox1->width() - 2 * CheckBox1->x());
     const std::pair<kit::GroupBox*, std::vector<kit::Label*>> boxes[] = {
         {GroupBox1, {Label1, Label2}},
         {GroupBox2, {Label4, Label3, Label5}},
@@ -229,11 +232,64 @@ void TOversigtForm::search(const QString& fieldName, const QString& key) {
 }
 
 void TOversigtForm::Edit1Change() {
+    lastSearched_ = Edit1;
+    if (CheckBox1->isChecked())
+        filterBySearch(Edit1);
     search(QStringLiteral("Plantenavn"), Edit1->text());
 }
 
 void TOversigtForm::Edit2Change() {
+    lastSearched_ = Edit2;
+    if (CheckBox1->isChecked())
+        filterBySearch(Edit2);
     search(QStringLiteral("Latin"), Edit2->text());
+}
+
+// The search that follows moves to the first plant of the narrowed list, so that
+// Enter steps through the matches from there.
+void TOversigtForm::filterBySearch(kit::Edit* edit) {
+    kit::Edit* other = edit == Edit1 ? Edit2 : Edit1;
+    if (!other->text().isEmpty()) {
+        const QSignalBlocker quiet(other);
+        other->clear();
+    }
+    const QString key = edit->text();
+    if (key.isEmpty()) {
+        searchFilter_.clear();
+        DM->PlanteTable->setFiltered(false);
+    } else {
+        const QString expression = overview::nameFilter(
+            edit == Edit1 ? QStringLiteral("Plantenavn") : QStringLiteral("Latin"), key);
+        DM->PlanteTable->setFilter(expression);
+        searchFilter_ = expression;
+    }
+    showCount(kDansk);
+}
+
+bool TOversigtForm::searchFilterInForce() const {
+    return !searchFilter_.isEmpty() && DM->PlanteTable->filtered() &&
+           DM->PlanteTable->filter() == searchFilter_;
+}
+
+// On, the search edit last typed in narrows the list at once; off, every plant is
+// shown again with the search's plant current, as without "Filtrer".
+void TOversigtForm::CheckBox1Click() {
+    kit::Edit* edit = lastSearched_ ? lastSearched_ : Edit1;
+    if (CheckBox1->isChecked()) {
+        if (edit->text().isEmpty())
+            return;
+        leaveSelectionForSearch();
+        filterBySearch(edit);
+        search(edit == Edit1 ? QStringLiteral("Plantenavn") : QStringLiteral("Latin"),
+               edit->text());
+    } else if (searchFilterInForce()) {
+        const db::Bookmark at = DM->PlanteTable->bookmark();
+        searchFilter_.clear();
+        DM->PlanteTable->setFiltered(false);
+        if (DM->PlanteTable->bookmarkValid(at))
+            DM->PlanteTable->gotoBookmark(at);
+        showCount(kDansk);
+    }
 }
 
 // A search covers all plants: entering a search edit switches the selection off,
@@ -241,17 +297,30 @@ void TOversigtForm::Edit2Change() {
 // its count and the printed list agree.
 void TOversigtForm::Edit1Enter() {
     leaveSelectionForSearch();
+    narrowOnEntering(Edit1);
 }
 
 void TOversigtForm::Edit2Enter() {
     leaveSelectionForSearch();
+    narrowOnEntering(Edit2);
+}
+
+// With "Filtrer", a search edit that still holds the text a selection replaced
+// narrows the list by it again as it is entered, so that the list is what the
+// edit shows.
+void TOversigtForm::narrowOnEntering(kit::Edit* edit) {
+    if (!CheckBox1->isChecked() || edit->text().isEmpty() || searchFilterInForce())
+        return;
+    lastSearched_ = edit;
+    filterBySearch(edit);
 }
 
 // With no selection in force or shown there is nothing to clear; the count then
 // keeps its text (the first focus of a new window enters the plant-name search
-// right after the show step wrote the count in the active language).
+// right after the show step wrote the count in the active language). A list a
+// search narrowed stays narrowed until the other search edit is typed in.
 void TOversigtForm::leaveSelectionForSearch() {
-    const bool selectionShown = DM->PlanteTable->filtered() ||
+    const bool selectionShown = (DM->PlanteTable->filtered() && !searchFilterInForce()) ||
                                 !DBLookupComboBox1->currentText().isEmpty() ||
                                 !DBLookupComboBox2->currentText().isEmpty() ||
                                 !DateEdit1->isEmpty() || !DateEdit2->isEmpty();
@@ -307,7 +376,16 @@ void TOversigtForm::DateEdit2Change() {
     showCount(kDansk);
 }
 
+// With "Filtrer" the search texts go as well: they no longer narrow the list, and
+// Enter has no search to continue, as after emptying a search edit.
 void TOversigtForm::RadioButton1Click() {
+    if (CheckBox1->isChecked()) {
+        for (kit::Edit* edit : {Edit1, Edit2}) {
+            const QSignalBlocker quiet(edit);
+            edit->clear();
+        }
+        EasyFind1->setSearchKey(QString());
+    }
     showAllPlants();
 }
 
@@ -336,7 +414,10 @@ void TOversigtForm::DBGrid1DblClick() {
 // The plant list of what the window shows, under a sub-title from the selection
 // controls as they stand: the dates as the edits show them.
 void TOversigtForm::Button2Click() {
-    printPlantList({.family = DBLookupComboBox1->currentText(),
+    const bool byName = searchFilterInForce() && lastSearched_;
+    printPlantList({.nameKey = byName && lastSearched_ == Edit1 ? Edit1->text() : QString(),
+                    .latinKey = byName && lastSearched_ == Edit2 ? Edit2->text() : QString(),
+                    .family = DBLookupComboBox1->currentText(),
                     .type = DBLookupComboBox2->currentText(),
                     .startText = DateEdit1->displayText(),
                     .endText = DateEdit2->displayText(),

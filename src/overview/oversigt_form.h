@@ -8,6 +8,7 @@
 
 namespace kit {
 class Button;
+class CheckBox;
 class DateEdit;
 class DBGrid;
 class DBLookupComboBox;
@@ -26,7 +27,8 @@ class TQFormLocalizer;
 
 // The plant overview: every plant with all its fields in a grid, the current
 // plant's notes below it, and a panel to search by plant or Latin name as the
-// user types (Enter steps to the next match), to select one family, one plant
+// user types (Enter steps to the next match; with "Filtrer" the list narrows to
+// the matching plants instead), to select one family, one plant
 // type or a planting period, and to count the plants selected. A double-click
 // or Enter on a row opens the registration window on that plant. Ctrl+P prints
 // the list and Ctrl+F goes to the plant-name search.
@@ -51,6 +53,7 @@ public:
     kit::Edit* Edit1;
     kit::Label* Label2;
     kit::Edit* Edit2;
+    kit::CheckBox* CheckBox1; // "Filtrer": the searches narrow the list
     kit::GroupBox* GroupBox2;
     kit::Label* Label4;
     kit::DBLookupComboBox* DBLookupComboBox1;
@@ -83,6 +86,7 @@ public:
     void Edit2Enter();
     void Edit1KeyDown(int& key, Qt::KeyboardModifiers shift);
     void Edit2KeyDown(int& key, Qt::KeyboardModifiers shift);
+    void CheckBox1Click();
 
     // Selections.
     void DBLookupComboBox1Click(); // a family chosen
@@ -113,6 +117,12 @@ private:
     int languageIndex() const;
     void showCount(int languageIndex);
     void search(const QString& fieldName, const QString& key);
+    // With "Filtrer": the list narrowed to the plants whose field holds the key, all
+    // plants for an empty key; the other search edit is emptied.
+    void filterBySearch(kit::Edit* edit);
+    void narrowOnEntering(kit::Edit* edit);
+    // Whether the filter in force is the one a search edit set.
+    bool searchFilterInForce() const;
     void findNextOnEnter(int& key);
     void showAllPlants();
     void leaveSelectionForSearch();
@@ -120,5 +130,8 @@ private:
 
     QPointer<TQCustomLanguageSource> languageSource_;
     kit::CloseRule closeRule_;
+    // The search edit last typed in, and the filter its text set with "Filtrer".
+    kit::Edit* lastSearched_ = nullptr;
+    QString searchFilter_;
     bool buildAheadOnPaint_ = false;
 };

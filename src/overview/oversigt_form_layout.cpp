@@ -73,14 +73,22 @@ void TOversigtForm::createControls() {
 }
 
 void TOversigtForm::createSearchControls() {
+    // 9 pixels taller than designed, down to the selection box, so that "Filtrer" fits
+    // below the Latin-name search; no control moves.
     GroupBox1 = add<kit::GroupBox>(
-        {.name = "GroupBox1", .in = Panel1, .at = {10, 10, 171, 121}, .text = "Søgning"});
+        {.name = "GroupBox1", .in = Panel1, .at = {10, 10, 171, 130}, .text = "Søgning"});
     Label1 =
         add<kit::Label>({.name = "Label1", .in = GroupBox1, .at = {10, 25}, .text = "Plantenavn"});
     Edit1 = add<kit::Edit>({.name = "Edit1", .in = GroupBox1, .at = {10, 40, 151, 21}});
     Label2 = add<kit::Label>(
         {.name = "Label2", .in = GroupBox1, .at = {10, 70}, .text = "Latinske navn"});
     Edit2 = add<kit::Edit>({.name = "Edit2", .in = GroupBox1, .at = {10, 85, 151, 21}});
+    CheckBox1 = add<kit::CheckBox>(
+        {.name = "CheckBox1", .in = GroupBox1, .at = {10, 108, 151, 17}, .text = "Filtrer"});
+    kit::setAccessibleTexts(CheckBox1,
+                            {"Filtrer listen efter søgningen", "Filter the list by the search",
+                             "Filtrer listen etter søket", "Filtrera listan efter sökningen",
+                             "Liste nach der Suche filtern"});
 
     EasyFind1 = add<TEasyFind>({.name = "EasyFind1"});
     EasyFind1->setDataSource(DM->PlanteSource);
@@ -133,11 +141,12 @@ void TOversigtForm::createPlantControls() {
     kit::setAccessibleTexts(DBMemo1, {"Notater", "Notes", "Notater", "Anteckningar", "Notizen"});
 }
 
-// The search edits first, so the keyboard starts in the plant-name search.
+// The search edits first, so the keyboard starts in the plant-name search, then
+// "Filtrer" that belongs to them.
 void TOversigtForm::setTabOrder() {
     const QList<QWidget*> order{
-        Edit1,     Edit2,   DBLookupComboBox1, DBLookupComboBox2, RadioButton1, DateEdit1,
-        DateEdit2, Button1, Button2,           DBGrid1,           DBMemo1};
+        Edit1,     Edit2,     CheckBox1, DBLookupComboBox1, DBLookupComboBox2, RadioButton1,
+        DateEdit1, DateEdit2, Button1,   Button2,           DBGrid1,           DBMemo1};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }

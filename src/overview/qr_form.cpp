@@ -1,6 +1,7 @@
 #include "qr_form.h"
 
 #include "data/dm.h"
+#include "kit/language.h"
 #include "report/list_bands.h"
 #include "report/preview_window.h"
 
@@ -39,7 +40,22 @@ TQRForm::TQRForm(QObject* parent)
                         QStringLiteral("Pris"), QStringLiteral("###,##0.00"));
 }
 
+namespace {
+
+const kit::LanguageTexts kNameContains = {"Navn indeholder '%1'", "Name contains '%1'",
+                                          "Navn inneholder '%1'", "Namn innehåller '%1'",
+                                          "Name enthält '%1'"};
+const kit::LanguageTexts kLatinContains = {
+    "Latinsk navn indeholder '%1'", "Latin name contains '%1'", "Latinsk navn inneholder '%1'",
+    "Latinskt namn innehåller '%1'", "Lateinischer Name enthält '%1'"};
+
+} // namespace
+
 QString plantListSubTitle(const PlantListSelection& selection) {
+    if (!selection.nameKey.isEmpty())
+        return kit::textInInterfaceLanguage(kNameContains).arg(selection.nameKey);
+    if (!selection.latinKey.isEmpty())
+        return kit::textInInterfaceLanguage(kLatinContains).arg(selection.latinKey);
     QString subTitle;
     if (!selection.family.isEmpty())
         subTitle = selection.family;

@@ -42,6 +42,9 @@ public:
 
 // The overview's selection as its controls show it.
 struct PlantListSelection {
+    // The text of the search edit that narrows the list ("Filtrer"), else empty.
+    QString nameKey = {};
+    QString latinKey = {};
     QString family = {};    // the family list's text, empty when none is chosen
     QString type = {};      // the plant-type list's text
     QString startText = {}; // the texts the two date edits show
@@ -51,7 +54,8 @@ struct PlantListSelection {
 };
 
 // The sub-title of the plant list: the family, replaced by the type, replaced by the
-// period "start  -  end" when the end date holds a date; empty with no selection. A
+// period "start  -  end" when the end date holds a date; empty with no selection; a
+// list a search narrows is named by its search, in the interface language. A
 // start edit that holds no date prints as nothing, not as its blank places (the
 // period then runs from no date, as the selection reads it).
 QString plantListSubTitle(const PlantListSelection& selection);

@@ -1,3 +1,4 @@
+#include "db/filter.h"
 #include "db_fixture.h"
 
 #include <QDate>
@@ -142,5 +143,32 @@ TEST_F(FilterTest, LongChainsAreReadAndDeepNestingIsRefused) {
         } catch (const db::EngineError& e) {
             EXPECT_EQ(e.errorCode(), db::FilterSyntax);
         }
+    }
+}
+
+// A word the program adds tests the stored text of a text field: no value reads
+// as the empty text, the word ignores letter case, and it mixes with the grammar.
+TEST_F(FilterTest, AWordTheProgramAddsTestsTheStoredText) {
+    db::Filter::addTextTest("endswith", [](const QString& literal) {
+        const QByteArray tail = literal.toUtf8();
+        return [tail](QByteArrayView utf8) { return utf8.endsWith(tail); };
+    });
+    const std::vector<std::pair<QString, std::vector<int>>> cases = {
+        {"Arbejdet endswith 'æk'", {1, 5}},
+        {"Arbejdet ENDSWITH 'bed'", {2}},
+        {"Planlagt endswith ''", {1, 2, 3, 4, 5}},
+        {"Arbejdet endswith 'æk' and Planlagt = 'Nej'", {5}},
+        {"not (Arbejdet endswith 'e')", {1, 2, 3, 5}},
+        {"Arbejdet endswith 'Ole''s bed'", {2}},
+    };
+    for (const auto& [expression, expected] : cases) {
+        SCOPED_TRACE(expression.toStdString());
+        projects->setFilter(expression);
+        EXPECT_EQ(column(*projects, "Regnr"), expected);
+    }
+    for (const char* bad : {"Arbejdet startswith 'H'", "Pris endswith '5'", "Arbejdet endswith 5",
+                            "Arbejdet endswith"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(projects->setFilter(bad), db::EngineError);
     }
 }

@@ -26,11 +26,13 @@ TEST_F(OversigtTest, LayoutAsDesigned) {
     // Control, its visual parent, place, caption.
     const std::vector<std::tuple<QWidget*, QWidget*, QRect, QString>> places{
         {f.Panel1, &f, {0, 0, 191, 734}, ""},
-        {f.GroupBox1, f.Panel1, {10, 10, 171, 121}, "Søgning"},
+        // Down to the selection box, for "Filtrer".
+        {f.GroupBox1, f.Panel1, {10, 10, 171, 130}, "Søgning"},
         {f.Label1, f.GroupBox1, {10, 25, f.Label1->width(), f.Label1->height()}, "Plantenavn"},
         {f.Edit1, f.GroupBox1, {10, 40, 151, 21}, ""},
         {f.Label2, f.GroupBox1, {10, 70, f.Label2->width(), f.Label2->height()}, "Latinske navn"},
         {f.Edit2, f.GroupBox1, {10, 85, 151, 21}, ""},
+        {f.CheckBox1, f.GroupBox1, {10, 108, 151, 17}, "Filtrer"},
         {f.GroupBox2, f.Panel1, {10, 140, 171, 251}, "Selektering"},
         {f.Label4, f.GroupBox2, {10, 25, f.Label4->width(), f.Label4->height()}, "Plantefamilie"},
         {f.DBLookupComboBox1, f.GroupBox2, {10, 40, 151, 21}, ""},
@@ -103,15 +105,15 @@ TEST_F(OversigtTest, LayoutAsDesigned) {
     EXPECT_TRUE(f.Edit1->hasFocus());
     QStringList order;
     QWidget* at = f.Edit1;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 11; ++i) {
         do
             at = at->nextInFocusChain();
         while (!(at->focusPolicy() & Qt::TabFocus));
         order << at->objectName();
     }
-    EXPECT_EQ(order,
-              QStringList({"Edit2", "DBLookupComboBox1", "DBLookupComboBox2", "RadioButton1",
-                           "DateEdit1", "DateEdit2", "Button1", "Button2", "DBGrid1", "DBMemo1"}));
+    EXPECT_EQ(order, QStringList({"Edit2", "CheckBox1", "DBLookupComboBox1", "DBLookupComboBox2",
+                                  "RadioButton1", "DateEdit1", "DateEdit2", "Button1", "Button2",
+                                  "DBGrid1", "DBMemo1"}));
 
     EXPECT_EQ(f.QFormLocalizer1->PropNames(), QStringList({"Caption", "Hint", "Columns"}));
     EXPECT_EQ(f.QFormLocalizer1->Source(), source.get());

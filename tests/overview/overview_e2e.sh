@@ -4,8 +4,10 @@
 # part of a name and Enter step through the plants, choosing a family selects its
 # plants and the count says how many; a double-click opens the registration window
 # on that plant, where a change is saved with "Luk"; a click into a search edit
-# shows every plant again and the count follows. Checks what the windows show
-# and what landed in "Planter.db" and "Config.DB".
+# shows every plant again and the count follows; with "Filtrer" typing "ros"
+# narrows the list to the roses, which "Eksporter planter" then writes to a
+# spreadsheet. Checks what the windows show and what landed in "Planter.db",
+# "Config.DB" and the spreadsheet.
 #   overview_e2e.sh <path of zudev>
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../support/accessible_e2e.sh" "$@"
@@ -68,14 +70,68 @@ window_gone "Registrering af planter" || fail "the registration window stayed op
 click "$overview" 95 105
 expect_label Oversigt "I alt" "I alt 4 planter"
 
+# "Filtrer" (10, 106 in "Søgning"), by its box: the plant-name search still holds
+# "ROSE", which narrows the list at once. "ros" typed over it narrows it to the
+# same two roses while the focus stays in the search.
+click "$overview" 26 127
+expect_label Oversigt "I alt" "I alt 2 planter"
+click "$overview" 95 60
+xdotool key ctrl+a
+xdotool type --delay 60 "ros"
+expect_label Oversigt "I alt" "I alt 2 planter"
+xdotool type --delay 60 "e"
+expect_label Oversigt "I alt" "I alt 2 planter"
+
 # "Luk oversigt" (15, 685, 161 x 36), then "Afslut".
 click "$overview" 95 703
 window_gone Oversigt || fail "the overview stayed open"
+
+# The narrowed list outlives the window: "Funktioner > Eksporter planter" writes
+# the two roses to the spreadsheet named in the save dialog.
+sheet=$HOME/roser.xlsx
+for _ in 1 2 3; do
+  read -r x y < <(a11y center Verdalo "menu item" Funktioner) || fail "no menu Funktioner"
+  xdotool mousemove "$x" "$y" click 1
+  sleep 0.3
+  read -r x y < <(a11y center Verdalo "menu item" "Eksporter planter") || fail "no Eksporter planter"
+  xdotool mousemove "$x" "$y" click 1
+  dialog=$(window_titled "Eksporter planter") && break
+  xdotool key Escape Escape
+done
+[ -n "${dialog:-}" ] || fail "no save dialog for Eksporter planter"
+xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 20 "$sheet"
+xdotool key Return
+window_gone "Eksporter planter" || fail "the save dialog stayed open"
+# A window that goes while xdotool looks through the windows fails its search.
+box=
+for _ in 1 2 3 4 5; do
+  box=$(window_titled Zudev) && [ -n "$box" ] && break
+  sleep 0.3
+done
+[ -n "$box" ] || fail "no message after the export"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+sleep 0.3
+xdotool key Return
+sleep 0.5
 click "$main" 565 555
 expect_program_end
+
+written=$(/usr/bin/python3 - "$sheet" <<'PY'
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+rows = list(sheet.iter_rows(values_only=True))
+assert rows[0][1] == "Plantenavn" and sheet.freeze_panes == "A2", rows[0]
+print(";".join("%s|%s|%s" % (r[0], r[1], r[15].date().isoformat() if r[15] else "") for r in rows[1:]))
+PY
+) || fail "the spreadsheet $sheet could not be read"
+[ "$written" = "1|Hunderose|2021-04-05;3|Æblerose|2021-05-01" ] ||
+  fail "the spreadsheet holds '$written', not the two roses"
 
 placed=$(sqlite3 "$data/Planter.db" "SELECT Plantenavn, Placering FROM Planter WHERE Regnr = 3")
 [ "$placed" = "Æblerose|Bed 7" ] || fail "Planter.db holds '$placed', not Æblerose|Bed 7"
 size=$(sqlite3 "$data/Config.DB" "SELECT H_Oversigt, W_Oversigt FROM Config")
 [ "$size" = "770|1032" ] || fail "Config.DB holds the overview size '$size', not 770|1032"
-echo "the overview found, selected and counted; the registration window stored $placed"
+echo "the overview found, selected, counted and narrowed; the registration window stored $placed; the spreadsheet holds $written"

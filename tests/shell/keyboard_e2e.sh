@@ -65,8 +65,8 @@ keys shift+Tab space
 overview=$(active_window_titled Oversigt) || fail "Shift+Tab and Space did not open the overview"
 keys ctrl+f
 xdotool type --delay 40 "Kam"
-# The family list follows the two search edits.
-keys Tab Tab alt+Down Home Return
+# The family list follows the two search edits and "Filtrer".
+keys Tab Tab Tab alt+Down Home Return
 eventually active_is "$overview" || fail "the family list did not give the keyboard back"
 keys ctrl+p
 preview=$(window_titled "Havens planter - Vis udskrift") || fail "Ctrl+P showed no print preview"
@@ -78,8 +78,9 @@ xdotool windowactivate --sync "$preview" key Escape 2>/dev/null || true
 expect_window_closed "Havens planter - Vis udskrift" "Escape did not close the print preview"
 eventually active_is "$overview" || fail "the overview did not come back after the preview"
 sleep 0.5
-# From the family list: the type list, "Vis alle", two dates, then "Luk oversigt".
-keys ctrl+f Tab Tab Tab Tab Tab Tab Tab space
+# From the plant-name search: the Latin-name search, "Filtrer", the family list, the
+# type list, "Vis alle", two dates, then "Luk oversigt".
+keys ctrl+f Tab Tab Tab Tab Tab Tab Tab Tab space
 expect_window_closed Oversigt "Tab and Space did not close the overview"
 
 # --- the language ---
