@@ -8,6 +8,7 @@
 #include "kit/db_lookup_combo_box.h"
 #include "kit/db_memo.h"
 #include "kit/edit.h"
+#include "kit/grid_shape.h"
 #include "kit/handlers.h"
 #include "kit/label.h"
 #include "kit/language.h"
@@ -139,6 +140,7 @@ void TOversigtForm::FormCreate() {
 void TOversigtForm::FormShow() {
     kit::restoreWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Oversigt"),
                            QStringLiteral("W_Oversigt"), kDesignSize);
+    gridShape_->restore();
     RadioButton1->setChecked(true);
     RadioButton1Click();
     DM->PlanteTable->setFiltered(false);
@@ -148,6 +150,7 @@ void TOversigtForm::FormShow() {
 
 // The filter of the plants table is left as it is: the selection outlives the window.
 void TOversigtForm::FormClose(kit::CloseAction&) {
+    gridShape_->store();
     closeRule_.storeSettings(*DM->ConfigTable, [this] {
         kit::storeWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Oversigt"),
                              QStringLiteral("W_Oversigt"));
@@ -222,10 +225,27 @@ void TOversigtForm::keepTextsWhole() {
 
 // --- searching ---
 
+// While the grid shows its own order, the search goes through the plants in that
+// order; the component still searches, so that Enter goes on after the order is
+// given up.
 void TOversigtForm::search(const QString& fieldName, const QString& key) {
     EasyFind1->setSearchField(fieldName);
     EasyFind1->setSearchKey(key);
-    EasyFind1->Find();
+    if (DBGrid1->sortField().isEmpty()) {
+        EasyFind1->Find();
+        shownOrderSearch_.searched(*EasyFind1);
+        return;
+    }
+    db::Table& plants = *DM->PlanteTable;
+    plants.disableControls();
+    try {
+        EasyFind1->Find();
+        shownOrderSearch_.Find(*EasyFind1, DBGrid1->shownRows());
+    } catch (...) {
+        plants.enableControls();
+        throw;
+    }
+    plants.enableControls();
 }
 
 void TOversigtForm::Edit1Change() {
@@ -265,7 +285,10 @@ void TOversigtForm::leaveSelectionForSearch() {
 void TOversigtForm::findNextOnEnter(int& key) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         key = 0; // Enter belongs to the search, not to the window
-        EasyFind1->FindNext();
+        if (DBGrid1->sortField().isEmpty())
+            EasyFind1->FindNext();
+        else
+            shownOrderSearch_.FindNext(*EasyFind1, DBGrid1->shownRows());
     }
 }
 
@@ -342,7 +365,7 @@ void TOversigtForm::Button2Click() {
                     .endText = DateEdit2->displayText(),
                     .startHoldsDate = DateEdit1->date().isValid(),
                     .endHoldsDate = DateEdit2->date().isValid()},
-                   this);
+                   DBGrid1->shownRows(), this);
 }
 
 void TOversigtForm::Button1Click() {

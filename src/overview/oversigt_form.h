@@ -3,6 +3,7 @@
 #include "kit/close_rule.h"
 #include "kit/form.h"
 #include "kit/types.h"
+#include "shown_order_search.h"
 
 #include <QPointer>
 
@@ -13,6 +14,7 @@ class DBGrid;
 class DBLookupComboBox;
 class DBMemo;
 class Edit;
+class GridShape;
 class GroupBox;
 class Label;
 class Panel;
@@ -70,6 +72,9 @@ public:
     TQFormLocalizer* QFormLocalizer1;
     TFormResizer* FormResizer1;
 
+    // The order, columns and widths the user gives the grid, kept for the next opening.
+    kit::GridShape* gridShape() const { return gridShape_; }
+
     // Window events.
     void FormCreate();
     void FormShow();
@@ -119,6 +124,8 @@ private:
     void keepTextsWhole();
 
     QPointer<TQCustomLanguageSource> languageSource_;
+    kit::GridShape* gridShape_ = nullptr;
+    overview::ShownOrderSearch shownOrderSearch_;
     kit::CloseRule closeRule_;
     bool buildAheadOnPaint_ = false;
 };
