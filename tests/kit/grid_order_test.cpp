@@ -257,6 +257,29 @@ TEST_F(GridShapes, TheMenuShowsHidesAndMovesColumnsAndEveryChoiceIsKept) {
     EXPECT_EQ(kept.value("Form1.DBGrid1/Sort").toString(), "Pris");
 }
 
+TEST_F(GridShapes, AHeadingDraggedElsewhereMovesOnlyWhereTheColumnIsShown) {
+    openPlants(garden());
+    kit::DBGrid* g = grid(true);
+    auto* shape = new kit::GridShape(g, "Form1.DBGrid1");
+    QHeaderView* header = g->horizontalHeader();
+    const auto middle = [header](int column) {
+        return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                      header->height() / 2);
+    };
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, middle(0));
+    QTest::mouseMove(header->viewport(), middle(1));
+    QTest::mouseMove(header->viewport(), middle(2) + QPoint(5, 0));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, middle(2) + QPoint(5, 0));
+    EXPECT_EQ(shape->shownFields(), (QStringList{"Plantenavn", "Pris", "Regnr", "Plantet"}));
+    // A drag is no click: the rows keep their order.
+    EXPECT_TRUE(g->sortField().isEmpty());
+    // The columns keep their design places, where the localizer titles them.
+    EXPECT_EQ(g->columns()->column(0)->fieldName(), "Regnr");
+    EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), "Regnr.");
+    EXPECT_EQ(settings().value("Form1.DBGrid1/Columns").toStringList(),
+              (QStringList{"Plantenavn", "Pris", "Regnr", "Plantet"}));
+}
+
 TEST_F(GridShapes, TheKeyboardOpensTheMenuOfTheCurrentColumnToSortByIt) {
     openPlants(garden());
     kit::DBGrid* g = grid(true);
