@@ -1,5 +1,6 @@
 #include "grid_shape.h"
 
+#include "control_names.h"
 #include "db/alias.h"
 #include "db/field.h"
 #include "db/table.h"
@@ -65,7 +66,7 @@ GridShape::GridShape(DBGrid* grid, const QString& settingsName, std::vector<Fiel
     header->setSectionsClickable(true);
     header->setSectionsMovable(true);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
-    header->setAccessibleName(textInInterfaceLanguage(kHeadingsName));
+    setAccessibleTexts(header, kHeadingsName);
     // A click on a heading sorts; it neither selects the column nor moves the row.
     disconnect(header, &QHeaderView::sectionPressed, grid_, &QTableView::selectColumn);
     disconnect(header, &QHeaderView::sectionEntered, grid_, nullptr);
@@ -74,10 +75,8 @@ GridShape::GridShape(DBGrid* grid, const QString& settingsName, std::vector<Fiel
         showMenu(header->logicalIndexAt(at), header->mapToGlobal(at));
     });
     connect(header, &QHeaderView::sectionMoved, this, [this] { changed(); });
-    connect(&InterfaceLanguage::instance(), &InterfaceLanguage::changed, this, [this, header] {
-        header->setAccessibleName(textInInterfaceLanguage(kHeadingsName));
-        nameExtraColumns();
-    });
+    connect(&InterfaceLanguage::instance(), &InterfaceLanguage::changed, this,
+            [this] { nameExtraColumns(); });
     grid_->installEventFilter(this);
 }
 

@@ -240,7 +240,7 @@ void TOversigtForm::search(const QString& fieldName, const QString& key) {
     plants.disableControls();
     try {
         EasyFind1->Find();
-        shownOrderSearch_.Find(*EasyFind1, DBGrid1->shownRows());
+        shownOrderSearch_.Find(*EasyFind1, [this] { return DBGrid1->shownRows(); });
     } catch (...) {
         plants.enableControls();
         throw;
@@ -288,7 +288,7 @@ void TOversigtForm::findNextOnEnter(int& key) {
         if (DBGrid1->sortField().isEmpty())
             EasyFind1->FindNext();
         else
-            shownOrderSearch_.FindNext(*EasyFind1, DBGrid1->shownRows());
+            shownOrderSearch_.FindNext(*EasyFind1, [this] { return DBGrid1->shownRows(); });
     }
 }
 
@@ -356,9 +356,13 @@ void TOversigtForm::DBGrid1DblClick() {
     kit::showModal<TRegForm>(languageSource_.data());
 }
 
-// The plant list of what the window shows, under a sub-title from the selection
-// controls as they stand: the dates as the edits show them.
+// The plant list of what the window shows, in the order shown, under a sub-title
+// from the selection controls as they stand: the dates as the edits show them. A
+// pending change is settled first, as the list's first move would, so the order
+// taken is the order of the rows printed.
 void TOversigtForm::Button2Click() {
+    if (!DBGrid1->sortField().isEmpty())
+        DM->PlanteTable->checkBrowseMode();
     printPlantList({.family = DBLookupComboBox1->currentText(),
                     .type = DBLookupComboBox2->currentText(),
                     .startText = DateEdit1->displayText(),

@@ -29,18 +29,18 @@ void ShownOrderSearch::searched(const TEasyFind& find) {
     lastField_ = upperAscii(find.searchField());
 }
 
-void ShownOrderSearch::Find(const TEasyFind& find, const std::vector<int>& order) {
-    findFrom(find, order, false);
+void ShownOrderSearch::Find(const TEasyFind& find, const ShownOrder& shownOrder) {
+    findFrom(find, shownOrder, false);
 }
 
-void ShownOrderSearch::FindNext(const TEasyFind& find, const std::vector<int>& order) {
+void ShownOrderSearch::FindNext(const TEasyFind& find, const ShownOrder& shownOrder) {
     if (find.searchKey().isEmpty() || upperAscii(find.searchKey()) != lastKey_ ||
         upperAscii(find.searchField()) != lastField_)
         throw EDBSearchError();
-    findFrom(find, order, true);
+    findFrom(find, shownOrder, true);
 }
 
-void ShownOrderSearch::findFrom(const TEasyFind& find, const std::vector<int>& order, bool next) {
+void ShownOrderSearch::findFrom(const TEasyFind& find, const ShownOrder& shownOrder, bool next) {
     db::Table* table = find.dataSource() ? find.dataSource()->dataSet() : nullptr;
     const db::Field* field = table ? searchFieldOf(*table, find.searchField()) : nullptr;
     if (!field)
@@ -55,6 +55,7 @@ void ShownOrderSearch::findFrom(const TEasyFind& find, const std::vector<int>& o
     TextMatcher matcher(QStringView(find.searchKey()).left(TEasyFind::kMaxKeyLength), options);
 
     table->checkBrowseMode();
+    const std::vector<int> order = shownOrder();
     const int shown = int(order.size());
     if (shown == 0)
         return;

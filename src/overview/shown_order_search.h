@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class TEasyFind;
@@ -23,12 +24,15 @@ public:
     // here follows a search made in the table's order too.
     void searched(const TEasyFind& find);
 
-    // `order`: the table's display rows in the order shown.
-    void Find(const TEasyFind& find, const std::vector<int>& order);
-    void FindNext(const TEasyFind& find, const std::vector<int>& order);
+    // The table's display rows in the order shown, asked for once a pending change
+    // of the table is settled.
+    using ShownOrder = std::function<std::vector<int>()>;
+
+    void Find(const TEasyFind& find, const ShownOrder& shownOrder);
+    void FindNext(const TEasyFind& find, const ShownOrder& shownOrder);
 
 private:
-    void findFrom(const TEasyFind& find, const std::vector<int>& order, bool next);
+    void findFrom(const TEasyFind& find, const ShownOrder& shownOrder, bool next);
 
     QString lastKey_;
     QString lastField_;

@@ -207,7 +207,7 @@ int PagedLayout::Run::walkedIndex(const db::Table* table) const {
 void PagedLayout::Run::moveToOrdered(std::size_t index) {
     const std::vector<int>& order = *orders_[index];
     const int at = std::min(positions_[index], int(order.size()) - 1);
-    if (at >= 0)
+    if (at >= 0 && order[std::size_t(at)] < tables_[index]->rowCount())
         tables_[index]->moveToRow(order[std::size_t(at)]);
 }
 

@@ -144,6 +144,10 @@ TEST_F(GridOrder, HeadingClicksSortUpDownAndBackWhileTheTableKeepsItsOrder) {
     kit::DBGrid* g = grid(true);
     new kit::GridShape(g, "Form3.DBGrid1");
     clickHeading(g, 2); // Pris
+    // The click neither moves the table nor selects the column.
+    EXPECT_EQ(currentRegnr(), 1);
+    EXPECT_EQ(g->currentIndex().row(), 2);
+    EXPECT_EQ(g->selectionModel()->selectedIndexes().size(), 1);
     EXPECT_EQ(shown(g), (std::vector<int>{7, 5, 1, 4, 8, 3, 6, 2, 9}));
     EXPECT_EQ(g->horizontalHeader()->sortIndicatorSection(), 2);
     EXPECT_EQ(g->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
