@@ -520,8 +520,9 @@ void DBGrid::mousePressEvent(QMouseEvent* event) {
         const int rowsBefore = model_->rowCount();
         if (!moveTableTo(at.row()))
             return;
-        if (model_->rowCount() != rowsBefore) {
-            // A dropped new row shifted the rows: keep the column, the row is the table's.
+        if (model_->rowCount() != rowsBefore || shownRowOf(table()->recNo()) != at.row()) {
+            // A dropped new row shifted the rows, or a posted row took its place in
+            // the grid's own order: keep the column, the row is the table's.
             following_ = true;
             setCurrentIndex(model_->index(shownRowOf(table()->recNo()), at.column()));
             following_ = false;

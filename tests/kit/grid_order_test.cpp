@@ -203,6 +203,25 @@ TEST_F(GridOrder, ANewRowStaysLastUntilStoredAndAPostedRowMovesToItsPlace) {
     EXPECT_EQ(currentRegnr(), 6);
 }
 
+// A click on another row posts the row typed into; the row takes its place in the
+// order and the cursor is on the plant clicked, wherever that is shown now.
+TEST_F(GridOrder, AClickAfterTypingLandsOnThePlantClicked) {
+    openPlants(garden());
+    kit::DBGrid* g = grid(false);
+    g->setSort("Plantenavn", false); // 7 2 8 9 6 3 1 4 5
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 1)); // Aalborg-rose
+    QTest::keyClick(g, 'Z');                     // opens the cell with the letter typed
+    QTest::keyClick(QApplication::focusWidget(), 'z');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(plants->isEditing());
+    const QRect zinnia = g->visualRect(g->model()->index(4, 1)); // Zinnia, 6
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, zinnia.center());
+    EXPECT_EQ(shown(g), (std::vector<int>{2, 8, 9, 6, 7, 3, 1, 4, 5}));
+    EXPECT_EQ(currentRegnr(), 6);
+    EXPECT_EQ(g->currentIndex().row(), 3);
+}
+
 using GridShapes = GridOrder;
 
 TEST_F(GridShapes, TheMenuShowsHidesAndMovesColumnsAndEveryChoiceIsKept) {
