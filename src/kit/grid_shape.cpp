@@ -43,6 +43,9 @@ const LanguageTexts kHeadingsName{"Kolonneoverskrifter", "Column headings", "Kol
                                   "Kolumnrubriker", "Spaltenüberschriften"};
 
 constexpr char kSortKey[] = "Sort";
+// A kept width beyond this is no width a user gave by dragging (the file was
+// written by hand or damaged): the column takes its own.
+constexpr int kWidestColumn = 4000;
 constexpr char kDescendingKey[] = "Descending";
 constexpr char kColumnsKey[] = "Columns";
 
@@ -369,7 +372,7 @@ void GridShape::restore() {
             setFieldShown(field, true);
         const int column = columnOf(field);
         if (column >= 0)
-            shown.emplace_back(column, isWidth && width > 0 ? width : -1);
+            shown.emplace_back(column, isWidth && width > 0 && width <= kWidestColumn ? width : -1);
     }
     if (!shown.empty()) {
         QHeaderView* header = grid_->horizontalHeader();
