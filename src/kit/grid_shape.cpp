@@ -106,6 +106,11 @@ void GridShape::headingClicked(int section) {
         return;
     const QString field = column->fieldName();
     const bool same = grid_->sortField().compare(field, Qt::CaseInsensitive) == 0;
+    // What was typed into an open cell is written first: the rows read again close it.
+    if (!grid_->commitTyped()) {
+        grid_->showSortIndicator();
+        return;
+    }
     runHandler([&] {
         if (!same)
             grid_->setSort(field, false);
@@ -176,6 +181,8 @@ void GridShape::addSortActions(QMenu& menu, int section) {
         action->setChecked(checked);
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, choose] {
+            if (!grid_->commitTyped())
+                return;
             runHandler(choose);
             changed();
         });
@@ -231,8 +238,10 @@ void GridShape::addFieldActions(QMenu& menu) {
         action->setChecked(shown);
         action->setEnabled(!(shown && lastShown));
         const QString name = field.fieldName();
-        connect(action, &QAction::toggled, this,
-                [this, name](bool on) { runHandler([&] { setFieldShown(name, on); }); });
+        connect(action, &QAction::toggled, this, [this, name](bool on) {
+            if (grid_->commitTyped())
+                runHandler([&] { setFieldShown(name, on); });
+        });
     }
 }
 

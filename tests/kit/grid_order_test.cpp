@@ -222,6 +222,22 @@ TEST_F(GridOrder, AClickAfterTypingLandsOnThePlantClicked) {
     EXPECT_EQ(g->currentIndex().row(), 3);
 }
 
+// A heading clicked while a cell is open keeps what was typed there.
+TEST_F(GridOrder, AHeadingClickedWithACellOpenKeepsWhatWasTyped) {
+    openPlants(garden());
+    kit::DBGrid* g = grid(false);
+    new kit::GridShape(g, "Form3.DBGrid1");
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 1)); // Ørnebregne
+    QTest::keyClick(g, 'E');
+    QTest::keyClick(QApplication::focusWidget(), 'g');
+    clickHeading(g, 1);
+    EXPECT_EQ(g->sortField(), "Plantenavn");
+    EXPECT_EQ(plants->fieldByName("Plantenavn").asString(), "Eg");
+    plants->post();
+    EXPECT_EQ(shown(g), (std::vector<int>{7, 2, 8, 9, 1, 6, 3, 4, 5}));
+}
+
 using GridShapes = GridOrder;
 
 TEST_F(GridShapes, TheMenuShowsHidesAndMovesColumnsAndEveryChoiceIsKept) {
