@@ -27,7 +27,6 @@ class DBGrid;
 // The order, the columns shown in their order and the widths the user gave are kept
 // in the program's settings file under the name given, one group per window's grid.
 class GridShape : public QObject {
-    Q_OBJECT
 public:
     // The title of a field the design has no column for, in the five languages.
     using FieldTitle = std::pair<const char*, LanguageTexts>;
