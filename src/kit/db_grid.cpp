@@ -260,6 +260,8 @@ void DBGrid::tableChanged() {
     if (currentIndex().isValid())
         currentColumn_ = currentIndex().column();
     following_ = true;
+    if (const db::Table* t = table())
+        order_.follow(*t);
     model_->reload();
     following_ = false;
     applyColumnWidths();
@@ -288,7 +290,7 @@ void DBGrid::tableRowChanged() {
         return;
     }
     if (const db::Table* t = table())
-        model_->rowChanged(t->recNo());
+        model_->rowChanged(shownRowOf(t->recNo()));
 }
 
 void DBGrid::tableStateChanged() {
@@ -297,13 +299,14 @@ void DBGrid::tableStateChanged() {
         return;
     }
     if (const db::Table* t = table())
-        model_->indicatorChanged(t->recNo());
+        model_->indicatorChanged(shownRowOf(t->recNo()));
 }
 
+// Also when the rows shown in an order of the grid's own are no longer in that order.
 bool DBGrid::rowCountChanged() const {
     const db::Table* t = table();
     const int rows = t && t->isActive() ? t->rowCount() : 0;
-    return rows != model_->rowCount();
+    return rows != model_->rowCount() || (t && order_.stale(*t));
 }
 
 // Writes a cell's typed text before the table posts; an error stops the post.
@@ -316,7 +319,7 @@ void DBGrid::commitEditor() {
 // Puts the grid's cursor on the table's current row.
 void DBGrid::followTable() {
     const db::Table* t = table();
-    const int row = t && t->isActive() ? t->recNo() : -1;
+    const int row = t && t->isActive() ? shownRowOf(t->recNo()) : -1;
     model_->indicatorChanged(indicatorRow_);
     indicatorRow_ = row;
     model_->indicatorChanged(row);
@@ -337,7 +340,8 @@ void DBGrid::followTable() {
 
 bool DBGrid::moveTableTo(int row) {
     db::Table* t = table();
-    const bool moved = runHandler([t, row] { t->moveToRow(row); });
+    const int at = tableRowAt(row);
+    const bool moved = runHandler([t, at] { t->moveToRow(at); });
     followTable();
     return moved;
 }
@@ -397,7 +401,7 @@ bool DBGrid::commitTyped() {
 
 bool DBGrid::writeCell(const QModelIndex& index, const QString& text) {
     const db::Table* t = table();
-    if (!delegate_->dirty || !t || index.row() != t->recNo())
+    if (!delegate_->dirty || !t || index.row() != shownRowOf(t->recNo()))
         return false;
     return runHandler([&] { storeCell(index.column(), text); });
 }
@@ -463,7 +467,7 @@ QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifi
     if (!table() || !target.isValid() || target.row() == currentIndex().row())
         return target;
     moveTableTo(target.row());
-    return model_->index(table()->recNo(), target.column());
+    return model_->index(shownRowOf(table()->recNo()), target.column());
 }
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -471,7 +475,8 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     if (current.isValid())
         currentColumn_ = current.column();
     const db::Table* t = table();
-    if (!following_ && t && t->isActive() && current.isValid() && current.row() != t->recNo())
+    if (!following_ && t && t->isActive() && current.isValid() &&
+        current.row() != shownRowOf(t->recNo()))
         moveTableTo(current.row());
 }
 
@@ -511,14 +516,15 @@ void DBGrid::keyPressEvent(QKeyEvent* event) {
 void DBGrid::mousePressEvent(QMouseEvent* event) {
     const QModelIndex at = indexAt(event->position().toPoint());
     const db::Table* t = table();
-    if (t && t->isActive() && at.isValid() && at.row() != t->recNo()) {
+    if (t && t->isActive() && at.isValid() && at.row() != shownRowOf(t->recNo())) {
         const int rowsBefore = model_->rowCount();
         if (!moveTableTo(at.row()))
             return;
-        if (model_->rowCount() != rowsBefore) {
-            // A dropped new row shifted the rows: keep the column, the row is the table's.
+        if (model_->rowCount() != rowsBefore || shownRowOf(table()->recNo()) != at.row()) {
+            // A dropped new row shifted the rows, or a posted row took its place in
+            // the grid's own order: keep the column, the row is the table's.
             following_ = true;
-            setCurrentIndex(model_->index(table()->recNo(), at.column()));
+            setCurrentIndex(model_->index(shownRowOf(table()->recNo()), at.column()));
             following_ = false;
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "control.h"
 #include "grid_columns.h"
+#include "grid_order.h"
 #include "typed_value.h"
 
 #include <QTableView>
@@ -61,7 +62,25 @@ public:
     // cell open and focused with its text selected.
     bool commitTyped() override;
 
+    // The grid's own order of the rows by one field, the table's order untouched
+    // (an empty name: the table's order). The heading of the field's column shows
+    // the direction. A new row stays last until it is stored; a row moves to its
+    // place when it is posted.
+    void setSort(const QString& fieldName, bool descending);
+    QString sortField() const;
+    bool sortDescending() const { return order_.descending(); }
+    // The table's display rows in the order shown; empty in the table's order.
+    std::vector<int> shownRows();
+    // The display row of the table shown at a row of the grid, and back.
+    int tableRowAt(int shownRow) const { return order_.tableRow(shownRow); }
+    int shownRowOf(int tableRow) const { return order_.shownRow(tableRow); }
+    // Shows the sort direction on the heading of the sorted field's column.
+    void showSortIndicator();
+
 signals:
+    // The order of the rows was chosen.
+    void sortChanged();
+
     // A double-click in the grid's cells.
     void dblClick();
 
@@ -116,6 +135,7 @@ private:
     bool following_ = false;
     bool sizingColumns_ = false;
     int indicatorRow_ = -1;
+    RowOrder order_;
     int currentColumn_ = 0; // kept while a reset leaves the grid without a current cell
 };
 

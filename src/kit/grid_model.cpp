@@ -33,24 +33,25 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const db::Field* field = fieldAt(index.column());
     if (!table || !table->isActive() || !field || index.row() >= table->rowCount())
         return {};
+    const int row = grid_.tableRowAt(index.row());
     switch (role) {
     case Qt::DisplayRole: {
-        const QString text = table->rowDisplayText(index.row(), field->index());
+        const QString text = table->rowDisplayText(row, field->index());
         return field->dataType() == db::FieldType::Memo ? memoFirstLine(text) : text;
     }
     case Qt::EditRole:
-        return table->rowEditText(index.row(), field->index());
+        return table->rowEditText(row, field->index());
     case Qt::ForegroundRole:
     case Qt::ToolTipRole:
         // A stored value that does not fit its field (one the field cannot read, an
         // amount with more decimals than the currency's) is shown in red, saying why.
-        if (!table->rowValueDoesNotFit(index.row(), field->index()))
+        if (!table->rowValueDoesNotFit(row, field->index()))
             return {};
         if (role == Qt::ForegroundRole)
             return QColor(Qt::red);
-        if (table->rowValueUnreadable(index.row(), field->index()))
-            return notValidMessage(*field, table->rowDisplayText(index.row(), field->index()));
-        return excessDecimalsMessage(*field, table->rowDisplayText(index.row(), field->index()));
+        if (table->rowValueUnreadable(row, field->index()))
+            return notValidMessage(*field, table->rowDisplayText(row, field->index()));
+        return excessDecimalsMessage(*field, table->rowDisplayText(row, field->index()));
     case Qt::TextAlignmentRole: {
         const db::FieldType type = field->dataType();
         const bool number = type == db::FieldType::Integer || type == db::FieldType::Float ||
@@ -119,7 +120,7 @@ IndicatorHeader::IndicatorHeader(DBGrid& grid)
 void IndicatorHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     QHeaderView::paintSection(painter, rect, logicalIndex);
     const db::Table* table = grid_.table();
-    if (!table || !table->isActive() || logicalIndex != table->recNo())
+    if (!table || !table->isActive() || logicalIndex != grid_.shownRowOf(table->recNo()))
         return;
     painter->save();
     painter->setClipRect(rect); // the style may leave a clip of its own behind

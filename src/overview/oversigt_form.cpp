@@ -8,6 +8,7 @@
 #include "kit/db_lookup_combo_box.h"
 #include "kit/db_memo.h"
 #include "kit/edit.h"
+#include "kit/grid_shape.h"
 #include "kit/handlers.h"
 #include "kit/label.h"
 #include "kit/language.h"
@@ -141,6 +142,7 @@ void TOversigtForm::FormCreate() {
 void TOversigtForm::FormShow() {
     kit::restoreWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Oversigt"),
                            QStringLiteral("W_Oversigt"), kDesignSize);
+    gridShape_->restore();
     RadioButton1->setChecked(true);
     RadioButton1Click();
     DM->PlanteTable->setFiltered(false);
@@ -150,6 +152,7 @@ void TOversigtForm::FormShow() {
 
 // The filter of the plants table is left as it is: the selection outlives the window.
 void TOversigtForm::FormClose(kit::CloseAction&) {
+    gridShape_->store();
     closeRule_.storeSettings(*DM->ConfigTable, [this] {
         kit::storeWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Oversigt"),
                              QStringLiteral("W_Oversigt"));
@@ -225,10 +228,27 @@ void TOversigtForm::keepTextsWhole() {
 
 // --- searching ---
 
+// While the grid shows its own order, the search goes through the plants in that
+// order; the component still searches, so that Enter goes on after the order is
+// given up.
 void TOversigtForm::search(const QString& fieldName, const QString& key) {
     EasyFind1->setSearchField(fieldName);
     EasyFind1->setSearchKey(key);
-    EasyFind1->Find();
+    if (DBGrid1->sortField().isEmpty()) {
+        EasyFind1->Find();
+        shownOrderSearch_.searched(*EasyFind1);
+        return;
+    }
+    db::Table& plants = *DM->PlanteTable;
+    plants.disableControls();
+    try {
+        EasyFind1->Find();
+        shownOrderSearch_.Find(*EasyFind1, [this] { return DBGrid1->shownRows(); });
+    } catch (...) {
+        plants.enableControls();
+        throw;
+    }
+    plants.enableControls();
 }
 
 void TOversigtForm::Edit1Change() {
@@ -334,7 +354,10 @@ void TOversigtForm::leaveSelectionForSearch() {
 void TOversigtForm::findNextOnEnter(int& key) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         key = 0; // Enter belongs to the search, not to the window
-        EasyFind1->FindNext();
+        if (DBGrid1->sortField().isEmpty())
+            EasyFind1->FindNext();
+        else
+            shownOrderSearch_.FindNext(*EasyFind1, [this] { return DBGrid1->shownRows(); });
     }
 }
 
@@ -411,9 +434,13 @@ void TOversigtForm::DBGrid1DblClick() {
     kit::showModal<TRegForm>(languageSource_.data());
 }
 
-// The plant list of what the window shows, under a sub-title from the selection
-// controls as they stand: the dates as the edits show them.
+// The plant list of what the window shows, in the order shown, under a sub-title
+// from the selection controls as they stand: the dates as the edits show them. A
+// pending change is settled first, as the list's first move would, so the order
+// taken is the order of the rows printed.
 void TOversigtForm::Button2Click() {
+    if (!DBGrid1->sortField().isEmpty())
+        DM->PlanteTable->checkBrowseMode();
     const bool byName = searchFilterInForce() && lastSearched_;
     printPlantList({.nameKey = byName && lastSearched_ == Edit1 ? Edit1->text() : QString(),
                     .latinKey = byName && lastSearched_ == Edit2 ? Edit2->text() : QString(),
@@ -423,7 +450,7 @@ void TOversigtForm::Button2Click() {
                     .endText = DateEdit2->displayText(),
                     .startHoldsDate = DateEdit1->date().isValid(),
                     .endHoldsDate = DateEdit2->date().isValid()},
-                   this);
+                   DBGrid1->shownRows(), this);
 }
 
 void TOversigtForm::Button1Click() {

@@ -3,6 +3,7 @@
 #include "kit/close_rule.h"
 #include "kit/form.h"
 #include "kit/types.h"
+#include "shown_order_search.h"
 
 #include <QPointer>
 
@@ -14,6 +15,7 @@ class DBGrid;
 class DBLookupComboBox;
 class DBMemo;
 class Edit;
+class GridShape;
 class GroupBox;
 class Label;
 class Panel;
@@ -73,6 +75,9 @@ public:
     TQFormLocalizer* QFormLocalizer1;
     TFormResizer* FormResizer1;
 
+    // The order, columns and widths the user gives the grid, kept for the next opening.
+    kit::GridShape* gridShape() const { return gridShape_; }
+
     // Window events.
     void FormCreate();
     void FormShow();
@@ -129,6 +134,8 @@ private:
     void keepTextsWhole();
 
     QPointer<TQCustomLanguageSource> languageSource_;
+    kit::GridShape* gridShape_ = nullptr;
+    overview::ShownOrderSearch shownOrderSearch_;
     kit::CloseRule closeRule_;
     // The search edit last typed in, and the filter its text set with "Filtrer".
     kit::Edit* lastSearched_ = nullptr;

@@ -10,6 +10,7 @@
 #include "kit/db_memo.h"
 #include "kit/edit.h"
 #include "kit/fonts.h"
+#include "kit/grid_shape.h"
 #include "kit/label.h"
 #include "kit/panel.h"
 #include "oversigt_form.h"
@@ -134,6 +135,9 @@ void TOversigtForm::createPlantControls() {
                                 column.title ? QString::fromUtf8(column.title) : QString());
     }
     DBGrid1->setReadOnly(true);
+    gridShape_ = new kit::GridShape(
+        DBGrid1, QStringLiteral("OversigtForm.DBGrid1"),
+        {{"Notater", {"Notater", "Notes", "Notater", "Anteckningar", "Notizen"}}});
 
     DBMemo1 = add<kit::DBMemo>(
         {.name = "DBMemo1", .at = {195, 565, 821, 166}, .source = plants, .field = "Notater"});

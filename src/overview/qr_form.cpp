@@ -67,8 +67,10 @@ QString plantListSubTitle(const PlantListSelection& selection) {
     return subTitle;
 }
 
-void printPlantList(const PlantListSelection& selection, QWidget* parent) {
+void printPlantList(const PlantListSelection& selection, const std::vector<int>& order,
+                    QWidget* parent) {
     auto form = std::make_unique<TQRForm>();
     form->QRLabel3->text = plantListSubTitle(selection);
+    form->QRBand3->rowOrder = order;
     report::preview(form->QuickRep1, parent);
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <vector>
 
 class QWidget;
 
@@ -61,5 +62,7 @@ struct PlantListSelection {
 QString plantListSubTitle(const PlantListSelection& selection);
 
 // "Udskriv" of the overview: the plant list of the current selection in the print
-// preview, until the user closes it.
-void printPlantList(const PlantListSelection& selection, QWidget* parent);
+// preview, until the user closes it. `order`: the plants table's display rows in the
+// order the overview shows them; empty: the table's order.
+void printPlantList(const PlantListSelection& selection, const std::vector<int>& order,
+                    QWidget* parent);

@@ -6,6 +6,7 @@
 #include "kit/buttons.h"
 #include "kit/db_edit.h"
 #include "kit/dialogs.h"
+#include "kit/grid_shape.h"
 #include "kit/handlers.h"
 #include "kit/image.h"
 #include "kit/language.h"
@@ -120,6 +121,7 @@ void THaveForm::FormCreate() {
 void THaveForm::FormShow() {
     kit::restoreWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Have"),
                            QStringLiteral("W_Have"), kDesignSize);
+    gridShape_->restore();
     keepCaptionsWhole();
     const db::Table& projects = *DM->HaveTable;
     shown_ = {plants::regnrText(projects),
@@ -191,6 +193,7 @@ void THaveForm::FormClose(kit::CloseAction& action) {
         action = kit::CloseAction::None;
         return;
     }
+    gridShape_->store();
     closeRule_.storeSettings(*DM->ConfigTable, [this] {
         kit::storeWindowSize(this, *DM->ConfigTable, QStringLiteral("H_Have"),
                              QStringLiteral("W_Have"));

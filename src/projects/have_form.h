@@ -12,6 +12,7 @@ class DBCheckBox;
 class DBDateEdit;
 class DBEdit;
 class DBGrid;
+class GridShape;
 class DBMemo;
 class DBText;
 class Image;
@@ -158,6 +159,7 @@ private:
 
     QPointer<TQCustomLanguageSource> languageSource_;
     kit::CloseRule closeRule_;
+    kit::GridShape* gridShape_ = nullptr; // the grid's order, columns and widths
 
     // The project whose picture and total are shown.
     struct ShownProject {

@@ -11,6 +11,7 @@
 #include "kit/db_memo.h"
 #include "kit/db_text.h"
 #include "kit/fonts.h"
+#include "kit/grid_shape.h"
 #include "kit/image.h"
 #include "kit/label.h"
 #include "kit/open_dialog.h"
@@ -107,6 +108,9 @@ void THaveForm::createProjectControls() {
     columns->add(QStringLiteral("Datoslut"), QStringLiteral("Slutdato"));
     columns->add(QStringLiteral("Planlagt"));
     columns->add(QStringLiteral("Pris"));
+    gridShape_ = new kit::GridShape(
+        DBGrid1, QStringLiteral("HaveForm.DBGrid1"),
+        {{"Notater", {"Notater", "Notes", "Notater", "Anteckningar", "Notizen"}}});
 }
 
 // The project buttons and the filter choice with the materials button.

@@ -72,6 +72,9 @@ public:
     QColor colour = Qt::white;
     // The rows a detail or sub-detail band is printed for.
     db::Table* dataSet = nullptr;
+    // The display rows of dataSet in the order they are printed (the order a grid
+    // shows them in); empty: every row in the table's order.
+    std::vector<int> rowOrder;
     // The detail band a sub-detail band follows.
     const Band* master = nullptr;
     // With no row at all, the band is printed once with empty fields.

@@ -92,6 +92,12 @@ private:
     bool nextBand(const Band*& band, bool& withRow);
     std::vector<int> tableRows() const;
     void moveTablesTo(const std::vector<int>& rows);
+    // The walk over a table's rows, in the order of its band when it has one.
+    void firstRow(db::Table* table);
+    void nextRow(db::Table* table);
+    bool atEnd(const db::Table* table) const;
+    int walkedIndex(const db::Table* table) const;
+    void moveToOrdered(std::size_t index);
     void drawBand(const Band& band, double top, bool withRow);
     void drawItem(const Item& item, const Band& band, double bandTop, bool withRow);
     void drawPicture(const Item& item, const Band& band, double bandTop);
@@ -104,6 +110,10 @@ private:
     TextMeasure measure_;
     std::vector<const Band*> titles_, headers_, details_, subDetails_, footers_;
     std::vector<db::Table*> tables_; // the walked tables, masters before their details
+    // Per walked table, the order its band prints it in (nullptr: the table's order)
+    // and the place in that order the walk stands on.
+    std::vector<const std::vector<int>*> orders_;
+    std::vector<int> positions_;
     FrozenTables frozen_;
     double footerHeight_ = 0;
     double y_ = 0;      // top of the next band, from the paper's top edge
@@ -165,6 +175,8 @@ PagedLayout::Run::Run(const Report& report)
             if (band->dataSet &&
                 std::find(tables_.begin(), tables_.end(), band->dataSet) == tables_.end()) {
                 tables_.push_back(band->dataSet);
+                orders_.push_back(band->rowOrder.empty() ? nullptr : &band->rowOrder);
+                positions_.push_back(0);
                 frozen_.add(band->dataSet);
             }
         }
@@ -179,9 +191,51 @@ PagedLayout::Run::Run(const Report& report)
 std::vector<int> PagedLayout::Run::tableRows() const {
     std::vector<int> rows;
     rows.reserve(tables_.size());
-    for (const db::Table* table : tables_)
-        rows.push_back(table->recNo());
+    for (std::size_t i = 0; i < tables_.size(); ++i)
+        rows.push_back(orders_[i] ? positions_[i] : tables_[i]->recNo());
     return rows;
+}
+
+int PagedLayout::Run::walkedIndex(const db::Table* table) const {
+    for (std::size_t i = 0; i < tables_.size(); ++i)
+        if (tables_[i] == table)
+            return int(i);
+    return -1;
+}
+
+// Past the end of an order the table stays on the last row printed.
+void PagedLayout::Run::moveToOrdered(std::size_t index) {
+    const std::vector<int>& order = *orders_[index];
+    const int at = std::min(positions_[index], int(order.size()) - 1);
+    if (at >= 0 && order[std::size_t(at)] < tables_[index]->rowCount())
+        tables_[index]->moveToRow(order[std::size_t(at)]);
+}
+
+void PagedLayout::Run::firstRow(db::Table* table) {
+    const int i = walkedIndex(table);
+    if (i < 0 || !orders_[std::size_t(i)]) {
+        table->first();
+        return;
+    }
+    positions_[std::size_t(i)] = 0;
+    moveToOrdered(std::size_t(i));
+}
+
+void PagedLayout::Run::nextRow(db::Table* table) {
+    const int i = walkedIndex(table);
+    if (i < 0 || !orders_[std::size_t(i)]) {
+        table->next();
+        return;
+    }
+    ++positions_[std::size_t(i)];
+    moveToOrdered(std::size_t(i));
+}
+
+bool PagedLayout::Run::atEnd(const db::Table* table) const {
+    const int i = walkedIndex(table);
+    if (i < 0 || !orders_[std::size_t(i)])
+        return table->eof();
+    return positions_[std::size_t(i)] >= int(orders_[std::size_t(i)]->size());
 }
 
 // Masters first, so a detail table's rows follow its master before it moves.
@@ -189,6 +243,11 @@ void PagedLayout::Run::moveTablesTo(const std::vector<int>& rows) {
     for (std::size_t i = 0; i < tables_.size(); ++i) {
         if (rows[i] < 0)
             continue;
+        if (orders_[i]) {
+            positions_[i] = rows[i];
+            moveToOrdered(i);
+            continue;
+        }
         tables_[i]->first();
         tables_[i]->moveBy(rows[i]);
     }
@@ -280,8 +339,8 @@ bool PagedLayout::Run::nextBand(const Band*& band, bool& withRow) {
                 walk_.withRow = false;
                 return give(detail, false);
             }
-            table->first();
-            walk_.withRow = !table->eof();
+            firstRow(table);
+            walk_.withRow = !atEnd(table);
             if (walk_.withRow || detail->printWhenEmpty)
                 return give(detail, walk_.withRow);
             ++walk_.detail;
@@ -296,8 +355,8 @@ bool PagedLayout::Run::nextBand(const Band*& band, bool& withRow) {
             if (walk_.sub >= int(subDetails_.size())) {
                 // The detail row and its sub-details are done: on to the next row.
                 if (walk_.withRow) {
-                    detail->dataSet->next();
-                    if (!detail->dataSet->eof()) {
+                    nextRow(detail->dataSet);
+                    if (!atEnd(detail->dataSet)) {
                         walk_.sub = 0;
                         return give(detail, true);
                     }
@@ -315,8 +374,8 @@ bool PagedLayout::Run::nextBand(const Band*& band, bool& withRow) {
                     return give(sub, false);
                 continue;
             }
-            table->first();
-            if (table->eof()) {
+            firstRow(table);
+            if (atEnd(table)) {
                 ++walk_.sub;
                 if (sub->printWhenEmpty)
                     return give(sub, false);
@@ -327,8 +386,8 @@ bool PagedLayout::Run::nextBand(const Band*& band, bool& withRow) {
         }
         case Step::SubRow: {
             const Band* sub = subDetails_[std::size_t(walk_.sub)];
-            sub->dataSet->next();
-            if (!sub->dataSet->eof())
+            nextRow(sub->dataSet);
+            if (!atEnd(sub->dataSet))
                 return give(sub, true);
             ++walk_.sub;
             walk_.step = Step::SubDetails;

@@ -253,6 +253,44 @@ TEST_F(LayoutTest, TheSumBoxWidensFromItsRightEdgeToFitItsText) {
     EXPECT_NEAR(sum.origin.x(), sum.box.left(), 1e-9);
 }
 
+// A band with an order of its rows prints them in that order, page after page,
+// also when pages are laid out out of order, and leaves the table on the last row
+// printed.
+TEST_F(LayoutTest, ABandsRowOrderRunsOverPagesLaidOutInAnyOrder) {
+    const int count = 9000;
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({i, QStringLiteral("Rose %1").arg(i), QDate(2010, 4, 5), money(i)});
+    auto table = openTable(QStringLiteral("Planter.db"), kPlantFields, {"Regnr"}, rows);
+    table->open();
+    PlantList list(table.get());
+    for (int row = count - 1; row >= 0; --row) // the last plant first
+        list.detail->rowOrder.push_back(row);
+    report::PagedLayout pages(list.report);
+    pages.countAll();
+    const int pageCount = pages.knownPages();
+    ASSERT_GE(pageCount, 130);
+    std::vector<report::Page> shown(static_cast<std::size_t>(pageCount));
+    for (const int index : {pageCount - 1, 65, 0, 64, 129, 1})
+        shown[std::size_t(index)] = pages.page(index);
+    for (int index = 0; index < pageCount; ++index)
+        if (shown[std::size_t(index)].bands.empty())
+            shown[std::size_t(index)] = pages.page(index);
+
+    int next = count;
+    for (int index = 0; index < pageCount; ++index) {
+        SCOPED_TRACE(index);
+        for (const QString& name : texts(shown[std::size_t(index)], "Name"))
+            EXPECT_EQ(name, QStringLiteral("Rose %1").arg(next--));
+        const double printed = (count * (count + 1) - next * (next + 1)) / 2.0;
+        EXPECT_EQ(onlyRun(shown[std::size_t(index)], "Sum").text,
+                  report::formatMasked(printed, "###,##0.00"));
+    }
+    EXPECT_EQ(next, 0);
+    pages.finish();
+    EXPECT_EQ(table->fieldByName("Regnr").asInteger(), 1);
+}
+
 TEST_F(LayoutTest, ABandTallerThanAPageStillEndsTheReport) {
     auto table = plants(3);
     report::Report tall;
