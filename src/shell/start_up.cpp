@@ -5,7 +5,10 @@
 #include "data/dm.h"
 #include "db/alias.h"
 #include "db/engine_error.h"
+#include "db/postgres/connection_check.h"
+#include "db/server_password.h"
 #include "db/sqlite/table_files_ahead.h"
+#include "kit/busy_cursor.h"
 #include "kit/dialogs.h"
 #include "kit/engine_messages.h"
 #include "kit/language.h"
@@ -114,6 +117,12 @@ void DataFolderStart::prepareAhead() {
 DataFolderStart::Found DataFolderStart::find() {
     Found found;
     try {
+        // A garden on a server: neither a folder to make nor a lock to take.
+        if (QFileInfo::exists(db::alias::aliasFilePath()) && db::alias::exists(alias_) &&
+            db::alias::kind(alias_) == db::alias::Kind::Server) {
+            found.server = true;
+            return found;
+        }
         const QString dataFolder = data::ensureDefaultAlias();
         if (!QFileInfo(dataFolder).isDir())
             return found;
@@ -138,6 +147,8 @@ DataFolderStart::Outcome DataFolderStart::open() {
     Found& found = *found_;
     if (found.error)
         std::rethrow_exception(std::exchange(found.error, {}));
+    if (found.server)
+        return openServer();
     if (!found.folder)
         return Outcome::NoFolder;
 
@@ -163,6 +174,40 @@ DataFolderStart::Outcome DataFolderStart::open() {
                                          ? db::ReadOnlyCause::DiskFull
                                          : db::ReadOnlyCause::FolderNotWritable);
     return Outcome::Browse;
+}
+
+DataFolderStart::Outcome DataFolderStart::openServer() {
+    db::ServerAddress address;
+    try {
+        address = db::alias::server(alias_);
+    } catch (const db::EngineError& unusable) {
+        kit::Dialogs::error(kit::engineMessage(unusable));
+        return Outcome::Quit;
+    }
+    // The password file's password, or none, first; the user is asked only when the
+    // server wants one, and again while it refuses what was typed.
+    std::optional<QString> password;
+    for (;;) {
+        db::postgres::ConnectionCheck check;
+        {
+            const kit::BusyCursor busy;
+            check = db::postgres::checkConnection(address, password);
+        }
+        if (check.ok()) {
+            if (check.garden == db::postgres::GardenState::Garden && !check.mayWrite) {
+                db::setAliasReadOnly(alias_, db::ReadOnlyCause::ServerRoleReadOnly);
+                return Outcome::Browse;
+            }
+            return Outcome::Write;
+        }
+        if (!check.passwordNeeded) {
+            kit::Dialogs::error(kit::engineMessage(*check.error));
+            return Outcome::Quit;
+        }
+        password = db::passwordFor(address, password.has_value());
+        if (!password)
+            return Outcome::Quit; // the user chose not to give one
+    }
 }
 
 void DataFolderStart::takeLockAhead() {
