@@ -161,8 +161,12 @@ bool lookAtGarden(PGconn* connection, ConnectionCheck& check) {
         return true;
     }
     const bool usage = isTrue(found.get(), 0, 0);
+    // Each right asked on its own: named together, the server says whether any is held.
     const Result tables = run(connection,
-                              "SELECT has_table_privilege(c.oid, 'SELECT, INSERT, UPDATE, DELETE') "
+                              "SELECT has_table_privilege(c.oid, 'SELECT') AND "
+                              "has_table_privilege(c.oid, 'INSERT') AND "
+                              "has_table_privilege(c.oid, 'UPDATE') AND "
+                              "has_table_privilege(c.oid, 'DELETE') "
                               "FROM pg_catalog.pg_class c "
                               "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
                               "WHERE n.nspname = $1 AND c.relkind IN ('r', 'p')",
