@@ -103,3 +103,31 @@ TEST_F(PasswordDialogTest, TheProgramsPromptKeepsThePasswordForTheSession) {
     answerNextWindow(QString(), &said);
     EXPECT_EQ(db::passwordFor(kServer, true), std::nullopt);
 }
+
+// In every language the window fits its texts: no label is cut and every control lies
+// inside the window. Its picture is left in the build folder for a person to look at.
+TEST_F(PasswordDialogTest, FitsItsTextsInEveryLanguage) {
+    for (int language = -1; language <= 3; ++language) {
+        SCOPED_TRACE(language);
+        kit::setInterfaceLanguage(language);
+        kit::PasswordDialog window(kServer, true);
+        window.show();
+        QApplication::processEvents();
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                                 : label->sizeHint().height();
+            EXPECT_LE(needed, label->height()) << label->objectName().toStdString();
+            EXPECT_GE(label->width(), label->wordWrap() ? 0 : label->sizeHint().width())
+                << label->objectName().toStdString();
+        }
+        for (const QWidget* child : window.findChildren<QWidget*>()) {
+            if (child->isVisible() && child->parentWidget() == &window) {
+                EXPECT_TRUE(window.rect().contains(child->geometry()))
+                    << child->objectName().toStdString();
+            }
+        }
+        window.grab().save(QStringLiteral(KIT_SNAPSHOT_DIR "/password-dialog-%1-x%2.png")
+                               .arg(language)
+                               .arg(window.devicePixelRatio()));
+    }
+}
