@@ -90,13 +90,13 @@ TrelvikWindow::TrelvikWindow()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(captionFor(QStringLiteral("&Server:"), hostEdit), 0, 0);
     grid->addWidget(hostEdit, 0, 1, 1, 2);
-    grid->addWidget(captionFor(QStringLiteral("P&ort:"), portEdit), 1, 0);
+    grid->addWidget(captionFor(QStringLiteral("Po&rt:"), portEdit), 1, 0);
     grid->addWidget(portEdit, 1, 1, Qt::AlignLeft);
     grid->addWidget(captionFor(QStringLiteral("Data&base:"), databaseEdit), 2, 0);
     grid->addWidget(databaseEdit, 2, 1, 1, 2);
     grid->addWidget(captionFor(QStringLiteral("Br&uger:"), userEdit), 3, 0);
     grid->addWidget(userEdit, 3, 1, 1, 2);
-    grid->addWidget(captionFor(QStringLiteral("&Rodcertifikat:"), certificateEdit), 4, 0);
+    grid->addWidget(captionFor(QStringLiteral("Rodcerti&fikat:"), certificateEdit), 4, 0);
     grid->addWidget(certificateEdit, 4, 1);
     grid->addWidget(certificateBrowseButton, 4, 2);
     grid->addWidget(note, 5, 0, 1, 3);
