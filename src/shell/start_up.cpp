@@ -3,6 +3,7 @@
 #include "backup/commands.h"
 #include "data/data_folder.h"
 #include "data/dm.h"
+#include "data/program_settings.h"
 #include "db/alias.h"
 #include "db/engine_error.h"
 #include "db/postgres/connection_check.h"
@@ -71,6 +72,16 @@ const kit::LanguageTexts kBreak{"Fjern låsen", "Remove the lock", "Fjern låsen
                                 "Sperre entfernen"};
 const kit::LanguageTexts kQuit{"Afslut", "Quit", "Avslutt", "Avsluta", "Beenden"};
 
+// The language last chosen with a garden on a server, kept in the program's settings:
+// what the start says before it has reached the garden's own settings row is said in it.
+const QString kServerLanguageKey = QStringLiteral("Server/Sprog");
+
+std::optional<int> lastServerLanguage() {
+    bool ok = false;
+    const int language = data::programSettings()->value(kServerLanguageKey).toInt(&ok);
+    return ok && language >= -1 && language <= 3 ? std::optional(language) : std::nullopt;
+}
+
 QString text(const kit::LanguageTexts& texts) {
     return kit::textInInterfaceLanguage(texts);
 }
@@ -84,7 +95,9 @@ QString orUnknown(const QString& value) {
 DataFolderStart::DataFolderStart(QString alias)
     : alias_(std::move(alias)) {}
 
-DataFolderStart::~DataFolderStart() = default;
+DataFolderStart::~DataFolderStart() {
+    QObject::disconnect(languageKept_);
+}
 
 void DataFolderStart::prepareAhead() {
     if (worker_.joinable() || found_ || !QFileInfo::exists(db::alias::aliasFilePath()))
@@ -177,6 +190,11 @@ DataFolderStart::Outcome DataFolderStart::open() {
 }
 
 DataFolderStart::Outcome DataFolderStart::openServer() {
+    if (const std::optional<int> language = lastServerLanguage())
+        kit::setInterfaceLanguage(*language);
+    languageKept_ = QObject::connect(
+        &kit::InterfaceLanguage::instance(), &kit::InterfaceLanguage::changed,
+        [](int language) { data::programSettings()->setValue(kServerLanguageKey, language); });
     db::ServerAddress address;
     try {
         address = db::alias::server(alias_);

@@ -3,6 +3,7 @@
 #include "db/access.h"
 #include "os/data_folder_lock.h"
 
+#include <QObject>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -18,7 +19,8 @@ class TableFilesAhead;
 // time write it. A garden on a server has neither: its server is tried instead
 // (asking for the password when the server wants one and libpq's password file has
 // none); a server that cannot be reached or refuses the login is explained and the
-// program ends; a role that may only read opens the garden read-only. When another program holds
+// program ends; a role that may only read opens the garden read-only. What it says
+// is said in the language last chosen with a garden on a server. When another program holds
 // the lock, the user is told who (user, machine, since when) and chooses to look at the data
 // without changing it, or to quit; a lock whose holder cannot be checked (another machine) can be
 // removed after the user confirms. The lock is held until this object goes.
@@ -95,5 +97,6 @@ private:
     std::optional<Found> found_;
     std::optional<os::DataFolderLock::Result> lockTaken_; // by takeLockAhead()
     std::unique_ptr<db::TableFilesAhead> tablesAhead_;
-    std::jthread worker_; // last, so it has ended before the rest goes
+    QMetaObject::Connection languageKept_; // keeps the language chosen with a server
+    std::jthread worker_;                  // last, so it has ended before the rest goes
 };

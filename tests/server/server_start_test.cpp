@@ -3,6 +3,7 @@
 // for the session; a server that cannot be used is explained and the program ends; a
 // role that may only read opens the garden read-only.
 #include "data/data_folder.h"
+#include "data/program_settings.h"
 #include "db/access.h"
 #include "db/server_password.h"
 #include "kit/engine_messages.h"
@@ -50,8 +51,10 @@ TEST_P(ServerStartTest, StartsOnTheServerAsItAllows) {
     const db::ServerAddress address = serverAt(c.user, c.database, QStringLiteral("127.0.0.1"),
                                                c.nothingListens ? PrivateServer::freePort() : 0);
     db::alias::setServer(QStringLiteral("Zudev"), address);
+    // The language last chosen with the server is what the start speaks.
+    if (c.language != -1)
+        data::programSettings()->setValue(QStringLiteral("Server/Sprog"), c.language);
     const QStringList before = filesMade();
-    kit::setInterfaceLanguage(c.language);
     kit::installPasswordPrompt();
 
     DataFolderStart start;
@@ -165,6 +168,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, ServerStartTest,
                                           QStringLiteral("_"));
                              return name.toStdString();
                          });
+
+// A language chosen while the program runs on a server is the one its next start
+// speaks, before it has reached the garden's settings.
+TEST_F(ServerTest, TheStartOnAServerKeepsTheLanguageChosenForTheNextStart) {
+    db::alias::setServer(QStringLiteral("Zudev"), serverAt("trusted", "tom"));
+    {
+        DataFolderStart start;
+        ASSERT_EQ(start.open(), DataFolderStart::Outcome::Write);
+        kit::setInterfaceLanguage(2);
+    }
+    kit::setInterfaceLanguage(-1);
+    EXPECT_EQ(data::programSettings()->value(QStringLiteral("Server/Sprog")).toInt(), 2);
+    db::alias::setServer(
+        QStringLiteral("Zudev"),
+        serverAt("anna", "have", QStringLiteral("127.0.0.1"), PrivateServer::freePort()));
+    DataFolderStart start;
+    EXPECT_EQ(start.open(), DataFolderStart::Outcome::Quit);
+    const QStringList errors = dialogs->texts(kit::MessageIcon::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("kan inte nås"))) << errors[0].toStdString();
+}
 
 // A server address that cannot be used (a password written into it by hand) is
 // explained before anything is tried, and the program ends.
