@@ -103,8 +103,8 @@ void ServerTest::SetUp() {
     QDir(QDir::home().filePath(QStringLiteral(".local"))).removeRecursively();
     kit::setInterfaceLanguage(-1);
     db::setAliasReadOnly(QStringLiteral("Zudev"), db::ReadOnlyCause::None);
-    qunsetenv("PGPASSFILE");
-    // libpq's own password file of the home, were it there: the tests give theirs.
+    // No password file unless a test writes one: libpq would look for ~/.pgpass of the
+    // user's own home.
     qputenv("PGPASSFILE", QDir::home().filePath(QStringLiteral("no-pgpass")).toLocal8Bit());
 }
 
