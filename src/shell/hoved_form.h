@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/server_address.h"
 #include "kit/form.h"
 #include "kit/types.h"
 
@@ -166,6 +167,9 @@ private:
 // The data folder of an alias; the engine's error when the alias or its folder
 // is missing.
 QString GetAliasDataPath(const QString& alias);
+// The data-location notice of a garden on a server, in a language: the server, port,
+// database and user (never a password) and how its data are backed up.
+QString serverLocationText(const db::ServerAddress& address, int languageIndex);
 
 // The one main window of the program, set while it exists.
 extern THovedForm* HovedForm;

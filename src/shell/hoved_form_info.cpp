@@ -40,6 +40,39 @@ const kit::LanguageTexts kDataClosing = {
     "Dieses Programm sollte nicht geöffnet werden, während der Daten-Backup.",
 };
 
+// The data-location notice of a garden on a server: where it is (never a password)
+// and how it is backed up.
+const kit::LanguageTexts kServerIntroduction = {
+    "Data for dette program ligger i en database på en PostgreSQL-server: \n\r\n\r",
+    "Data for this program are kept in a database on a PostgreSQL server: \n\r\n\r",
+    "Data for dette programmet ligger i en database på en PostgreSQL-server: \n\r\n\r",
+    "Data för detta program finns i en databas på en PostgreSQL-server: \n\r\n\r",
+    "Die Daten für dieses Programm liegen in einer Datenbank auf einem PostgreSQL-Server: "
+    "\n\r\n\r",
+};
+const kit::LanguageTexts kServerHost = {"Server: ", "Server: ", "Server: ", "Server: ", "Server: "};
+const kit::LanguageTexts kServerPort = {"Port: ", "Port: ", "Port: ", "Port: ", "Port: "};
+const kit::LanguageTexts kServerDatabase = {
+    "Database: ", "Database: ", "Database: ", "Databas: ", "Datenbank: "};
+const kit::LanguageTexts kServerUser = {
+    "Bruger: ", "User: ", "Bruker: ", "Användare: ", "Benutzer: "};
+const kit::LanguageTexts kThisMachine = {"denne computer", "this computer", "denne datamaskinen",
+                                         "den här datorn", "dieser Computer"};
+const kit::LanguageTexts kServerAdvice = {
+    "Det er meget vigtigt, at dataene sikkerhedskopieres mindst en gang om dagen: med "
+    "programmets egen sikkerhedskopi (Funktioner › Sikkerhedskopi), og på serveren med "
+    "PostgreSQL's pg_dump.",
+    "It is very important that the data are backed up at least once a day: with the program's "
+    "own backup (Functions › Back up), and on the server with PostgreSQL's pg_dump.",
+    "Det er svært viktig at dataene sikkerhetskopieres minst en gang om dagen: med programmets "
+    "egen sikkerhetskopi (Funksjoner › Sikkerhetskopi), og på serveren med PostgreSQLs pg_dump.",
+    "Det är mycket viktigt att data säkerhetskopieras minst en gång om dagen: med programmets "
+    "egen säkerhetskopia (Funktioner › Säkerhetskopia), och på servern med PostgreSQL:s pg_dump.",
+    "Es ist sehr wichtig, die Daten mindestens einmal am Tag zu sichern: mit der eigenen "
+    "Sicherung des Programms (Funktionen › Sicherungskopie) und auf dem Server mit pg_dump von "
+    "PostgreSQL.",
+};
+
 // The notice on window sizes, in Danish whatever the language.
 const char* const kScreenSizes =
     "SKÆRMSTØRRELSER\n\r\n\rI dag findes der et utal af forskellige skærmstørrelser og "
@@ -62,6 +95,22 @@ const kit::LanguageTexts kNotAHelpPage = {
 
 QString GetAliasDataPath(const QString& alias) {
     return db::alias::path(alias);
+}
+
+QString serverLocationText(const db::ServerAddress& address, int languageIndex) {
+    const auto piece = [languageIndex](const kit::LanguageTexts& texts) {
+        return kit::textFor(texts, languageIndex).value_or(QString());
+    };
+    const QString host = address.host().isEmpty() ? piece(kThisMachine) : address.host();
+    const QString line = QStringLiteral("\n\r");
+    QString text = piece(kServerIntroduction) + piece(kServerHost) + host + line;
+    if (address.port() != 0)
+        text += piece(kServerPort) + QString::number(address.port()) + line;
+    text += piece(kServerDatabase) +
+            (address.database().isEmpty() ? address.user() : address.database()) + line;
+    if (!address.user().isEmpty())
+        text += piece(kServerUser) + address.user() + line;
+    return text + line + piece(kDataHeading) + piece(kServerAdvice);
 }
 
 void THovedForm::createAboutBox() {
@@ -88,11 +137,17 @@ void THovedForm::HelpClick(QObject* sender) {
 }
 
 void THovedForm::Dataplacering1Click() {
-    const QString folder = GetAliasDataPath(QStringLiteral("Zudev"));
+    const QString alias = QStringLiteral("Zudev");
     const int index = activeLanguageIndex();
     const auto piece = [index](const kit::LanguageTexts& texts) {
         return kit::textFor(texts, index).value_or(QString());
     };
+    if (db::alias::kind(alias) == db::alias::Kind::Server) {
+        kit::Dialogs::plain(serverLocationText(db::alias::server(alias), index),
+                            QStringLiteral("Zudev"));
+        return;
+    }
+    const QString folder = GetAliasDataPath(alias);
     const QString text = piece(kDataIntroduction) + folder + QStringLiteral("\n\r") +
                          QStringLiteral("\n\r") + piece(kDataAdvice) + QStringLiteral("\n\r\n\r") +
                          piece(kDataHeading) + piece(kDataClosing);

@@ -5,6 +5,7 @@
 #include "hoved_form.h"
 #include "kit/fonts_ahead.h"
 #include "kit/handlers.h"
+#include "kit/password_dialog.h"
 #include "kit/qt_texts.h"
 #include "kit/session_bus_ahead.h"
 #include "os/single_instance.h"
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon);
     QApplication::setDesktopFileName(QStringLiteral("verdalo-zudev"));
     kit::installQtTexts();
+    // The password of a garden's server, when libpq's password file has none, is
+    // asked for in the program's own window and kept for this session only.
+    kit::installPasswordPrompt();
     // Ended by the system (the user logs out, the machine shuts down), the program
     // leaves its event loops and closes its tables and its lock like after its last
     // window, instead of leaving them to the next start to clear.

@@ -3,9 +3,13 @@
 #include "backup/commands.h"
 #include "data/data_folder.h"
 #include "data/dm.h"
+#include "data/program_settings.h"
 #include "db/alias.h"
 #include "db/engine_error.h"
+#include "db/postgres/connection_check.h"
+#include "db/server_password.h"
 #include "db/sqlite/table_files_ahead.h"
+#include "kit/busy_cursor.h"
 #include "kit/dialogs.h"
 #include "kit/engine_messages.h"
 #include "kit/language.h"
@@ -68,6 +72,16 @@ const kit::LanguageTexts kBreak{"Fjern låsen", "Remove the lock", "Fjern låsen
                                 "Sperre entfernen"};
 const kit::LanguageTexts kQuit{"Afslut", "Quit", "Avslutt", "Avsluta", "Beenden"};
 
+// The language last chosen with a garden on a server, kept in the program's settings:
+// what the start says before it has reached the garden's own settings row is said in it.
+const QString kServerLanguageKey = QStringLiteral("Server/Sprog");
+
+std::optional<int> lastServerLanguage() {
+    bool ok = false;
+    const int language = data::programSettings()->value(kServerLanguageKey).toInt(&ok);
+    return ok && language >= -1 && language <= 3 ? std::optional(language) : std::nullopt;
+}
+
 QString text(const kit::LanguageTexts& texts) {
     return kit::textInInterfaceLanguage(texts);
 }
@@ -81,7 +95,9 @@ QString orUnknown(const QString& value) {
 DataFolderStart::DataFolderStart(QString alias)
     : alias_(std::move(alias)) {}
 
-DataFolderStart::~DataFolderStart() = default;
+DataFolderStart::~DataFolderStart() {
+    QObject::disconnect(languageKept_);
+}
 
 void DataFolderStart::prepareAhead() {
     if (worker_.joinable() || found_ || !QFileInfo::exists(db::alias::aliasFilePath()))
@@ -114,6 +130,12 @@ void DataFolderStart::prepareAhead() {
 DataFolderStart::Found DataFolderStart::find() {
     Found found;
     try {
+        // A garden on a server: neither a folder to make nor a lock to take.
+        if (QFileInfo::exists(db::alias::aliasFilePath()) && db::alias::exists(alias_) &&
+            db::alias::kind(alias_) == db::alias::Kind::Server) {
+            found.server = true;
+            return found;
+        }
         const QString dataFolder = data::ensureDefaultAlias();
         if (!QFileInfo(dataFolder).isDir())
             return found;
@@ -138,6 +160,8 @@ DataFolderStart::Outcome DataFolderStart::open() {
     Found& found = *found_;
     if (found.error)
         std::rethrow_exception(std::exchange(found.error, {}));
+    if (found.server)
+        return openServer();
     if (!found.folder)
         return Outcome::NoFolder;
 
@@ -163,6 +187,45 @@ DataFolderStart::Outcome DataFolderStart::open() {
                                          ? db::ReadOnlyCause::DiskFull
                                          : db::ReadOnlyCause::FolderNotWritable);
     return Outcome::Browse;
+}
+
+DataFolderStart::Outcome DataFolderStart::openServer() {
+    if (const std::optional<int> language = lastServerLanguage())
+        kit::setInterfaceLanguage(*language);
+    languageKept_ = QObject::connect(
+        &kit::InterfaceLanguage::instance(), &kit::InterfaceLanguage::changed,
+        [](int language) { data::programSettings()->setValue(kServerLanguageKey, language); });
+    db::ServerAddress address;
+    try {
+        address = db::alias::server(alias_);
+    } catch (const db::EngineError& unusable) {
+        kit::Dialogs::error(kit::engineMessage(unusable));
+        return Outcome::Quit;
+    }
+    // The password file's password, or none, first; the user is asked only when the
+    // server wants one, and again while it refuses what was typed.
+    std::optional<QString> password;
+    for (;;) {
+        db::postgres::ConnectionCheck check;
+        {
+            const kit::BusyCursor busy;
+            check = db::postgres::checkConnection(address, password);
+        }
+        if (check.ok()) {
+            if (check.garden == db::postgres::GardenState::Garden && !check.mayWrite) {
+                db::setAliasReadOnly(alias_, db::ReadOnlyCause::ServerRoleReadOnly);
+                return Outcome::Browse;
+            }
+            return Outcome::Write;
+        }
+        if (!check.passwordNeeded) {
+            kit::Dialogs::error(kit::engineMessage(*check.error));
+            return Outcome::Quit;
+        }
+        password = db::passwordFor(address, password.has_value());
+        if (!password)
+            return Outcome::Quit; // the user chose not to give one
+    }
 }
 
 void DataFolderStart::takeLockAhead() {

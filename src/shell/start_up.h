@@ -3,6 +3,7 @@
 #include "db/access.h"
 #include "os/data_folder_lock.h"
 
+#include <QObject>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -15,10 +16,14 @@ class TableFilesAhead;
 
 // The start-up path before the main window opens the tables: the data folder that
 // the alias names (made on first use), and the lock that lets one program at a
-// time write it. When another program holds the lock, the user is told who (user,
-// machine, since when) and chooses to look at the data without changing it, or to
-// quit; a lock whose holder cannot be checked (another machine) can be removed
-// after the user confirms. The lock is held until this object goes.
+// time write it. A garden on a server has neither: its server is tried instead
+// (asking for the password when the server wants one and libpq's password file has
+// none); a server that cannot be reached or refuses the login is explained and the
+// program ends; a role that may only read opens the garden read-only. What it says
+// is said in the language last chosen with a garden on a server. When another program holds
+// the lock, the user is told who (user, machine, since when) and chooses to look at the data
+// without changing it, or to quit; a lock whose holder cannot be checked (another machine) can be
+// removed after the user confirms. The lock is held until this object goes.
 //
 // What needs neither an answer of the user nor the single-instance check (the folder,
 // the table files) can be looked up ahead on a worker while the application object
@@ -38,6 +43,9 @@ public:
         Quit,     // the user chose to quit
         NoFolder, // the alias names no folder; the main window reports it
     };
+
+    // The alias names a garden on a server (known once prepareAhead() or open() ran).
+    bool onServer() const { return found_ && found_->server; }
 
     explicit DataFolderStart(QString alias = QStringLiteral("Zudev"));
     ~DataFolderStart();
@@ -72,6 +80,7 @@ private:
     // What the start finds before it asks the user anything.
     struct Found {
         bool folder = false; // the alias names a folder, and lock_ is made for it
+        bool server = false; // the alias names a server: no folder, no lock
         QString lockFolder;
         bool networkDirectory = false; // the lock lives in the alias's network directory
         std::exception_ptr error;      // raised by open()
@@ -79,6 +88,7 @@ private:
 
     Found find();
     Outcome askHeld();
+    Outcome openServer();
     // What a worker started ahead was doing is done and may be used.
     void waitForWorker();
 
@@ -87,5 +97,6 @@ private:
     std::optional<Found> found_;
     std::optional<os::DataFolderLock::Result> lockTaken_; // by takeLockAhead()
     std::unique_ptr<db::TableFilesAhead> tablesAhead_;
-    std::jthread worker_; // last, so it has ended before the rest goes
+    QMetaObject::Connection languageKept_; // keeps the language chosen with a server
+    std::jthread worker_;                  // last, so it has ended before the rest goes
 };

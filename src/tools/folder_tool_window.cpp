@@ -57,7 +57,7 @@ FolderToolWindow::FolderToolWindow(const QString& title, const QString& intro,
     setMinimumWidth(560);
 
     connect(browseButton, &QPushButton::clicked, this, [this] { browse(); });
-    connect(applyButton, &QPushButton::clicked, this, [this] { applyFolder(); });
+    connect(applyButton, &QPushButton::clicked, this, [this] { applyClicked(); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -39,6 +39,9 @@ protected:
     // The tool's work on a full, clean folder path; returns the line that tells
     // what was done, or throws (db::EngineError, kit::Error) saying why not.
     virtual QString apply(const QString& folder) = 0;
+    // What the apply button does: applyFolder() unless the tool offers more than a
+    // folder.
+    virtual void applyClicked() { applyFolder(); }
 
     void showResult(const QString& text);
     // Leaves only "Luk" usable, with a line that says why.

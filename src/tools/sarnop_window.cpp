@@ -49,6 +49,13 @@ SarnopWindow::SarnopWindow()
                                   "opretter det."));
             return;
         }
+        if (db::alias::kind(kAlias) == db::alias::Kind::Server) {
+            refuse(QStringLiteral("Aliaset \"Zudev\" peger på PostgreSQL-serveren %1. En "
+                                  "netværksmappe bruges kun til en datamappe: på en server "
+                                  "kan flere programmer skrive på én gang uden en låsefil.")
+                       .arg(db::alias::server(kAlias).displayText()));
+            return;
+        }
         dataFolder_ = db::alias::path(kAlias);
         dataFolderLabel->setText(
             QStringLiteral("Datamappe (aliaset \"Zudev\"): %1").arg(dataFolder_));

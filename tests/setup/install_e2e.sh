@@ -3,7 +3,8 @@
 # virtual X display with a window manager, walks the installed setup program
 # through its steps with the real tools (Trelvik makes the alias on a data folder
 # of our choosing, Sarnop puts the lock in a folder of its own), starts the
-# installed zudev on that alias, enters a plant and fetches its picture. The
+# installed zudev on that alias, enters a plant and fetches its picture; then points
+# the alias at a private PostgreSQL server with Trelvik and starts zudev on it. The
 # installed program folder must come out unchanged: what the user makes lives in
 # the home folder.
 #   install_e2e.sh <build folder> <prefix to install into (made afresh)>
@@ -170,6 +171,74 @@ check_tables
 plant=$(sqlite3 "$data/Planter.db" "SELECT Regnr, Plantenavn, Antal FROM Planter")
 [ "$plant" = "1|Kamelia|3.0" ] || fail "Planter.db holds '$plant', not 1|Kamelia|3.0"
 [ -e "$lock_folder/Zudev.lock" ] && fail "zudev left its lock behind"
+# A garden on a server: Trin 1 again, told the private server on the keyboard. The test
+# asks the password (used for the one try, kept nowhere); "Opret alias" names the
+# server, with no password in the alias file. zudev on it asks the password at its start,
+# and ends without a data folder or a lock when the user cancels; with the server gone it
+# says so and ends.
+source "$here/../support/private_postgres.sh"
+start_private_postgres || fail "the private PostgreSQL server did not start"
+pg_superuser "CREATE ROLE anna LOGIN PASSWORD 'rose-7'" || fail "no role on the server"
+pg_superuser "CREATE DATABASE have OWNER anna" || fail "no database on the server"
+"$prefix/bin/tindrel-setup" &
+pid=$!
+form=$(window_titled "Tindrel opsætning") || fail "the setup program showed no window again"
+sleep 0.5
+click_on "$form" 193 195
+trelvik=$(window_titled "Trelvik - databasealias") || fail "Trin 1 started no Trelvik again"
+xdotool windowactivate --sync "$trelvik" 2>/dev/null || true
+sleep 0.3
+xdotool key --clearmodifiers alt+p
+sleep 0.3
+field() { # mnemonic text
+  xdotool key --clearmodifiers "$1"
+  sleep 0.2
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$2"
+}
+field alt+s 127.0.0.1
+field alt+r "$pg_port"
+field alt+b have
+field alt+u anna
+xdotool key --clearmodifiers alt+t
+asked=$(window_titled "Adgangskode") || fail "Test forbindelsen asked no password"
+xdotool windowactivate --sync "$asked" 2>/dev/null || true
+sleep 0.3
+xdotool type --delay 20 "rose-7"
+xdotool key Return
+logged_in() { grep -q "connection authorized: user=anna database=have" "$pg_log"; }
+eventually logged_in || fail "Test forbindelsen did not log in to the server"
+grep -q "SERVER=" "$aliases" && fail "Test forbindelsen changed the alias"
+xdotool windowactivate --sync "$trelvik" 2>/dev/null || true
+xdotool key --clearmodifiers alt+o
+server_alias() { alias_has SERVER "postgresql://anna@127.0.0.1:$pg_port/have" && alias_has TYPE POSTGRESQL; }
+eventually server_alias || fail "Trelvik did not point the alias at the server: $(cat "$aliases")"
+grep -q "rose-7" "$aliases" && fail "the alias file holds the password"
+grep -q "^PATH=" "$aliases" && fail "the server alias still names a data folder"
+close_setup Return
+eventually ended "$pid" || fail "the setup program did not end"
+eventually not_running "Trelvik.exe" || fail "the setup program left Trelvik running"
+
+"$prefix/bin/zudev" &
+pid=$!
+asked=$(window_titled "Adgangskode") || fail "zudev asked no password for its server"
+xdotool windowactivate --sync "$asked" 2>/dev/null || true
+sleep 0.3
+xdotool key Escape
+expect_program_end
+[ -e "$XDG_DATA_HOME/Verdalo/Data" ] && fail "zudev on a server made a data folder"
+[ -e "$lock_folder/Zudev.lock" ] || [ -e "$data/Zudev.lock" ] && fail "zudev on a server took a lock"
+stop_private_postgres
+"$prefix/bin/zudev" &
+pid=$!
+told=$(window_titled "Zudev") || fail "zudev did not say that its server cannot be reached"
+xdotool windowactivate --sync "$told" 2>/dev/null || true
+sleep 0.3
+xdotool key Return
+expect_program_end
+grep -q "rose-7" "$aliases" && fail "the alias file holds the password"
+
 [ "$(installed_files)" = "$before" ] || fail "the installed program folder was changed:
 $(diff <(echo "$before") <(installed_files))"
-echo "installed setup made the alias on $data, zudev kept the plant $plant and its picture"
+echo "installed setup made the alias on $data, zudev kept the plant $plant and its picture;" \
+  "Trelvik pointed the alias at a server without its password"

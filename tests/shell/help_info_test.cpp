@@ -125,6 +125,80 @@ TEST_F(ShellTest, DataLocationNoticeNamesTheFolderLineByLine) {
     }
 }
 
+// A garden on a server: the notice names the server, port, database and user in
+// place of the folder (never a password), and its backup advice names the program's
+// own backups and the server's pg_dump.
+TEST_F(ShellTest, DataLocationOfAGardenOnAServerNamesTheServer) {
+    show();
+    db::alias::setServer(
+        QStringLiteral("Zudev"),
+        db::ServerAddress::parse(QStringLiteral(
+            "postgresql://anna@have.example.org:5433/klubhave?sslmode=verify-full")));
+    struct Case {
+        int language;
+        QStringList lines;  // the introduction, the server's four lines and the heading
+        const char* backup; // the program's backup, as its menu names it
+    };
+    const Case cases[] = {
+        {-1,
+         {"Data for dette program ligger i en database på en PostgreSQL-server: ", "",
+          "Server: have.example.org", "Port: 5433", "Database: klubhave", "Bruger: anna", "",
+          "VIGTIGT!"},
+         "Funktioner › Sikkerhedskopi"},
+        {0,
+         {"Data for this program are kept in a database on a PostgreSQL server: ", "",
+          "Server: have.example.org", "Port: 5433", "Database: klubhave", "User: anna", "",
+          "IMPORTANT!"},
+         "Functions › Back up"},
+        {1,
+         {"Data for dette programmet ligger i en database på en PostgreSQL-server: ", "",
+          "Server: have.example.org", "Port: 5433", "Database: klubhave", "Bruker: anna", "",
+          "VIGTIGT!"},
+         "Funksjoner › Sikkerhetskopi"},
+        {2,
+         {"Data för detta program finns i en databas på en PostgreSQL-server: ", "",
+          "Server: have.example.org", "Port: 5433", "Databas: klubhave", "Användare: anna", "",
+          "VIGTIGT!"},
+         "Funktioner › Säkerhetskopia"},
+        {3,
+         {"Die Daten für dieses Programm liegen in einer Datenbank auf einem PostgreSQL-Server: ",
+          "", "Server: have.example.org", "Port: 5433", "Datenbank: klubhave", "Benutzer: anna", "",
+          "Von großer Bedeutung!"},
+         "Funktionen › Sicherungskopie"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        form->QLanguageSource1->SetActiveLanguage(c.language);
+        dialogs->clear();
+        form->Dataplacering1->trigger();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        const kit::Message& shown = dialogs->messages.front();
+        EXPECT_EQ(shown.title, "Zudev");
+        EXPECT_EQ(shown.icon, kit::MessageIcon::None);
+        QStringList lines = shown.text.split(QStringLiteral("\n\r"));
+        ASSERT_EQ(lines.size(), c.lines.size() + 1) << shown.text.toStdString();
+        const QString advice = lines.takeLast();
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_TRUE(advice.contains(QString::fromUtf8(c.backup))) << advice.toStdString();
+        EXPECT_TRUE(advice.contains(QStringLiteral("pg_dump"))) << advice.toStdString();
+    }
+}
+
+// A server on this machine's socket, with no user or port named: the notice says so.
+TEST_F(ShellTest, DataLocationOfAGardenOnThisMachinesServer) {
+    show();
+    db::alias::setServer(QStringLiteral("Zudev"),
+                         db::ServerAddress::fromParts({}, 0, QStringLiteral("have"), {}));
+    form->Dataplacering1->trigger();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    const QStringList lines = dialogs->messages.front().text.split(QStringLiteral("\n\r"));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[2], "Server: denne computer");
+    EXPECT_EQ(lines[3], "Database: have");
+    EXPECT_FALSE(dialogs->messages.front().text.contains(QStringLiteral("Port:")));
+    EXPECT_FALSE(dialogs->messages.front().text.contains(QStringLiteral("Bruger:")));
+}
+
 TEST_F(ShellTest, DataLocationWithoutTheAliasShowsTheEngineErrorOnly) {
     show();
     ASSERT_TRUE(QFile::remove(db::alias::aliasFilePath()));

@@ -66,3 +66,21 @@ TEST(HelpPages, EveryLanguageHasTheSameSectionsAndItsLinksLeadToThem) {
             EXPECT_TRUE(ids.contains(target)) << "a link to #" << target.toStdString();
     }
 }
+
+// A garden on a server: every language tells how the database and the role are made on
+// the server, how they are reached, where the password goes and how the server is
+// chosen in Trelvik.
+TEST(HelpPages, EveryLanguageTellsHowToSetUpAGardenOnAServer) {
+    for (const QString& folder : kLanguageFolders) {
+        SCOPED_TRACE(folder.toStdString());
+        const QString page = pageText(folder + QStringLiteral("/index.html"));
+        const qsizetype start = page.indexOf(QStringLiteral("<h2 id=\"server\">"));
+        ASSERT_GE(start, 0);
+        const QString section =
+            page.mid(start, page.indexOf(QStringLiteral("<h2 "), start + 1) - start);
+        for (const char* needed :
+             {"createuser", "createdb", "GRANT", "pg_hba.conf", "~/.pgpass", "pg_dump", "Trelvik",
+              "en PostgreSQL-server", "Test forbindelsen", "Rodcertifikat"})
+            EXPECT_TRUE(section.contains(QLatin1String(needed))) << needed;
+    }
+}

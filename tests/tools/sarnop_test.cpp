@@ -30,6 +30,24 @@ TEST_F(ToolTest, SarnopNeedsTheAliasFirst) {
     EXPECT_FALSE(QFile::exists(db::alias::aliasFilePath()));
 }
 
+// A garden on a server has no lock file and so no network directory: Sarnop says so,
+// offers only "Luk" and leaves the alias as it is.
+TEST_F(ToolTest, SarnopHasNothingToSetForAGardenOnAServer) {
+    db::alias::setServer(QStringLiteral("Zudev"),
+                         db::ServerAddress::fromParts(QStringLiteral("have.example.org"), 5432,
+                                                      QStringLiteral("verdalo"),
+                                                      QStringLiteral("anna")));
+    const QByteArray before = contentsOf(db::alias::aliasFilePath());
+    tools::SarnopWindow window;
+    EXPECT_TRUE(window.resultLabel->text().contains(QStringLiteral("PostgreSQL-serveren")))
+        << window.resultLabel->text().toStdString();
+    EXPECT_TRUE(window.resultLabel->text().contains(QStringLiteral("anna@have.example.org")));
+    EXPECT_FALSE(window.applyButton->isEnabled());
+    EXPECT_FALSE(window.folderEdit->isEnabled());
+    EXPECT_TRUE(window.closeButton->isEnabled());
+    EXPECT_EQ(contentsOf(db::alias::aliasFilePath()), before);
+}
+
 // The data folder is offered as the network directory; another folder is made and
 // recorded with the alias, and choosing the data folder again removes the record,
 // so the lock follows the data folder when the alias moves.
