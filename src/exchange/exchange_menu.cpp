@@ -5,6 +5,8 @@
 #include "export.h"
 #include "kit/dialogs.h"
 #include "kit/engine_messages.h"
+#include "kit/grid_order.h"
+#include "kit/grid_shape.h"
 #include "kit/language.h"
 #include "kolonne_form.h"
 #include "plant_import.h"
@@ -333,6 +335,15 @@ void tellImport(const StoreResult& result, const QString& shown) {
         kit::Dialogs::information(say(kImported).arg(result.stored));
 }
 
+// The order a user chose for a window's grid by a heading, which an export
+// follows as the window showed it; empty for the table's order.
+std::vector<int> keptOrder(const db::Table& table, const QString& gridSettings) {
+    const kit::GridShape::KeptSort sort = kit::GridShape::keptSort(gridSettings);
+    const db::Field* field = sort.field.isEmpty() ? nullptr : table.findField(sort.field);
+    return field ? kit::sortedDisplayRows(table, field->index(), sort.descending)
+                 : std::vector<int>();
+}
+
 } // namespace
 
 void exportPlantsToFile(TDM& dm) {
@@ -340,8 +351,9 @@ void exportPlantsToFile(TDM& dm) {
     if (path.isEmpty())
         return;
     ProgressWindow progress(say(kExportPlantsTitle), say(kWriting));
-    tellExport(exportPlants(*dm.PlanteTable, path, kit::interfaceLanguage(), &progress), path,
-               kPlantsWritten);
+    tellExport(exportPlants(*dm.PlanteTable, path, kit::interfaceLanguage(), &progress,
+                            keptOrder(*dm.PlanteTable, QStringLiteral("OversigtForm.DBGrid1"))),
+               path, kPlantsWritten);
 }
 
 void exportProjectsToFile(TDM& dm) {
@@ -349,8 +361,9 @@ void exportProjectsToFile(TDM& dm) {
     if (path.isEmpty())
         return;
     ProgressWindow progress(say(kExportProjectsTitle), say(kWriting));
-    tellExport(exportProjects(dm, path, kit::interfaceLanguage(), &progress), path,
-               kProjectsWritten);
+    tellExport(exportProjects(dm, path, kit::interfaceLanguage(), &progress,
+                              keptOrder(*dm.HaveTable, QStringLiteral("HaveForm.DBGrid1"))),
+               path, kProjectsWritten);
 }
 
 void importPlantsFromFile(TDM& dm, TQCustomLanguageSource* source) {

@@ -135,10 +135,16 @@ QString sheetName(const kit::LanguageTexts& texts, int languageIndex) {
     return kit::textFor(texts, languageIndex).value_or(QString::fromUtf8(texts.dansk));
 }
 
+// The display row written at a place: the one a grid shows there, or the table's own
+// when the order given is not one of all its rows.
+int inOrder(const std::vector<int>& order, int count, int place) {
+    return int(order.size()) == count ? order[size_t(place)] : place;
+}
+
 } // namespace
 
 ExportResult exportPlants(const db::Table& plants, const QString& path, int languageIndex,
-                          Progress* progress) {
+                          Progress* progress, const std::vector<int>& order) {
     const std::unique_ptr<SheetWriter> file =
         writerFor(path, sheetName(kPlantsSheet, languageIndex));
     SheetWriter& writer = *file;
@@ -150,10 +156,11 @@ ExportResult exportPlants(const db::Table& plants, const QString& path, int lang
     const QString minus = QLocale().negativeSign();
     int rows = 0;
     const int count = plants.rowCount();
-    for (int row = 0; row < count; ++row) {
+    for (int place = 0; place < count; ++place) {
         // Stopped, the file is never put in place.
-        if (progress && row % kRowsPerProgress == 0 && !progress->proceed(row, count))
+        if (progress && place % kRowsPerProgress == 0 && !progress->proceed(place, count))
             return {.cancelled = true};
+        const int row = inOrder(order, count, place);
         if (plants.isPendingRow(row))
             continue;
         writer.writeRow(rowCells(plants, row, fields, minus));
@@ -162,7 +169,8 @@ ExportResult exportPlants(const db::Table& plants, const QString& path, int lang
     return finish(writer, rows);
 }
 
-ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex, Progress* progress) {
+ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex, Progress* progress,
+                            const std::vector<int>& order) {
     const db::Table& projects = *dm.HaveTable;
     const AllMaterials materials(dm);
     const std::unique_ptr<SheetWriter> file =
@@ -181,9 +189,10 @@ ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex, Pro
     const std::vector<Cell> noMaterial(materialPart.size());
     int rows = 0;
     const int count = projects.rowCount();
-    for (int row = 0; row < count; ++row) {
-        if (progress && row % kRowsPerProgress == 0 && !progress->proceed(row, count))
+    for (int place = 0; place < count; ++place) {
+        if (progress && place % kRowsPerProgress == 0 && !progress->proceed(place, count))
             return {.cancelled = true};
+        const int row = inOrder(order, count, place);
         if (projects.isPendingRow(row))
             continue;
         std::vector<Cell> project = rowCells(projects, row, fields, minus);

@@ -29,17 +29,19 @@ struct ExportResult {
     int cutTexts = 0;
 };
 
-// The plants as the table stands: the rows its filter lets through, in its order,
-// with every stored field: the columns of the overview's grid, then the notes. A
-// row still being inserted is left out.
+// The plants as the table stands: the rows its filter lets through, in its order
+// (or in `order`, the display rows as a grid shows them), with every stored field:
+// the columns of the overview's grid, then the notes. A row still being inserted is
+// left out.
 ExportResult exportPlants(const db::Table& plants, const QString& path, int languageIndex,
-                          Progress* progress = nullptr);
+                          Progress* progress = nullptr, const std::vector<int>& order = {});
 
-// The projects as the projects table stands (its filter and order), each followed by
-// its materials as stored: one line per material, the project's fields (its grid's
-// columns and notes) repeated before the material's (its grid's columns and notes);
-// a project without materials has one line with the material columns empty.
+// The projects as the projects table stands (its filter, and its order or `order`),
+// each followed by its materials as stored: one line per material, the project's
+// fields (its grid's columns and notes) repeated before the material's (its grid's
+// columns and notes); a project without materials has one line with the material
+// columns empty.
 ExportResult exportProjects(TDM& dm, const QString& path, int languageIndex,
-                            Progress* progress = nullptr);
+                            Progress* progress = nullptr, const std::vector<int>& order = {});
 
 } // namespace exchange

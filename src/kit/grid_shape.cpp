@@ -362,6 +362,12 @@ void GridShape::store() const {
         settings->setValue(kColumnsKey, columns);
 }
 
+GridShape::KeptSort GridShape::keptSort(const QString& settingsName) {
+    const std::unique_ptr<QSettings> settings = settingsFile();
+    settings->beginGroup(settingsName);
+    return {settings->value(kSortKey).toString(), settings->value(kDescendingKey).toBool()};
+}
+
 void GridShape::restore() {
     const std::unique_ptr<QSettings> settings = settingsFile();
     settings->beginGroup(settingsName_);

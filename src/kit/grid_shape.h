@@ -35,6 +35,14 @@ public:
     // A field without a title here is titled by its display label.
     GridShape(DBGrid* grid, const QString& settingsName, std::vector<FieldTitle> fieldTitles = {});
 
+    // The sort kept for the grid of this name: the field, and whether descending; no
+    // field when the grid shows the table's order.
+    struct KeptSort {
+        QString field;
+        bool descending = false;
+    };
+    static KeptSort keptSort(const QString& settingsName);
+
     // Takes what is kept for the grid; nothing kept leaves it as designed.
     void restore();
     // Keeps how the grid stands now.

@@ -1,5 +1,6 @@
 // Plants and projects written for spreadsheet programs: what the tables show, in
 // the user's locale and language, complete or not at all.
+#include "db/alias.h"
 #include "db/table.h"
 #include "exchange/csv.h"
 #include "exchange/exchange_menu.h"
@@ -9,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -205,6 +207,34 @@ TEST_F(ExchangeTest, MenuExportAsksForTheFileAndTellsTheOutcome) {
     ASSERT_EQ(dialogs->texts(kit::MessageIcon::Error).size(), 1);
     EXPECT_TRUE(dialogs->texts(kit::MessageIcon::Error)[0].startsWith("The file "));
     EXPECT_FALSE(QFile::exists(QDir(files).filePath("mangler/x.csv")));
+}
+
+// The export writes the plants in the order the overview showed them last: by the
+// heading the user sorted it by, kept in the program's settings.
+TEST_F(ExchangeTest, MenuExportFollowsTheOverviewsSort) {
+    addPlant({{"Plantenavn", "Tulipan"}, {"Pris", "30"}});
+    addPlant({{"Plantenavn", "Rose"}, {"Pris", "120"}});
+    addPlant({{"Plantenavn", "Krokus"}});
+    addPlant({{"Plantenavn", "Aster"}, {"Pris", "5"}});
+    const auto namesWritten = [&](const QString& fileName) {
+        const QString path = QDir(files).filePath(fileName);
+        dialogs->chooseFileNext(path);
+        exportPlantsToFile(*dm);
+        const csv::Document doc = csv::read(readFile(path));
+        const qsizetype name = doc.records.at(0).fields.indexOf("Plantenavn");
+        QStringList names;
+        for (size_t i = 1; i < doc.records.size(); ++i)
+            names << doc.records[i].fields.value(name);
+        return names;
+    };
+    EXPECT_EQ(namesWritten("nøgle.csv"), QStringList({"Tulipan", "Rose", "Krokus", "Aster"}));
+    QSettings settings(QFileInfo(db::alias::aliasFilePath()).dir().filePath("Zudev.ini"),
+                       QSettings::IniFormat);
+    settings.setValue("OversigtForm.DBGrid1/Sort", "Pris");
+    settings.setValue("OversigtForm.DBGrid1/Descending", true);
+    settings.sync();
+    // Descending by price, the plant without a price last.
+    EXPECT_EQ(namesWritten("pris.csv"), QStringList({"Rose", "Tulipan", "Aster", "Krokus"}));
 }
 
 namespace {
