@@ -146,21 +146,91 @@ void Table::open() {
     state_ = TableState::Browse;
     modified_ = false;
     if (reading_) {
-        view_.clear();
-        current_ = -1;
-        bof_ = eof_ = true;
-        QTimer::singleShot(0, this, &Table::readStep);
+        startStreaming();
+        if (!readWhenUsed_)
+            QTimer::singleShot(0, this, &Table::readStep);
     } else {
         finishLoading();
     }
     notifyActive();
 }
 
+void Table::startStreaming() {
+    streamBroken_ = false;
+    view_.clear();
+    current_ = -1;
+    bof_ = eof_ = true;
+    // A filter or a master link would need every row to know the rows in view.
+    streaming_ = !(filtered_ && filter_) && !master_;
+    if (!streaming_)
+        return;
+    takeArrived(0);
+    if (!streaming_)
+        return;
+    try {
+        expectedRows_ = int(file_->countRows());
+    } catch (const EngineError&) {
+        // Not counted: every use waits for all the rows, as the last step reports.
+        streaming_ = false;
+        view_.clear();
+        return;
+    }
+    if (expectedRows_ < int(rows_.size())) {
+        streaming_ = false;
+        view_.clear();
+        return;
+    }
+    current_ = view_.empty() ? -1 : 0;
+    eof_ = view_.empty();
+    computeCalcFields();
+}
+
+void Table::takeArrived(size_t from) {
+    if (!streaming_)
+        return;
+    for (size_t i = std::max<size_t>(from, 1); i < rows_.size(); ++i) {
+        if (compareRows(*rows_[i - 1], *rows_[i]) < 0)
+            continue;
+        // Rows out of their order: the rows shown so far may move once all are sorted.
+        streamBroken_ = !view_.empty();
+        streaming_ = false;
+        view_.clear();
+        return;
+    }
+    view_.insert(view_.end(), rows_.begin() + qsizetype(view_.size()), rows_.end());
+}
+
+void Table::readUpTo(int viewIndex) {
+    if (streaming_ && !readError_) {
+        try {
+            while (streaming_ && viewIndex >= int(view_.size())) {
+                const size_t before = rows_.size();
+                const bool more = file_->readRows(store_, rows_, kRowsPerStep);
+                takeArrived(before);
+                if (!more) {
+                    finishLoading();
+                    return;
+                }
+            }
+        } catch (...) {
+            // A table that could not be read whole is not used half read.
+            close();
+            throw;
+        }
+        if (streaming_)
+            return;
+    }
+    readRemainingRows();
+}
+
 void Table::readStep() {
     if (!reading_ || readError_)
         return;
     try {
-        if (file_->readRows(store_, rows_, kRowsPerStep)) {
+        const size_t before = rows_.size();
+        const bool more = file_->readRows(store_, rows_, kRowsPerStep);
+        takeArrived(before);
+        if (more) {
             QTimer::singleShot(0, this, &Table::readStep);
             return;
         }
@@ -186,7 +256,12 @@ void Table::readRemainingRows() {
 }
 
 void Table::finishLoading() {
+    // Rows shown while streaming stay where they were unless rows came out of order
+    // or the file held another number of them than it counted.
+    const bool shownDiffers = streamBroken_ || (streaming_ && expectedRows_ != int(rows_.size()));
     reading_ = false;
+    streaming_ = false;
+    streamBroken_ = false;
     store_.endSharing();
     sortRows(rows_);
     refreshMasterValues();
@@ -195,6 +270,14 @@ void Table::finishLoading() {
     bof_ = true;
     eof_ = view_.empty();
     computeCalcFields();
+    emit allRowsRead();
+    if (shownDiffers) {
+        // Told after the call that read the rows (a grid painting a row) has returned.
+        QTimer::singleShot(0, this, [this] {
+            if (isActive() && !reading_)
+                notifyDataSetChanged();
+        });
+    }
 }
 
 void Table::close() {
@@ -202,6 +285,8 @@ void Table::close() {
         return;
     state_ = TableState::Inactive;
     reading_ = false;
+    streaming_ = false;
+    streamBroken_ = false;
     readError_.reset();
     modified_ = false;
     editBuffer_.clear();
@@ -319,7 +404,7 @@ void Table::setState(TableState state) {
 // ---------------------------------------------------------------- navigation
 
 int Table::recNo() const {
-    awaitRows();
+    awaitRow(-1);
     return state_ == TableState::Insert ? insertPos_ : current_;
 }
 
@@ -516,9 +601,10 @@ void Table::setFilter(const QString& expression) {
 }
 
 void Table::setFiltered(bool on) {
-    awaitRows();
+    // Asked for what holds already, it changes nothing and need not wait for the rows.
     if (on == filtered_)
         return;
+    awaitRows();
     if (isActive())
         checkBrowseMode();
     filtered_ = on;

@@ -225,7 +225,8 @@ void UpperTextColumn::build() {
 }
 
 bool UpperTextColumn::buildSome(std::chrono::nanoseconds budget) {
-    if (built_ || !table_.isActive())
+    // Made ahead only once every row is read: a search waits for them anyway.
+    if (built_ || !table_.isActive() || table_.rowsArriving())
         return built_;
     // The clock is read between runs of rows that take some microseconds.
     constexpr int kRowsBetweenClocks = 2048;

@@ -52,7 +52,8 @@ public:
 
     // Goes on making the column for about `budget`, so that it can be made ahead in
     // slices between a window's events; returns whether it is complete. A change to
-    // the rows while it is part made starts it again. An inactive table is left alone.
+    // the rows while it is part made starts it again. An inactive table, and one whose
+    // rows are still being read, is left alone.
     bool buildSome(std::chrono::nanoseconds budget);
     // Makes the entries of up to `rows` more stored rows; returns whether complete.
     bool buildNext(int rows);
