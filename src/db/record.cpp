@@ -364,6 +364,11 @@ bool isUnreadable(QByteArrayView data, int index) {
     return index >= 0 && index < layout.count && layout.isUnreadable(index);
 }
 
+bool isShared(QByteArrayView data, int index) {
+    const Layout layout(data);
+    return index >= 0 && index < layout.count && layout.isShared(index);
+}
+
 StoredForm storedForm(QByteArrayView data, int index) {
     const Layout layout(data);
     if (index < 0 || index >= layout.count)
