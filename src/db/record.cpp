@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace db {
 
@@ -69,8 +69,41 @@ const char* sharedEntry(int32_t reference) {
 
 } // namespace
 
+// The texts shared so far, in an open table of their copies (at most half full):
+// one probe in one array finds most of them, where a read asks for each text field
+// of each row.
 struct RowStore::Texts {
-    std::unordered_map<std::string_view, const char*> entries;
+    struct Slot {
+        size_t hash = 0;
+        const char* entry = nullptr; // its length, then its bytes; null for a free slot
+    };
+    std::vector<Slot> places = std::vector<Slot>(1024);
+    size_t count = 0;
+
+    static std::string_view textOf(const char* entry) {
+        uint32_t length = 0;
+        std::memcpy(&length, entry, sizeof length);
+        return {entry + sizeof length, length};
+    }
+    // The slot holding `text`, or the free slot where it belongs.
+    Slot& find(std::string_view text, size_t hash) {
+        const size_t mask = places.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = places[i];
+            if (!slot.entry || (slot.hash == hash && textOf(slot.entry) == text))
+                return slot;
+        }
+    }
+    void add(Slot& free, size_t hash, const char* entry) {
+        free = {hash, entry};
+        if (++count * 2 <= places.size())
+            return;
+        std::vector<Slot> old(places.size() * 2);
+        old.swap(places);
+        for (const Slot& s : old)
+            if (s.entry)
+                find(textOf(s.entry), s.hash) = s;
+    }
 };
 
 RowStore::RowStore() = default;
@@ -114,9 +147,11 @@ const char* RowStore::shared(QByteArrayView text) {
     if (!texts_ || text.size() < kShareFrom || text.size() > kShareUpTo)
         return nullptr;
     const std::string_view key(text.data(), size_t(text.size()));
-    if (const auto it = texts_->entries.find(key); it != texts_->entries.end())
-        return it->second;
-    if (texts_->entries.size() >= kMostShared)
+    const size_t hash = std::hash<std::string_view>{}(key);
+    Texts::Slot& slot = texts_->find(key, hash);
+    if (slot.entry)
+        return slot.entry;
+    if (texts_->count >= kMostShared)
         return nullptr;
     const uint32_t length = uint32_t(text.size());
     char* entry = allocate(sizeof length + length, alignof(uint32_t));
@@ -124,7 +159,7 @@ const char* RowStore::shared(QByteArrayView text) {
         return nullptr;
     std::memcpy(entry, &length, sizeof length);
     std::memcpy(entry + sizeof length, text.data(), length);
-    texts_->entries.emplace(std::string_view(entry + sizeof length, length), entry);
+    texts_->add(slot, hash, entry);
     return entry;
 }
 

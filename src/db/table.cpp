@@ -180,6 +180,9 @@ void Table::startStreaming() {
         view_.clear();
         return;
     }
+    // Room for every row at once: growing by doubling would hold two copies at its peak.
+    rows_.reserve(size_t(expectedRows_));
+    view_.reserve(size_t(expectedRows_));
     current_ = view_.empty() ? -1 : 0;
     eof_ = view_.empty();
     computeCalcFields();
