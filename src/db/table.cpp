@@ -262,6 +262,8 @@ void Table::finishLoading() {
     // Rows shown while streaming stay where they were unless rows came out of order
     // or the file held another number of them than it counted.
     const bool shownDiffers = streamBroken_ || (streaming_ && expectedRows_ != int(rows_.size()));
+    // Moves among the rows streamed in stay: the rows in view are the same.
+    const bool keepCursor = streaming_ && !shownDiffers;
     reading_ = false;
     streaming_ = false;
     streamBroken_ = false;
@@ -269,10 +271,12 @@ void Table::finishLoading() {
     sortRows(rows_);
     refreshMasterValues();
     rebuildView();
-    current_ = view_.empty() ? -1 : 0;
-    bof_ = true;
-    eof_ = view_.empty();
-    computeCalcFields();
+    if (!keepCursor) {
+        current_ = view_.empty() ? -1 : 0;
+        bof_ = true;
+        eof_ = view_.empty();
+        computeCalcFields();
+    }
     emit allRowsRead();
     if (shownDiffers) {
         // Told after the call that read the rows (a grid painting a row) has returned.
@@ -433,12 +437,12 @@ void Table::afterMove() {
 }
 
 void Table::first() {
-    awaitRows();
+    awaitRow(-1);
     requireActive("move to the first row");
     checkBrowseMode();
-    setCurrent(view_.empty() ? -1 : 0);
+    setCurrent(viewSize() == 0 ? -1 : 0);
     bof_ = true;
-    eof_ = view_.empty();
+    eof_ = viewSize() == 0;
 }
 
 void Table::last() {
@@ -451,7 +455,7 @@ void Table::last() {
 }
 
 void Table::next() {
-    awaitRows();
+    awaitRow(current_ + 1);
     requireActive("move to the next row");
     checkBrowseMode();
     if (current_ + 1 < int(view_.size())) {
@@ -463,7 +467,7 @@ void Table::next() {
 }
 
 void Table::prior() {
-    awaitRows();
+    awaitRow(-1);
     requireActive("move to the previous row");
     checkBrowseMode();
     if (current_ > 0) {
@@ -475,28 +479,32 @@ void Table::prior() {
 }
 
 void Table::moveBy(int distance) {
-    awaitRows();
+    awaitRow(int(std::clamp<long>(long(current_) + distance, -1, viewSize() - 1)));
     requireActive("move");
     checkBrowseMode();
-    if (view_.empty()) {
+    if (viewSize() == 0) {
         bof_ = eof_ = true;
         return;
     }
     const long target = long(current_) + distance;
-    const int last = int(view_.size()) - 1;
+    // While streaming, the rows up to the target are read already.
+    const int last = viewSize() - 1;
     setCurrent(int(std::clamp<long>(target, 0, last)));
     bof_ = target < 0;
     eof_ = target > last;
 }
 
 void Table::moveToRow(int row) {
-    awaitRows();
+    awaitRow(-1);
     requireActive("move");
     if (isPendingRow(row))
         return;
     if (row < 0 || row >= rowCount())
         return;
     const int viewIndex = (state_ == TableState::Insert && row > insertPos_) ? row - 1 : row;
+    awaitRow(viewIndex);
+    if (viewIndex >= int(view_.size()))
+        return; // the file held fewer rows than it counted
     Row* target = view_[viewIndex];
     checkBrowseMode();
     const int index = viewIndexOf(target);

@@ -327,7 +327,8 @@ private:
     // Puts the rows appended in the batch in their places among the rows.
     void takeInAppended();
     void readStep();
-    // Orders the rows read and puts the cursor on the first.
+    // Orders the rows read and puts the cursor on the first, unless it moved among
+    // rows streamed in.
     void finishLoading();
     QString keyText(const Row& row) const;
     EngineError rowError(ErrorKind kind, const Row& row) const;

@@ -150,10 +150,23 @@ TEST_F(DbTest, AGridShowsTheFirstRowsOfALargeTableWhileTheRestAreRead) {
     // A row further down waits only for the rows up to it.
     EXPECT_EQ(plants->rowDisplayText(6000, 0), "6001");
     EXPECT_TRUE(plants->rowsArriving());
+    // Moves among the rows read so far wait for no more, and stay once all are read.
+    plants->next();
+    plants->moveBy(10);
+    plants->moveToRow(20);
+    plants->prior();
+    EXPECT_EQ(plants->fieldByName("Regnr").asInteger(), 20);
+    EXPECT_EQ(plants->recNo(), 19);
+    EXPECT_TRUE(plants->rowsArriving());
 
     for (int i = 0; i < 100 && plants->rowsArriving(); ++i)
         QCoreApplication::processEvents();
     EXPECT_FALSE(plants->rowsArriving());
+    EXPECT_EQ(plants->fieldByName("Regnr").asInteger(), 20);
+    EXPECT_FALSE(plants->bof());
+    plants->moveBy(kRows);
+    EXPECT_TRUE(plants->eof());
+    EXPECT_EQ(plants->fieldByName("Regnr").asInteger(), kRows);
     EXPECT_EQ(column(*plants, "Regnr"), numbersUpTo(kRows));
     // The rows shown stayed where they were: the grid was not told to start again.
     EXPECT_EQ(link.events.count("dataset"), 0) << link.events.join(' ').toStdString();
