@@ -249,7 +249,9 @@ void Table::readRemainingRows() {
     try {
         if (readError_)
             throw EngineError(*readError_);
+        const size_t before = rows_.size();
         file_->readRows(store_, rows_);
+        takeArrived(before);
     } catch (...) {
         // A table that could not be read whole is not used half read.
         close();
@@ -268,9 +270,14 @@ void Table::finishLoading() {
     streaming_ = false;
     streamBroken_ = false;
     store_.endSharing();
-    sortRows(rows_);
     refreshMasterValues();
-    rebuildView();
+    if (keepCursor) {
+        // Streamed in order, every row in view: the rows and the view are whole already.
+        viewChanged();
+    } else {
+        sortRows(rows_);
+        rebuildView();
+    }
     if (!keepCursor) {
         current_ = view_.empty() ? -1 : 0;
         bof_ = true;
