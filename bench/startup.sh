@@ -5,8 +5,11 @@
 # screen), with its peak memory, next to a bare Qt window and DB Browser for SQLite
 # opening the same plants table (shown, and settled: its processor time unchanged
 # for 0.4 s). Medians of several starts of each, interleaved, under a virtual X
-# display; prints the ratios and their targets.
+# display; prints the ratios and their targets for each garden size.
 #   bench/startup.sh [build folder]      (runs: $VERDALO_STARTUP_RUNS, default 5;
+#                                         garden sizes: $VERDALO_STARTUP_SIZES, default
+#                                         "1000000 100000"; with $VERDALO_BENCH_DIR set,
+#                                         each size's garden is made in "$VERDALO_BENCH_DIR-<size>";
 #                                         idle seconds before each start: $VERDALO_STARTUP_PAUSE, 0.5;
 #                                         X display number: $VERDALO_STARTUP_SERVERNUM, else any free one)
 # Needs the targets zudev, bench_garden, bare_window and screen_watch built, and sqlitebrowser.
@@ -16,6 +19,10 @@ build=$(cd "${1:-$top/build}" && pwd)
 runs=${VERDALO_STARTUP_RUNS:-5}
 [[ $runs =~ ^[0-9]+$ ]] && [ "$runs" -ge 1 ] || { echo "VERDALO_STARTUP_RUNS must be a whole number" >&2; exit 2; }
 pause=${VERDALO_STARTUP_PAUSE:-0.5}
+sizes=${VERDALO_STARTUP_SIZES:-1000000 100000}
+for size in $sizes; do
+  [[ $size =~ ^[0-9]+$ ]] && [ "$size" -ge 1 ] || { echo "VERDALO_STARTUP_SIZES must hold whole numbers" >&2; exit 2; }
+done
 [[ $pause =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "VERDALO_STARTUP_PAUSE must be a number of seconds" >&2; exit 2; }
 for tool in sqlitebrowser xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 2; }
@@ -35,10 +42,18 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-garden_home=$("$build/bin/bench_garden" garden)
 new_home=$("$build/bin/bench_garden" new "$work/new")
-plants=$(sqlite3 "$garden_home/../Data/Planter.db" "SELECT count(*) FROM Planter")
-cp "$garden_home/../Data/Planter.db" "$work/Planter.db"
+declare -A garden_homes plant_counts
+for size in $sizes; do
+  if [ -n "${VERDALO_BENCH_DIR:-}" ]; then
+    garden_homes[$size]=$(VERDALO_BENCH_PLANTS=$size VERDALO_BENCH_DIR="$VERDALO_BENCH_DIR-$size" "$build/bin/bench_garden" garden)
+  else
+    garden_homes[$size]=$(VERDALO_BENCH_PLANTS=$size "$build/bin/bench_garden" garden)
+  fi
+  plant_counts[$size]=$(sqlite3 "${garden_homes[$size]}/../Data/Planter.db" "SELECT count(*) FROM Planter")
+  mkdir -p "$work/file-$size"
+  cp "${garden_homes[$size]}/../Data/Planter.db" "$work/file-$size/Planter.db"
+done
 mkdir -p "$work/browser"
 
 # CPU time used so far by a process, in clock ticks.
@@ -128,19 +143,23 @@ mkdir -m 700 "$work/runtime"
 for round in $(seq "$runs"); do
   record bare "$(measure '^Bare Qt window$' "$work/browser" "$build/bin" no ./bare_window)"
   record new "$(measure '^Verdalo$' "$new_home" "$build/bin" no ./zudev)"
-  record browser "$(measure 'DB Browser for SQLite' "$work/browser" "$work" no sqlitebrowser -t Planter "$work/Planter.db")"
-  record garden "$(measure '^Verdalo$' "$garden_home" "$build/bin" yes ./zudev)"
+  for size in $sizes; do
+    record "browser-$size" "$(measure 'DB Browser for SQLite' "$work/browser" "$work/file-$size" no sqlitebrowser -t Planter "$work/file-$size/Planter.db")"
+    record "garden-$size" "$(measure '^Verdalo$' "${garden_homes[$size]}" "$build/bin" yes ./zudev)"
+  done
   echo "round $round of $runs done" >&2
 done
 
+cases="bare new"
+for size in $sizes; do cases+=" browser-$size garden-$size"; done
 printf '%-44s %10s %12s %10s %12s %10s %8s\n' "start-up (median of $runs)" "visible ms" "middle half" \
   "settled ms" "plants grid" "middle half" "peak MB"
-for c in bare new browser garden; do
+for c in $cases; do
   case $c in
     bare) label="bare Qt window" ;;
     new) label="zudev, new data folder" ;;
-    browser) label="sqlitebrowser -t Planter ($plants plants)" ;;
-    garden) label="zudev, garden of $plants plants" ;;
+    browser-*) label="sqlitebrowser -t Planter (${plant_counts[${c#browser-}]} plants)" ;;
+    garden-*) label="zudev, garden of ${plant_counts[${c#garden-}]} plants" ;;
   esac
   printf '%-44s %10s %12s %10s %12s %10s %8s\n' "$label" "$(median "${times[$c]}")" \
     "$(spread "${times[$c]}")" "$(median "${settles[$c]}")" "$(median "${grids[$c]}")" \
@@ -148,6 +167,10 @@ for c in bare new browser garden; do
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "new data folder / bare Qt window:          $(ratio "$(median "${times[new]}")" "$(median "${times[bare]}")")  (target <= 1.3)"
-echo "garden main window / sqlitebrowser shown:  $(ratio "$(median "${times[garden]}")" "$(median "${times[browser]}")")  (target <= 1.0)"
-echo "first grid of plants / sqlitebrowser shown and settled: $(ratio "$(median "${grids[garden]}")" "$(median "${settles[browser]}")")  (target <= 1.0)"
-echo "garden peak memory / sqlitebrowser's:      $(ratio "$(median "${peaks[garden]}")" "$(median "${peaks[browser]}")")  (target <= 1.0)"
+for size in $sizes; do
+  g=garden-$size b=browser-$size
+  echo "${plant_counts[$size]} plants:"
+  echo "  garden main window / sqlitebrowser shown:  $(ratio "$(median "${times[$g]}")" "$(median "${times[$b]}")")  (target <= 1.0)"
+  echo "  first grid of plants / sqlitebrowser shown and settled: $(ratio "$(median "${grids[$g]}")" "$(median "${settles[$b]}")")  (target <= 1.0)"
+  echo "  garden peak memory / sqlitebrowser's:      $(ratio "$(median "${peaks[$g]}")" "$(median "${peaks[$b]}")")  (target <= 1.0)"
+done

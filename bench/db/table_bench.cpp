@@ -41,7 +41,7 @@ void BM_OpenPlantTable(benchmark::State& state) {
     TDM dm;
     for (auto _ : state) {
         dm.PlanteTable->open();
-        benchmark::DoNotOptimize(dm.PlanteTable->recordCount());
+        benchmark::DoNotOptimize(dm.PlanteTable->storedRowCount());
         dm.PlanteTable->close();
     }
 }

@@ -22,6 +22,8 @@ struct PlantSearch {
     PlantSearch()
         : find(new TEasyFind(&dm)) {
         dm.PlanteTable->open();
+        // Every row read now: a table reads the rest of its rows after open.
+        benchmark::DoNotOptimize(dm.PlanteTable->storedRowCount());
         find->setMultiCharPattern(QStringLiteral("%"));
         find->setSingleCharPattern(u'_');
         find->setCaseSensitive(false);
@@ -71,7 +73,7 @@ void BM_FirstFindMakesTheColumn(benchmark::State& state) {
         state.PauseTiming();
         search.dm.PlanteTable->close();
         search.dm.PlanteTable->open();
-        benchmark::DoNotOptimize(search.dm.PlanteTable->recordCount());
+        benchmark::DoNotOptimize(search.dm.PlanteTable->storedRowCount());
         state.ResumeTiming();
         search.find->Find();
     }
@@ -84,7 +86,7 @@ BENCHMARK(BM_FirstFindMakesTheColumn)->Unit(benchmark::kMillisecond)->Iterations
 double makeAheadAfterReading(PlantSearch& search, int slices) {
     search.dm.PlanteTable->close();
     search.dm.PlanteTable->open();
-    benchmark::DoNotOptimize(search.dm.PlanteTable->recordCount());
+    benchmark::DoNotOptimize(search.dm.PlanteTable->storedRowCount());
     search.find->buildAhead({QStringLiteral("Plantenavn"), QStringLiteral("Latin")});
     double longest = 0;
     for (int slice = 0; search.find->buildingAhead() && (slices == 0 || slice < slices); ++slice) {

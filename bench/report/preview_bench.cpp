@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     // Every row read in now, not while the preview's event loop runs (a table reads
     // its rows on in the background), so the memory measured is the preview's.
     for (db::Table* table : dm.tablesInOpeningOrder())
-        table->recordCount();
+        table->storedRowCount();
     TQLanguageSource source;
     source.beginLoading();
     source.SetOriginalName(QStringLiteral("Dansk"));

@@ -119,6 +119,9 @@ TDM::TDM(QObject* parent)
     NavneTable = makeTable("NavneTable", "Navne.db", NavneSource, "NavneSource");
     ConfigTable = makeTable("ConfigTable", "Config.DB", ConfigSource, "ConfigSource");
 
+    // The counters are read only when a number is issued.
+    RegTable->setReadWhenUsed(true);
+    HaveRegTable->setReadWhenUsed(true);
     MaterialeTable->setMasterSource(HaveSource, "Regnr;Arbejdet");
     haveEditingEnd_ = std::make_unique<EditingEndLink>(
         HaveSource, [this](db::Table& table) { HaveTableEditingEnded(table); });

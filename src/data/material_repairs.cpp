@@ -7,8 +7,10 @@
 #include "schema.h"
 
 #include <QHash>
+#include <QObject>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace data {
@@ -218,6 +220,31 @@ int attachMaterialsOfProject(TDM& dm, int regnr, const QString& name) {
     }
     readAgain(materials);
     return moved;
+}
+
+void whenMaterialsAreRead(TDM& dm, QObject* context, std::function<void()> repair) {
+    std::vector<db::Table*> arriving;
+    for (db::Table* table : {dm.HaveTable, dm.MaterialeTable})
+        if (table->rowsArriving())
+            arriving.push_back(table);
+    if (arriving.empty()) {
+        repair();
+        return;
+    }
+    auto left = std::make_shared<size_t>(arriving.size());
+    auto then = std::make_shared<std::function<void()>>(std::move(repair));
+    for (db::Table* table : arriving) {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        // Queued: the rows may have been read inside another call that uses them.
+        *once = QObject::connect(
+            table, &db::Table::allRowsRead, context,
+            [left, then, once] {
+                QObject::disconnect(*once);
+                if (--*left == 0)
+                    (*then)();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 MaterialRepairs repairMaterials(TDM& dm) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
+
+class QObject;
 
 class TDM;
 
@@ -34,6 +37,12 @@ int attachMaterialsOfProject(TDM& dm, int regnr, const QString& name);
 // of their project go to its present name. The projects are written before their
 // materials. Nothing is done while the data can only be looked at.
 MaterialRepairs repairMaterials(TDM& dm);
+
+// Calls `repair` once the projects and the materials hold all their rows: at once
+// when they do, else from the event loop after the last of them has been read
+// between the program's events, so the start of a large garden does not wait for
+// them. Nothing is called once `context` is gone.
+void whenMaterialsAreRead(TDM& dm, QObject* context, std::function<void()> repair);
 
 // What to tell the user about a repair, in the language given; nothing when the
 // repair moved nothing or the language is unknown.

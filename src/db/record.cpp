@@ -1,9 +1,11 @@
 #include "record.h"
 
 #include <QDate>
+#include <atomic>
 #include <cstring>
+#include <limits>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace db {
 
@@ -40,10 +42,68 @@ constexpr qsizetype kShareUpTo = 64;
 // Beyond this many different texts a table's texts are mostly unique: stop sharing.
 constexpr size_t kMostShared = size_t(1) << 16;
 
+// A record names a shared text by its distance from one address of the process, in
+// units of the text's alignment: four bytes in place of a pointer's eight. A copy
+// too far from that address for four bytes is not shared.
+std::atomic<uintptr_t> sharedBase{0};
+constexpr intptr_t kSharedUnit = alignof(uint32_t);
+
+bool sharedReference(const char* entry, int32_t& reference) {
+    const uintptr_t at = reinterpret_cast<uintptr_t>(entry);
+    uintptr_t base = 0;
+    // The first copy ever made sets the address; `base` then holds whichever won.
+    if (sharedBase.compare_exchange_strong(base, at, std::memory_order_relaxed))
+        base = at;
+    const intptr_t distance = intptr_t(at - base) / kSharedUnit;
+    if (distance < std::numeric_limits<int32_t>::min() ||
+        distance > std::numeric_limits<int32_t>::max())
+        return false;
+    reference = int32_t(distance);
+    return true;
+}
+
+const char* sharedEntry(int32_t reference) {
+    return reinterpret_cast<const char*>(sharedBase.load(std::memory_order_relaxed) +
+                                         uintptr_t(intptr_t(reference) * kSharedUnit));
+}
+
 } // namespace
 
+// The texts shared so far, in an open table of their copies (at most half full):
+// one probe in one array finds most of them, where a read asks for each text field
+// of each row.
 struct RowStore::Texts {
-    std::unordered_map<std::string_view, const char*> entries;
+    struct Slot {
+        size_t hash = 0;
+        const char* entry = nullptr; // its length, then its bytes; null for a free slot
+    };
+    std::vector<Slot> places = std::vector<Slot>(1024);
+    size_t count = 0;
+
+    static std::string_view textOf(const char* entry) {
+        uint32_t length = 0;
+        std::memcpy(&length, entry, sizeof length);
+        return {entry + sizeof length, length};
+    }
+    // The slot holding `text`, or the free slot where it belongs.
+    Slot& find(std::string_view text, size_t hash) {
+        const size_t mask = places.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = places[i];
+            if (!slot.entry || (slot.hash == hash && textOf(slot.entry) == text))
+                return slot;
+        }
+    }
+    void add(Slot& free, size_t hash, const char* entry) {
+        free = {hash, entry};
+        if (++count * 2 <= places.size())
+            return;
+        std::vector<Slot> old(places.size() * 2);
+        old.swap(places);
+        for (const Slot& s : old)
+            if (s.entry)
+                find(textOf(s.entry), s.hash) = s;
+    }
 };
 
 RowStore::RowStore() = default;
@@ -87,15 +147,19 @@ const char* RowStore::shared(QByteArrayView text) {
     if (!texts_ || text.size() < kShareFrom || text.size() > kShareUpTo)
         return nullptr;
     const std::string_view key(text.data(), size_t(text.size()));
-    if (const auto it = texts_->entries.find(key); it != texts_->entries.end())
-        return it->second;
-    if (texts_->entries.size() >= kMostShared)
+    const size_t hash = std::hash<std::string_view>{}(key);
+    Texts::Slot& slot = texts_->find(key, hash);
+    if (slot.entry)
+        return slot.entry;
+    if (texts_->count >= kMostShared)
         return nullptr;
     const uint32_t length = uint32_t(text.size());
     char* entry = allocate(sizeof length + length, alignof(uint32_t));
+    if (int32_t reference = 0; !sharedReference(entry, reference))
+        return nullptr;
     std::memcpy(entry, &length, sizeof length);
     std::memcpy(entry + sizeof length, text.data(), length);
-    texts_->entries.emplace(std::string_view(entry + sizeof length, length), entry);
+    texts_->add(slot, hash, entry);
     return entry;
 }
 
@@ -111,9 +175,11 @@ namespace {
 // kHasShared and kHasStored), the number of values (two bytes), with kHasUnreadable a
 // bit map of the unreadable values, with kHasShared a bit map of the shared texts,
 // with kHasStored a bit map of the values with their storage class, count + 1
-// offsets into the payload, then the payload. Value i spans [offset[i],
+// offsets into the payload (one byte each for a payload of at most 255 bytes),
+// then the payload. Value i spans [offset[i],
 // offset[i+1]) of the payload; an empty span is no value. A shared text's span
-// holds the address of its copy in the row store: its length, then its bytes. A
+// holds the reference to its copy in the row store (see sharedReference): its
+// length, then its bytes. A
 // value with its storage class begins with the class (a byte), for Integer and Real
 // the stored number (8 bytes), then its text.
 constexpr int kHeader = 3;
@@ -170,7 +236,7 @@ struct Layout {
     }
     uint32_t offset(int i) const {
         const char* p = offsets + i * width;
-        return width == 2 ? load<uint16_t>(p) : load<uint32_t>(p);
+        return width == 1 ? uint8_t(*p) : width == 2 ? load<uint16_t>(p) : load<uint32_t>(p);
     }
     bool isUnreadable(int i) const { return unreadable && (unreadable[i / 8] >> (i % 8)) & 1; }
     bool isShared(int i) const { return shared && (shared[i / 8] >> (i % 8)) & 1; }
@@ -187,7 +253,7 @@ struct Layout {
     QByteArrayView bytes(int i) const {
         const uint32_t begin = offset(i);
         if (isShared(i)) {
-            const char* entry = load<const char*>(payload + begin);
+            const char* entry = sharedEntry(load<int32_t>(payload + begin));
             return QByteArrayView(entry + sizeof(uint32_t), load<uint32_t>(entry));
         }
         if (isStored(i))
@@ -225,7 +291,9 @@ void Builder::addShared(const char* entry) {
     const size_t index = offsets_.size();
     shared_.resize(index / 8 + 1, 0);
     shared_[index / 8] |= uint8_t(1u << (index % 8));
-    addBytes(reinterpret_cast<const char*>(&entry), sizeof entry);
+    int32_t reference = 0;
+    sharedReference(entry, reference); // RowStore::shared gives only entries that have one
+    addBytes(reinterpret_cast<const char*>(&reference), sizeof reference);
 }
 
 void Builder::addStored(StoredClass kind, const char* text, size_t size, const char* number,
@@ -278,7 +346,7 @@ void Builder::addValue(FieldType type, const QVariant& value) {
 QByteArrayView Builder::finish() {
     const int n = int(offsets_.size());
     const size_t total = payload_.size();
-    const int width = total <= 0xFFFF ? 2 : 4;
+    const int width = total <= 0xFF ? 1 : total <= 0xFFFF ? 2 : 4;
     const bool anyUnreadable = !unreadable_.empty();
     const bool anyShared = !shared_.empty();
     const bool anyStored = !stored_.empty();
@@ -295,7 +363,9 @@ QByteArrayView Builder::finish() {
     }
     for (int i = 0; i <= n; ++i) {
         const uint32_t offset = i < n ? offsets_[i] : uint32_t(total);
-        if (width == 2)
+        if (width == 1)
+            record_.push_back(char(uint8_t(offset)));
+        else if (width == 2)
             append<uint16_t>(record_, uint16_t(offset));
         else
             append<uint32_t>(record_, offset);
@@ -327,6 +397,11 @@ QByteArrayView raw(QByteArrayView data, int index) {
 bool isUnreadable(QByteArrayView data, int index) {
     const Layout layout(data);
     return index >= 0 && index < layout.count && layout.isUnreadable(index);
+}
+
+bool isShared(QByteArrayView data, int index) {
+    const Layout layout(data);
+    return index >= 0 && index < layout.count && layout.isShared(index);
 }
 
 StoredForm storedForm(QByteArrayView data, int index) {

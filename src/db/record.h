@@ -31,7 +31,8 @@ QString unreadableText(const QVariant& canonical);
 // an UnreadableValue for a stored value the field cannot read; an invalid QVariant
 // is "no value". An empty text is no value; the record still tells it from a NULL
 // (see record::storedForm), so the row is named by what the file holds.
-struct Row {
+// Twelve bytes on four-byte boundaries: a table holds a million of them.
+struct __attribute__((packed, aligned(4))) Row {
     qint64 rowid = 0;
     uint32_t size = 0; // bytes of the record
 
@@ -141,6 +142,10 @@ int fieldCount(QByteArrayView data);
 QByteArrayView raw(QByteArrayView data, int index);
 
 bool isUnreadable(QByteArrayView data, int index);
+
+// Whether the value at `index` is a text kept once in its row store (RowStore::shared):
+// its raw bytes then lie at the same place for every row that holds it.
+bool isShared(QByteArrayView data, int index);
 
 // The value at `index` exactly as the file holds it, to name the row by or to tell
 // whether the file still holds what was read: Own for a value in its field's own form

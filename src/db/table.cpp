@@ -146,21 +146,94 @@ void Table::open() {
     state_ = TableState::Browse;
     modified_ = false;
     if (reading_) {
-        view_.clear();
-        current_ = -1;
-        bof_ = eof_ = true;
-        QTimer::singleShot(0, this, &Table::readStep);
+        startStreaming();
+        if (!readWhenUsed_)
+            QTimer::singleShot(0, this, &Table::readStep);
     } else {
         finishLoading();
     }
     notifyActive();
 }
 
+void Table::startStreaming() {
+    streamBroken_ = false;
+    view_.clear();
+    current_ = -1;
+    bof_ = eof_ = true;
+    // A filter or a master link would need every row to know the rows in view.
+    streaming_ = !(filtered_ && filter_) && !master_;
+    if (!streaming_)
+        return;
+    takeArrived(0);
+    if (!streaming_)
+        return;
+    try {
+        expectedRows_ = int(file_->countRows());
+    } catch (const EngineError&) {
+        // Not counted: every use waits for all the rows, as the last step reports.
+        streaming_ = false;
+        view_.clear();
+        return;
+    }
+    if (expectedRows_ < int(rows_.size())) {
+        streaming_ = false;
+        view_.clear();
+        return;
+    }
+    // Room for every row at once: growing by doubling would hold two copies at its peak.
+    rows_.reserve(size_t(expectedRows_));
+    view_.reserve(size_t(expectedRows_));
+    current_ = view_.empty() ? -1 : 0;
+    eof_ = view_.empty();
+    computeCalcFields();
+}
+
+void Table::takeArrived(size_t from) {
+    if (!streaming_)
+        return;
+    for (size_t i = std::max<size_t>(from, 1); i < rows_.size(); ++i) {
+        if (compareRows(*rows_[i - 1], *rows_[i]) < 0)
+            continue;
+        // Rows out of their order: the rows shown so far may move once all are sorted.
+        streamBroken_ = !view_.empty();
+        streaming_ = false;
+        view_.clear();
+        return;
+    }
+    view_.insert(view_.end(), rows_.begin() + qsizetype(view_.size()), rows_.end());
+}
+
+void Table::readUpTo(int viewIndex) {
+    if (streaming_ && !readError_) {
+        try {
+            while (streaming_ && viewIndex >= int(view_.size())) {
+                const size_t before = rows_.size();
+                const bool more = file_->readRows(store_, rows_, kRowsPerStep);
+                takeArrived(before);
+                if (!more) {
+                    finishLoading();
+                    return;
+                }
+            }
+        } catch (...) {
+            // A table that could not be read whole is not used half read.
+            close();
+            throw;
+        }
+        if (streaming_)
+            return;
+    }
+    readRemainingRows();
+}
+
 void Table::readStep() {
     if (!reading_ || readError_)
         return;
     try {
-        if (file_->readRows(store_, rows_, kRowsPerStep)) {
+        const size_t before = rows_.size();
+        const bool more = file_->readRows(store_, rows_, kRowsPerStep);
+        takeArrived(before);
+        if (more) {
             QTimer::singleShot(0, this, &Table::readStep);
             return;
         }
@@ -176,7 +249,9 @@ void Table::readRemainingRows() {
     try {
         if (readError_)
             throw EngineError(*readError_);
+        const size_t before = rows_.size();
         file_->readRows(store_, rows_);
+        takeArrived(before);
     } catch (...) {
         // A table that could not be read whole is not used half read.
         close();
@@ -186,15 +261,37 @@ void Table::readRemainingRows() {
 }
 
 void Table::finishLoading() {
+    // Rows shown while streaming stay where they were unless rows came out of order
+    // or the file held another number of them than it counted.
+    const bool shownDiffers = streamBroken_ || (streaming_ && expectedRows_ != int(rows_.size()));
+    // Moves among the rows streamed in stay: the rows in view are the same.
+    const bool keepCursor = streaming_ && !shownDiffers;
     reading_ = false;
+    streaming_ = false;
+    streamBroken_ = false;
     store_.endSharing();
-    sortRows(rows_);
     refreshMasterValues();
-    rebuildView();
-    current_ = view_.empty() ? -1 : 0;
-    bof_ = true;
-    eof_ = view_.empty();
-    computeCalcFields();
+    if (keepCursor) {
+        // Streamed in order, every row in view: the rows and the view are whole already.
+        viewChanged();
+    } else {
+        sortRows(rows_);
+        rebuildView();
+    }
+    if (!keepCursor) {
+        current_ = view_.empty() ? -1 : 0;
+        bof_ = true;
+        eof_ = view_.empty();
+        computeCalcFields();
+    }
+    emit allRowsRead();
+    if (shownDiffers) {
+        // Told after the call that read the rows (a grid painting a row) has returned.
+        QTimer::singleShot(0, this, [this] {
+            if (isActive() && !reading_)
+                notifyDataSetChanged();
+        });
+    }
 }
 
 void Table::close() {
@@ -202,6 +299,8 @@ void Table::close() {
         return;
     state_ = TableState::Inactive;
     reading_ = false;
+    streaming_ = false;
+    streamBroken_ = false;
     readError_.reset();
     modified_ = false;
     editBuffer_.clear();
@@ -319,7 +418,7 @@ void Table::setState(TableState state) {
 // ---------------------------------------------------------------- navigation
 
 int Table::recNo() const {
-    awaitRows();
+    awaitRow(-1);
     return state_ == TableState::Insert ? insertPos_ : current_;
 }
 
@@ -345,12 +444,12 @@ void Table::afterMove() {
 }
 
 void Table::first() {
-    awaitRows();
+    awaitRow(-1);
     requireActive("move to the first row");
     checkBrowseMode();
-    setCurrent(view_.empty() ? -1 : 0);
+    setCurrent(viewSize() == 0 ? -1 : 0);
     bof_ = true;
-    eof_ = view_.empty();
+    eof_ = viewSize() == 0;
 }
 
 void Table::last() {
@@ -363,7 +462,7 @@ void Table::last() {
 }
 
 void Table::next() {
-    awaitRows();
+    awaitRow(current_ + 1);
     requireActive("move to the next row");
     checkBrowseMode();
     if (current_ + 1 < int(view_.size())) {
@@ -375,7 +474,7 @@ void Table::next() {
 }
 
 void Table::prior() {
-    awaitRows();
+    awaitRow(-1);
     requireActive("move to the previous row");
     checkBrowseMode();
     if (current_ > 0) {
@@ -387,28 +486,32 @@ void Table::prior() {
 }
 
 void Table::moveBy(int distance) {
-    awaitRows();
+    awaitRow(int(std::clamp<long>(long(current_) + distance, -1, viewSize() - 1)));
     requireActive("move");
     checkBrowseMode();
-    if (view_.empty()) {
+    if (viewSize() == 0) {
         bof_ = eof_ = true;
         return;
     }
     const long target = long(current_) + distance;
-    const int last = int(view_.size()) - 1;
+    // While streaming, the rows up to the target are read already.
+    const int last = viewSize() - 1;
     setCurrent(int(std::clamp<long>(target, 0, last)));
     bof_ = target < 0;
     eof_ = target > last;
 }
 
 void Table::moveToRow(int row) {
-    awaitRows();
+    awaitRow(-1);
     requireActive("move");
     if (isPendingRow(row))
         return;
     if (row < 0 || row >= rowCount())
         return;
     const int viewIndex = (state_ == TableState::Insert && row > insertPos_) ? row - 1 : row;
+    awaitRow(viewIndex);
+    if (viewIndex >= int(view_.size()))
+        return; // the file held fewer rows than it counted
     Row* target = view_[viewIndex];
     checkBrowseMode();
     const int index = viewIndexOf(target);
@@ -516,9 +619,10 @@ void Table::setFilter(const QString& expression) {
 }
 
 void Table::setFiltered(bool on) {
-    awaitRows();
+    // Asked for what holds already, it changes nothing and need not wait for the rows.
     if (on == filtered_)
         return;
+    awaitRows();
     if (isActive())
         checkBrowseMode();
     filtered_ = on;

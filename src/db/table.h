@@ -61,6 +61,9 @@ public:
     const QStringList& primaryKey() const { return primaryKey_; }
     // The order of the rows: these fields first (names separated by ";"), then the key.
     void setIndexFieldNames(const QString& names);
+    // Reads the rows only when they are first used, not between the program's events
+    // once open: for a table seldom looked at, such as a counter of numbers.
+    void setReadWhenUsed(bool on) { readWhenUsed_ = on; }
     const QString& indexFieldNames() const { return indexFieldNames_; }
     // Follow the current row of a master: show only rows whose index fields equal
     // the master's fields named here ("Regnr;Arbejdet"), and fill them into new rows.
@@ -99,22 +102,24 @@ public:
     void prior();
     void moveBy(int distance);
     bool eof() const {
-        awaitRows();
+        awaitRow(-1);
         return eof_;
     }
     bool bof() const {
-        awaitRows();
+        awaitRow(-1);
         return bof_;
     }
     bool isEmpty() const {
-        awaitRows();
-        return view_.empty() && state_ != TableState::Insert;
+        awaitRow(-1);
+        return viewSize() == 0 && state_ != TableState::Insert;
     }
     // Rows that pass the filter and the master link; a row being inserted is not counted.
     int recordCount() const {
-        awaitRows();
-        return int(view_.size());
+        awaitRow(-1);
+        return viewSize();
     }
+    // Whether rows are still being read from the file between the program's events.
+    bool rowsArriving() const { return reading_; }
     // Position of the current record among the display rows, -1 when there is none.
     int recNo() const;
 
@@ -225,6 +230,11 @@ public:
         return nullptr;
     }
 
+signals:
+    // Every row of the file has been read (see rowsArriving), also when the table
+    // opened with all of them at once.
+    void allRowsRead();
+
 private:
     friend class Field;
     friend class DataSource;
@@ -299,10 +309,26 @@ private:
             const_cast<Table*>(this)->readRemainingRows();
     }
     void readRemainingRows();
+    // While the rows arrive in their order with all of them in view (streaming_), a
+    // display row, the count and the cursor's flags wait only for the rows up to
+    // `viewIndex` (-1: none), so a grid shows its first rows before the rest is read.
+    // Otherwise they wait for every row.
+    void awaitRow(int viewIndex) const {
+        if (reading_ && (!streaming_ || viewIndex >= int(view_.size())))
+            const_cast<Table*>(this)->readUpTo(viewIndex);
+    }
+    void readUpTo(int viewIndex);
+    // How many rows are in view; while streaming, as many as the file holds.
+    int viewSize() const { return streaming_ ? expectedRows_ : int(view_.size()); }
+    // After the first rows are read at open: streams them when they can be.
+    void startStreaming();
+    // The rows read since `from` join the view while they keep the order.
+    void takeArrived(size_t from);
     // Puts the rows appended in the batch in their places among the rows.
     void takeInAppended();
     void readStep();
-    // Orders the rows read and puts the cursor on the first.
+    // Orders the rows read and puts the cursor on the first, unless it moved among
+    // rows streamed in.
     void finishLoading();
     QString keyText(const Row& row) const;
     EngineError rowError(ErrorKind kind, const Row& row) const;
@@ -341,7 +367,11 @@ private:
     bool keyIsOrderPrefix_ = false;
 
     std::unique_ptr<TableFile> file_;
-    bool reading_ = false;                   // rows are still being read from the file
+    bool reading_ = false;   // rows are still being read from the file
+    bool streaming_ = false; // see awaitRow
+    bool readWhenUsed_ = false;
+    bool streamBroken_ = false; // rows were shown while streaming, then came out of order
+    int expectedRows_ = 0;      // while streaming: the rows the file holds
     std::unique_ptr<EngineError> readError_; // a failure of reading between events
     RowStore store_;                         // the memory of every row
     std::vector<Row*> rows_;                 // all rows, in order

@@ -4,7 +4,7 @@
 namespace db {
 
 QVariant Table::canonicalValue(int fieldIndex) const {
-    awaitRows();
+    awaitRow(current_);
     const int stored = storedIndex_[fieldIndex];
     if (calcRow_)
         return stored >= 0 ? record::decode(calcRow_->data(), stored, storedTypes_[stored])
@@ -21,7 +21,7 @@ QVariant Table::canonicalValue(int fieldIndex) const {
 }
 
 const Row* Table::currentRow() const {
-    awaitRows();
+    awaitRow(current_);
     if (state_ != TableState::Browse || current_ < 0 || current_ >= int(view_.size()))
         return nullptr;
     return view_[current_];

@@ -209,20 +209,23 @@ void Table::fillFromMaster() {
 // ---------------------------------------------------------------- display rows
 
 int Table::rowCount() const {
-    awaitRows();
-    return int(view_.size()) + (state_ == TableState::Insert ? 1 : 0);
+    awaitRow(-1);
+    return viewSize() + (state_ == TableState::Insert ? 1 : 0);
 }
 
 bool Table::isPendingRow(int row) const {
-    awaitRows();
+    awaitRow(-1);
     return state_ == TableState::Insert && row == insertPos_;
 }
 
 QVariant Table::rowCanonical(int row, int fieldIndex) const {
-    awaitRows();
     if (row < 0 || row >= rowCount())
         return {};
     const int viewIndex = (state_ == TableState::Insert && row > insertPos_) ? row - 1 : row;
+    awaitRow(viewIndex);
+    // Rows read on may have shown that the file held fewer than it counted.
+    if (!isPendingRow(row) && viewIndex >= int(view_.size()))
+        return {};
     const bool isCurrent =
         isPendingRow(row) || (state_ != TableState::Insert && viewIndex == current_);
     if (isCurrent)

@@ -13,6 +13,8 @@ namespace {
 
 constexpr uint64_t kLengthBits = 16;
 constexpr uint64_t kLengthMask = (uint64_t(1) << kLengthBits) - 1;
+// Marks the entry of a value many rows share: its text is no row's own.
+constexpr uint64_t kSharedText = uint64_t(1) << 63;
 // Never part of UTF-8: stands for a character that has no UTF-8 form of its own.
 constexpr char kNoCharacter = char(0xFF);
 // Values no row holds any more are dropped once they fill half the column.
@@ -120,8 +122,8 @@ int UpperTextColumn::findInView(int from, QByteArrayView key) {
     const int count = int(viewEntries_.size());
     for (int i = std::max(from, 0); i < count; ++i) {
         const Entry entry = viewEntries_[size_t(i)];
-        if (contains(text + (entry >> kLengthBits), size_t(entry & kLengthMask), key.data(),
-                     keyLength))
+        if (contains(text + ((entry & ~kSharedText) >> kLengthBits), size_t(entry & kLengthMask),
+                     key.data(), keyLength))
             return i;
     }
     return -1;
@@ -172,6 +174,7 @@ void UpperTextColumn::startBuild() {
     text_.clear();
     dense_.clear();
     sparse_.clear();
+    sharedEntries_.clear();
     viewKnown_ = false;
     deadBytes_ = 0;
     const int rows = table_.storedRowCount();
@@ -225,7 +228,8 @@ void UpperTextColumn::build() {
 }
 
 bool UpperTextColumn::buildSome(std::chrono::nanoseconds budget) {
-    if (built_ || !table_.isActive())
+    // Made ahead only once every row is read: a search waits for them anyway.
+    if (built_ || !table_.isActive() || table_.rowsArriving())
         return built_;
     // The clock is read between runs of rows that take some microseconds.
     constexpr int kRowsBetweenClocks = 2048;
@@ -255,6 +259,12 @@ UpperTextColumn::Entry& UpperTextColumn::slotFor(qint64 rowid) {
 
 UpperTextColumn::Entry UpperTextColumn::put(const db::Row& row) {
     const QByteArrayView stored = db::record::raw(row.data(), storedIndex_);
+    // A text the stored rows share (a name many plants carry) is made once, for all.
+    const bool shared = db::record::isShared(row.data(), storedIndex_);
+    if (shared) {
+        if (const auto it = sharedEntries_.find(stored.data()); it != sharedEntries_.end())
+            return place(row.rowid, it->second);
+    }
     const size_t offset = text_.size();
     if (stored.size() <= kSearchedLength && isAscii(stored)) {
         text_.resize(offset + size_t(stored.size()));
@@ -264,20 +274,31 @@ UpperTextColumn::Entry UpperTextColumn::put(const db::Row& row) {
     } else {
         appendUpperUtf8(decoder_.decode(stored).left(kSearchedLength), text_);
     }
-    Entry& slot = slotFor(row.rowid);
-    deadBytes_ += size_t(slot & kLengthMask);
-    slot = (Entry(offset) << kLengthBits) | Entry(text_.size() - offset);
+    const Entry entry =
+        (Entry(offset) << kLengthBits) | Entry(text_.size() - offset) | (shared ? kSharedText : 0);
+    if (shared)
+        sharedEntries_.emplace(stored.data(), entry);
+    return place(row.rowid, entry);
+}
+
+UpperTextColumn::Entry UpperTextColumn::place(qint64 rowid, Entry entry) {
+    Entry& slot = slotFor(rowid);
+    if (!(slot & kSharedText))
+        deadBytes_ += size_t(slot & kLengthMask);
+    slot = entry;
     return slot;
 }
 
 void UpperTextColumn::drop(qint64 rowid) {
     if (rowid >= 0 && rowid < denseLimit_) {
         if (size_t(rowid) < dense_.size()) {
-            deadBytes_ += size_t(dense_[size_t(rowid)] & kLengthMask);
+            if (!(dense_[size_t(rowid)] & kSharedText))
+                deadBytes_ += size_t(dense_[size_t(rowid)] & kLengthMask);
             dense_[size_t(rowid)] = 0;
         }
     } else if (const auto it = sparse_.find(rowid); it != sparse_.end()) {
-        deadBytes_ += size_t(it->second & kLengthMask);
+        if (!(it->second & kSharedText))
+            deadBytes_ += size_t(it->second & kLengthMask);
         sparse_.erase(it);
     }
 }
@@ -290,6 +311,7 @@ void UpperTextColumn::rowsReset() {
     text_ = {};
     dense_ = {};
     sparse_ = {};
+    sharedEntries_ = {};
     viewKnown_ = false;
     viewRows_ = {};
     viewEntries_ = {};

@@ -52,7 +52,8 @@ public:
 
     // Goes on making the column for about `budget`, so that it can be made ahead in
     // slices between a window's events; returns whether it is complete. A change to
-    // the rows while it is part made starts it again. An inactive table is left alone.
+    // the rows while it is part made starts it again. An inactive table, and one whose
+    // rows are still being read, is left alone.
     bool buildSome(std::chrono::nanoseconds budget);
     // Makes the entries of up to `rows` more stored rows; returns whether complete.
     bool buildNext(int rows);
@@ -64,7 +65,8 @@ public:
     void rowReplaced(const db::Row* old, const db::Row* fresh) override;
 
 private:
-    // Offset into text_ and length in bytes, packed: offset << 16 | length.
+    // Offset into text_ and length in bytes, packed: offset << 16 | length, with the
+    // top bit set for a text the stored rows share.
     using Entry = uint64_t;
 
     // Finishes the column from where it stands.
@@ -73,6 +75,8 @@ private:
     void buildRows(int count);
     // Makes the row's entry and returns it.
     Entry put(const db::Row& row);
+    // Gives the row `entry` in place of the one it had.
+    Entry place(qint64 rowid, Entry entry);
     void drop(qint64 rowid);
     Entry& slotFor(qint64 rowid);
     Entry entryOf(qint64 rowid) const;
@@ -93,6 +97,8 @@ private:
     qint64 denseLimit_ = 0;
     std::vector<Entry> dense_;
     std::unordered_map<qint64, Entry> sparse_; // rowids far beyond the rows
+    // The entries of texts the stored rows share, by where the row store keeps them.
+    std::unordered_map<const char*, Entry> sharedEntries_;
     // The rows in view when last searched and their entries in that order, so a
     // search of the same view reads the entries one after another.
     std::vector<const db::Row*> viewRows_;

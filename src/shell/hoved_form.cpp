@@ -197,12 +197,18 @@ void THovedForm::FormShow() {
     buildLanguageItems();
     startInStoredLanguage();
     // Materials that earlier versions left where no project shows them get their
-    // project again, once; the user is told how many.
-    kit::runHandler([this] {
-        if (const auto notice =
-                data::repairNotice(data::repairMaterials(*DM), activeLanguageIndex()))
-            kit::Dialogs::information(*notice);
-    });
+    // project again, once; the user is told how many. A large garden's materials are
+    // repaired once they have been read after the window shows.
+    const auto repair = [this] {
+        kit::runHandler([this] {
+            if (!DM || !DM->HaveTable->isActive() || !DM->MaterialeTable->isActive())
+                return;
+            if (const auto notice =
+                    data::repairNotice(data::repairMaterials(*DM), activeLanguageIndex()))
+                kit::Dialogs::information(*notice);
+        });
+    };
+    data::whenMaterialsAreRead(*DM, this, repair);
 }
 
 void THovedForm::FormClose(kit::CloseAction&) {

@@ -1,6 +1,8 @@
 #include "dm_fixture.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <sqlite3.h>
 
 namespace {
@@ -50,6 +52,39 @@ TEST_F(DmTest, NumbersAreNeverReusedUnlessHandedBack) {
     plants.cancel();
     reopen();
     EXPECT_EQ(lastCounter(*dm->RegTable), 5);
+}
+
+TEST_F(DmTest, ALongCounterIsReadOnlyWhenANumberIsIssued) {
+    // The counters of a large garden: more numbers than a table reads at open.
+    constexpr int kIssued = 12000;
+    for (const char* counter : {"Regnr.db", "Haveregnr.db"}) {
+        const QString table = QString::fromLatin1(counter).section('.', 0, 0);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(folder + "/" + counter).constData(), &db),
+                  SQLITE_OK);
+        const QString sql =
+            QStringLiteral("WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 "
+                           "FROM n WHERE v < %1) INSERT INTO \"%2\" SELECT v FROM n")
+                .arg(kIssued)
+                .arg(table);
+        EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    reopen();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(dm->RegTable->rowsArriving());
+    EXPECT_TRUE(dm->HaveRegTable->rowsArriving());
+    EXPECT_FALSE(dm->PlanteTable->rowsArriving());
+    dm->PlanteTable->insert();
+    EXPECT_EQ(dm->PlanteTable->fieldByName("Regnr").asInteger(), kIssued + 1);
+    dm->PlanteTable->cancel();
+    dm->HaveTable->append();
+    EXPECT_EQ(dm->HaveTable->fieldByName("Regnr").asInteger(), kIssued + 1);
+    dm->HaveTable->cancel();
+    reopen();
+    EXPECT_EQ(lastCounter(*dm->RegTable), kIssued + 1);
+    EXPECT_EQ(dm->RegTable->recordCount(), kIssued + 1);
 }
 
 TEST_F(DmTest, MaterialLineTotal) {

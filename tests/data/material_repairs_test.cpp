@@ -6,7 +6,9 @@
 #include "dm_fixture.h"
 #include "kit/language.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <sqlite3.h>
 
 namespace {
@@ -38,6 +40,15 @@ protected:
         for (qsizetype n = 1; n <= rows.size(); ++n)
             numbers << QString::number(n);
         store("Haveregnr.db", "Regnr", numbers);
+    }
+    // Runs SQL on the materials' file as another tool would.
+    void runSql(const QString& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QDir(folder).filePath("Materialer.db").toUtf8().constData(), &db),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
     }
     void storeMaterials(const QStringList& rows) {
         store("Materialer.db", "Regnr, Arbejdet, Materialer, Antal, Pris, Forhandler", rows);
@@ -183,3 +194,44 @@ TEST(MaterialRepairNotice, SaysWhatMovedInTheUsersLanguage) {
 }
 
 } // namespace
+
+// The repair at start waits for the materials of a large garden, which are read
+// after the main window shows; a small garden's are there at once.
+TEST_F(MaterialRepairsTest, TheRepairRunsOnceTheMaterialsAreRead) {
+    for (const int many : {3, 6000}) {
+        SCOPED_TRACE(many);
+        storeProjects({"1, 'Hæk', 'Ja'"});
+        // One loose material among many of the project, these written at once.
+        storeMaterials({"NULL, NULL, 'Sten', 4, 12.5, NULL"});
+        dm.reset();
+        runSql(QStringLiteral("WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n "
+                              "WHERE v < %1) INSERT INTO Materialer (Regnr, Arbejdet, Materialer, "
+                              "Antal, Pris) SELECT 1, 'Hæk', 'Plante ' || v, 1, 10 FROM n")
+                   .arg(many));
+        reopen();
+        const bool arriving = dm->MaterialeTable->rowsArriving();
+        EXPECT_EQ(arriving, many > 3);
+        QObject context;
+        int runs = 0;
+        data::MaterialRepairs done;
+        data::whenMaterialsAreRead(*dm, &context, [&] {
+            ++runs;
+            done = data::repairMaterials(*dm);
+        });
+        EXPECT_EQ(runs, arriving ? 0 : 1);
+        for (int i = 0; i < 50 && runs == 0; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(runs, 1);
+        EXPECT_EQ(done.withoutProject, 1);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(runs, 1);
+        // The next start finds nothing to repair.
+        EXPECT_EQ(data::repairMaterials(*dm).withoutProject, 0);
+        dm.reset();
+        for (const char* file : {"Materialer.db", "Zudev.DB", "Haveregnr.db"})
+            QFile::remove(QDir(folder).filePath(file));
+        data::makeDataFolder(folder);
+        reopen();
+    }
+}

@@ -70,6 +70,9 @@ public:
     // Reads the rows in storage order into `store`, at most `limit` of them per call
     // (0: all); returns false once every row has been read.
     bool readRows(RowStore& store, std::vector<Row*>& rows, size_t limit = 0);
+    // How many rows the file holds; while a readRows is part way, as that read sees
+    // them, so the rows it gives in the end are as many.
+    size_t countRows();
     // Reads every row once, to check that the whole file can be read; returns how many.
     size_t readAll();
 

@@ -181,6 +181,14 @@ bool TableFile::readRows(RowStore& store, std::vector<Row*>& rows, size_t limit)
     return false;
 }
 
+size_t TableFile::countRows() {
+    // On the same connection as a running scan, so within the same read of the file.
+    sqlite::Statement count(db_, QStringLiteral("SELECT count(*) FROM %1").arg(quoted(sqlTable_)));
+    if (!count.ok() || sqlite3_step(count.get()) != SQLITE_ROW)
+        failOpen();
+    return size_t(sqlite3_column_int64(count.get(), 0));
+}
+
 size_t TableFile::readAll() {
     RowStore store;
     std::vector<Row*> rows;
