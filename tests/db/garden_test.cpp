@@ -1,5 +1,6 @@
 // A garden made on an empty server database holds what a new data folder holds.
 #include "data/data_folder.h"
+#include "data/dm.h"
 #include "data/schema.h"
 #include "db/alias.h"
 #include "db/table.h"
@@ -103,4 +104,33 @@ TEST_F(GardenTest, APartialOrForeignGardenIsRefusedAndLeftAlone) {
                               "table_schema = 'verdalo' AND table_name = 'Planter.db' AND "
                               "column_name = 'Ejer'"),
               "1");
+}
+
+TEST_F(GardenTest, TwoDataModulesOnOneServerGardenGiveEachNewPlantAndProjectItsOwnNumber) {
+    ASSERT_TRUE(data::makeServerGarden("Server"));
+    db::alias::setServer("Zudev", db::alias::server("Server"));
+    TDM first, second;
+    for (TDM* dm : {&first, &second})
+        for (db::Table* t : dm->tablesInOpeningOrder())
+            t->open();
+    // Both start a new plant and a new project before either saves.
+    for (TDM* dm : {&first, &second}) {
+        dm->PlanteTable->append();
+        dm->PlanteTable->fieldByName("Plantenavn").setAsString("Rose");
+        dm->HaveTable->append();
+        dm->HaveTable->fieldByName("Arbejdet").setAsString("Bed");
+    }
+    std::vector<int> plants, projects;
+    for (TDM* dm : {&first, &second}) {
+        plants.push_back(dm->PlanteTable->fieldByName("Regnr").asInteger());
+        projects.push_back(dm->HaveTable->fieldByName("Regnr").asInteger());
+        dm->PlanteTable->post();
+        dm->HaveTable->post();
+    }
+    EXPECT_EQ(plants, std::vector<int>({1, 2}));
+    EXPECT_EQ(projects, std::vector<int>({1, 2}));
+    EXPECT_EQ(database->query("SELECT string_agg(\"Regnr\"::text, ',' ORDER BY \"Regnr\") "
+                              "FROM verdalo.\"Regnr.db\""),
+              "1,2");
+    EXPECT_EQ(database->query("SELECT count(DISTINCT \"Regnr\") FROM verdalo.\"Planter.db\""), "2");
 }

@@ -7,10 +7,12 @@
 #include "db/sqlite/table_file.h"
 #include "db/table.h"
 #include "pg_test_server.h"
+#include "tcp_relay.h"
 #include "test_home.h"
 
 #include <QDate>
 #include <QFile>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -433,4 +435,41 @@ TEST_P(ServerTest, FaultsOfServerDatabaseAndTableAreErrorsOfTheirKinds) {
     db::setPasswordPrompt([](const db::ServerAddress&, bool) { return QStringLiteral("x"); });
     failure([&] { open(plants(), "Other"); }, ErrorKind::ServerNoRights);
     db::setPasswordPrompt({});
+}
+
+TEST_P(ServerTest, AWriteKeptByTheServerWhoseAnswerWasLostIsNotMadeTwice) {
+    make({plants(twoPlants())});
+    QUrl url(database->uri());
+    testing_support::TcpRelay relay(url.port());
+    url.setPort(relay.port());
+    db::alias::setServer("Zudev", db::ServerAddress::parse(url.toString()));
+    auto a = open(plants());
+    const auto count = [&](const QString& where) {
+        return database->query(
+            QStringLiteral("SELECT count(*) FROM verdalo.\"Planter.db\" WHERE %1").arg(where));
+    };
+
+    a->append();
+    a->fieldByName("Regnr").setAsInteger(3);
+    a->fieldByName("Plantenavn").setAsString("Iris");
+    relay.cutAfter("INSERT INTO");
+    failure([&] { a->post(); }, ErrorKind::ServerConnectionLost);
+    EXPECT_EQ(a->state(), TableState::Insert);
+    EXPECT_EQ(a->fieldByName("Plantenavn").asString(), "Iris");
+    EXPECT_EQ(count("\"Regnr\" = 3"), "1") << "the server kept it";
+    a->post();
+    EXPECT_EQ(count("\"Regnr\" = 3"), "1") << "and keeps it once";
+    EXPECT_EQ(a->recordCount(), 3);
+
+    // A change kept whose answer was lost is not taken for someone else's on the next try.
+    ASSERT_TRUE(a->locate("Regnr", 1));
+    a->edit();
+    a->fieldByName("Familie").setAsString("Roser");
+    relay.cutAfter("UPDATE ");
+    failure([&] { a->post(); }, ErrorKind::ServerConnectionLost);
+    EXPECT_EQ(a->state(), TableState::Edit);
+    a->post();
+    EXPECT_EQ(a->state(), TableState::Browse);
+    EXPECT_EQ(count("\"Familie\" = 'Roser'"), "1");
+    EXPECT_EQ(count("true"), "3");
 }
