@@ -473,3 +473,29 @@ TEST_P(ServerTest, AWriteKeptByTheServerWhoseAnswerWasLostIsNotMadeTwice) {
     EXPECT_EQ(count("\"Familie\" = 'Roser'"), "1");
     EXPECT_EQ(count("true"), "3");
 }
+
+TEST_P(ServerTest, CatchingUpDuringAnEditKeepsTheEditAndItsCheckAgainstWhatWasRead) {
+    make({plants(twoPlants())});
+    auto a = open(plants());
+    auto b = open(plants(), "Other");
+    ASSERT_TRUE(a->locate("Regnr", 1));
+    a->edit();
+    a->fieldByName("Plantenavn").setAsString("Rose A");
+    ASSERT_TRUE(b->locate("Regnr", 1));
+    b->edit();
+    b->fieldByName("Plantenavn").setAsString("Rose B");
+    b->fieldByName("Familie").setAsString("Roser");
+    b->post();
+
+    a->catchUp();
+    EXPECT_EQ(a->state(), TableState::Edit);
+    EXPECT_EQ(a->fieldByName("Plantenavn").asString(), "Rose A");
+    EXPECT_EQ(a->recordCount(), 2);
+    // The other's change of the same field is not overwritten unseen.
+    failure([&] { a->post(); }, ErrorKind::RowChanged);
+    EXPECT_EQ(a->fieldByName("Familie").asString(), "Roser");
+    a->post();
+    EXPECT_EQ(stored(plants(), "Plantenavn"), QStringList({"Rose A", "Tulipan"}));
+    EXPECT_EQ(stored(plants(), "Familie"), QStringList({"Roser", "Liljefamilien"}));
+    EXPECT_EQ(a->recordCount(), 2) << "the row is shown once";
+}
