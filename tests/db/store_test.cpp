@@ -270,6 +270,25 @@ TEST_P(StoreTest, ABatchIsKeptWholeOrNotAtAll) {
     EXPECT_EQ(stored(plants(), "Plantenavn").size(), 50);
 }
 
+TEST_P(StoreTest, ALargeTableIsReadWholeInStepsAndClosedWhileReading) {
+    make({plants()});
+    auto a = open(plants());
+    a->beginBatch();
+    for (int i = 1; i <= 9001; ++i)
+        a->appendInBatch({i, QStringLiteral("Plante %1").arg(i), {}, {}, {}, {}, {}});
+    a->commitBatch();
+    // Opened, a table has its first rows; the rest come between events or when asked.
+    auto b = open(plants(), "Other");
+    EXPECT_EQ(b->recordCount(), 9001);
+    b->last();
+    EXPECT_EQ(b->fieldByName("Plantenavn").asString(), "Plante 9001");
+    // A table closed half read, and opened again, reads everything again.
+    auto c = open(plants(), "Other");
+    c->close();
+    c->open();
+    EXPECT_EQ(c->storedRowCount(), 9001);
+}
+
 // ---------------------------------------------------------------- a garden on a server
 
 class ServerTest : public StoreTest {};

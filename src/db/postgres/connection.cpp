@@ -2,6 +2,7 @@
 
 #include "db/alias.h"
 #include "db/server_password.h"
+#include "statements.h"
 
 #include <QMap>
 #include <libpq-fe.h>
@@ -137,8 +138,7 @@ void Connection::connect() {
             throw error(ErrorKind::ServerLoginRefused, message);
     }
     // Every value is read as written: dates as ISO dates, no surprise from the server's settings.
-    PQclear(PQexec(conn_, "SET datestyle = 'ISO, YMD'; SET extra_float_digits = 1; "
-                          "SET standard_conforming_strings = on"));
+    PQclear(PQexec(conn_, sql::sessionSettings().constData()));
 }
 
 void Connection::failConnect(const QString& message) {

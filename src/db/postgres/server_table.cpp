@@ -5,6 +5,7 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace db::postgres {
 
@@ -140,6 +141,13 @@ ServerTable::ServerTable(std::shared_ptr<Connection> connection, const Request& 
 ServerTable::~ServerTable() {
     if (inBatch_)
         connection_->rollback();
+    if (!cursor_.isEmpty() && connection_->isOpen()) {
+        try {
+            exec(sql::closeCursor(cursor_), {});
+        } catch (const EngineError&) {
+            // The cursor ends with the session anyway.
+        }
+    }
 }
 
 Result ServerTable::exec(const QByteArray& statement, const Parameters& parameters) {
@@ -216,25 +224,50 @@ Row* ServerTable::takeRow(const Result& result, int row, RowStore& store) {
 }
 
 bool ServerTable::readRows(RowStore& store, std::vector<Row*>& rows, size_t limit) {
+    // All at once in one statement; in steps through a cursor, so a large table's first
+    // rows come without waiting for the rest, and the rest never all sit in memory twice.
+    const int step = int(std::min<size_t>(limit, 1 << 20));
     if (scanAt_ < 0) {
-        scan_ = exec(sql::readAll(name_, fields_), {name_.toUtf8()});
-        scanAt_ = 0;
         seen_ = 0;
-    }
-    size_t taken = 0;
-    while (scanAt_ < scan_.rows() && (limit == 0 || taken < limit)) {
-        seen_ = std::max(seen_, scan_.integer(scanAt_, 2));
-        if (scan_.value(scanAt_, 0) != "t") {
-            rows.push_back(takeRow(scan_, scanAt_, store));
-            ++taken;
+        if (step > 0) {
+            static int cursors = 0;
+            cursor_ = QStringLiteral("read %1 %2").arg(name_).arg(++cursors);
+            exec(sql::declareCursor(cursor_, sql::readAll(name_, fields_)), {name_.toUtf8()});
+        } else {
+            scan_ = exec(sql::readAll(name_, fields_), {name_.toUtf8()});
         }
-        ++scanAt_;
+        scanAt_ = 0;
     }
-    if (scanAt_ < scan_.rows())
+    bool more = false;
+    try {
+        if (!cursor_.isEmpty()) {
+            scan_ = exec(sql::fetch(cursor_, step), {});
+            scanAt_ = 0;
+            more = step > 0 && scan_.rows() == step;
+        }
+    } catch (...) {
+        cursor_.clear();
+        endSteps();
+        throw;
+    }
+    for (; scanAt_ < scan_.rows(); ++scanAt_) {
+        seen_ = std::max(seen_, scan_.integer(scanAt_, 2));
+        if (scan_.value(scanAt_, 0) != "t")
+            rows.push_back(takeRow(scan_, scanAt_, store));
+    }
+    if (more)
         return true;
+    endSteps();
+    return false;
+}
+
+void ServerTable::endSteps() {
     scan_ = Result();
     scanAt_ = -1;
-    return false;
+    if (cursor_.isEmpty())
+        return;
+    const QString cursor = std::exchange(cursor_, QString());
+    exec(sql::closeCursor(cursor), {});
 }
 
 Store::Changes ServerTable::readChanges(RowStore& store) {

@@ -65,6 +65,7 @@ private:
     Row* takeRow(const Result& result, int row, RowStore& store);
     Row* rowById(qint64 id, RowStore& store);
     Parameters valuesOf(qint64 id, const std::vector<QVariant>& values) const;
+    void endSteps();
 
     std::shared_ptr<Connection> connection_;
     QString name_;
@@ -74,8 +75,9 @@ private:
     QByteArray insertSql_;
     QByteArray batchInsertSql_;
     qint64 seen_ = 0; // the highest change number read
-    Result scan_;     // the running read of every row
+    Result scan_;     // the running read of every row, or its current step
     int scanAt_ = -1;
+    QString cursor_; // the server's cursor of a read in steps, while one runs
     bool inBatch_ = false;
     // A new row sent when the connection broke: whether it was kept is not known.
     struct Uncertain {

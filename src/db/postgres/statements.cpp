@@ -56,6 +56,11 @@ QByteArray keyIndex(const TableSpec& spec) {
 
 } // namespace
 
+QByteArray sessionSettings() {
+    return "SET datestyle = 'ISO, YMD'; SET extra_float_digits = 1; "
+           "SET standard_conforming_strings = on";
+}
+
 QByteArray table(const QString& name) {
     return schema() + '.' + quoted(name);
 }
@@ -95,6 +100,19 @@ QByteArray readAll(const QString& name, const std::vector<FieldDef>& fields) {
     return "SELECT false, \"_row\", \"_change\"" + columnList(fields) + " FROM " + table(name) +
            " UNION ALL SELECT true, NULL, max(\"change\")" + nulls + " FROM " + schema() +
            ".\"_deleted\" WHERE \"tbl\" = $1::text";
+}
+
+QByteArray declareCursor(const QString& cursor, const QByteArray& query) {
+    return "DECLARE " + quoted(cursor) + " NO SCROLL CURSOR WITH HOLD FOR " + query;
+}
+
+QByteArray fetch(const QString& cursor, int count) {
+    return "FETCH " + (count > 0 ? QByteArray::number(count) : QByteArray("ALL")) + " FROM " +
+           quoted(cursor);
+}
+
+QByteArray closeCursor(const QString& cursor) {
+    return "CLOSE " + quoted(cursor);
 }
 
 QByteArray readChanged(const QString& name, const std::vector<FieldDef>& fields) {

@@ -29,6 +29,9 @@ struct TableSpec {
     std::vector<std::vector<QVariant>> rows = {};
 };
 
+// The settings of every session: values are read back exactly as written.
+QByteArray sessionSettings();
+
 QByteArray table(const QString& name);
 // The SQL type of a field's column, and the cast of a parameter into it.
 QByteArray columnType(const FieldDef& field);
@@ -37,6 +40,11 @@ QByteArray cast(FieldType type);
 // --- reading. Each result row: gone (t for a deleted row), _row, _change, the fields ---
 // Every row, and the number of the last deletion ($1 the table's name).
 QByteArray readAll(const QString& table, const std::vector<FieldDef>& fields);
+// A read in steps: the query's rows kept by the server for this session (so the
+// steps need no transaction and see one moment), fetched `count` at a time (0: all).
+QByteArray declareCursor(const QString& cursor, const QByteArray& query);
+QByteArray fetch(const QString& cursor, int count);
+QByteArray closeCursor(const QString& cursor);
 // Rows written and rows deleted since the change $1 ($2 the table's name).
 QByteArray readChanged(const QString& table, const std::vector<FieldDef>& fields);
 // The row with _row $1.
