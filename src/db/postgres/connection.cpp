@@ -126,7 +126,8 @@ void Connection::connect() {
             break;
         const QString message = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
         const bool needsPassword = PQconnectionNeedsPassword(conn_) == 1;
-        const bool refused = password_ && PQconnectionUsedPassword(conn_) == 1 &&
+        // A password refused, whether asked for or from the password file, is asked again.
+        const bool refused = PQconnectionUsedPassword(conn_) == 1 &&
                              message.contains(QLatin1String("password authentication failed"));
         PQfinish(conn_);
         conn_ = nullptr;
@@ -165,8 +166,9 @@ void Connection::failResult(pg_result* result, const QString& table) {
     PQclear(result);
     ErrorValues v{.table = table, .value = address_.displayText(), .detail = detail};
     // Class 08 and an administrator's end of the session: the connection is gone.
+    // A cursor gone with a session made anew counts as the lost connection it was.
     if (PQstatus(conn_) != CONNECTION_OK || state.startsWith("08") || state == "57P01" ||
-        state == "57P02" || state == "57P03") {
+        state == "57P02" || state == "57P03" || state == "34000") {
         inTransaction_ = false;
         throw EngineError(ErrorKind::ServerConnectionLost, v);
     }
