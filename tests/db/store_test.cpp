@@ -518,3 +518,34 @@ TEST_P(ServerTest, CatchingUpDuringAnEditKeepsTheEditAndItsCheckAgainstWhatWasRe
     EXPECT_EQ(stored(plants(), "Familie"), QStringList({"Roser", "Liljefamilien"}));
     EXPECT_EQ(a->recordCount(), 2) << "the row is shown once";
 }
+
+TEST_P(ServerTest, APasswordFromThePasswordFileThatIsRefusedIsAskedFor) {
+    make({plants(twoPlants())});
+    database->exec(QStringLiteral("CREATE ROLE gardener LOGIN PASSWORD 'rigtig'; "
+                                  "GRANT USAGE ON SCHEMA verdalo TO gardener; GRANT ALL ON ALL "
+                                  "TABLES IN SCHEMA verdalo TO gardener; GRANT ALL ON ALL "
+                                  "SEQUENCES IN SCHEMA verdalo TO gardener"));
+    const QString passFile = testing_support::makeFolder("pgpass") + QStringLiteral("/pgpass");
+    QFile file(passFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("*:*:*:gardener:forældet\n");
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    qputenv("PGPASSFILE", passFile.toUtf8());
+    db::alias::setServer("Zudev", db::ServerAddress::parse(database->uri("gardener")));
+    std::vector<bool> asked;
+    db::setPasswordPrompt([&](const db::ServerAddress&, bool again) -> std::optional<QString> {
+        asked.push_back(again);
+        return QStringLiteral("rigtig");
+    });
+    auto a = open(plants());
+    db::setPasswordPrompt({});
+    qunsetenv("PGPASSFILE");
+    EXPECT_EQ(asked, std::vector<bool>({true}));
+    EXPECT_EQ(a->readOnlyCause(), db::ReadOnlyCause::None);
+    a->append();
+    a->fieldByName("Regnr").setAsInteger(3);
+    a->post();
+    EXPECT_EQ(a->recordCount(), 3);
+    db::forgetPassword(db::alias::server("Zudev"));
+}
