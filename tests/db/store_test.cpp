@@ -519,12 +519,14 @@ TEST_P(ServerTest, CatchingUpDuringAnEditKeepsTheEditAndItsCheckAgainstWhatWasRe
     EXPECT_EQ(a->recordCount(), 2) << "the row is shown once";
 }
 
-TEST_P(ServerTest, APasswordFromThePasswordFileThatIsRefusedIsAskedFor) {
+TEST_P(ServerTest, APasswordFileRefusedIsAskedForAndTheRightsOnTheTablesAreEnough) {
     make({plants(twoPlants())});
-    database->exec(QStringLiteral("CREATE ROLE gardener LOGIN PASSWORD 'rigtig'; "
-                                  "GRANT USAGE ON SCHEMA verdalo TO gardener; GRANT ALL ON ALL "
-                                  "TABLES IN SCHEMA verdalo TO gardener; GRANT ALL ON ALL "
-                                  "SEQUENCES IN SCHEMA verdalo TO gardener"));
+    // The rights a role needs to use a garden, and no more.
+    database->exec(QStringLiteral(
+        "CREATE ROLE gardener LOGIN PASSWORD 'rigtig'; GRANT USAGE ON SCHEMA verdalo TO gardener; "
+        "GRANT SELECT, INSERT, UPDATE, DELETE ON verdalo.\"Planter.db\" TO gardener; "
+        "GRANT SELECT ON verdalo.\"_deleted\" TO gardener; "
+        "GRANT USAGE ON SEQUENCE verdalo.\"_rows\" TO gardener"));
     const QString passFile = testing_support::makeFolder("pgpass") + QStringLiteral("/pgpass");
     QFile file(passFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -546,6 +548,12 @@ TEST_P(ServerTest, APasswordFromThePasswordFileThatIsRefusedIsAskedFor) {
     a->append();
     a->fieldByName("Regnr").setAsInteger(3);
     a->post();
-    EXPECT_EQ(a->recordCount(), 3);
+    a->edit();
+    a->fieldByName("Plantenavn").setAsString("Iris");
+    a->post();
+    ASSERT_TRUE(a->locate("Regnr", 1));
+    a->remove();
+    a->catchUp();
+    EXPECT_EQ(texts(*a, "Plantenavn"), QStringList({"Tulipan", "Iris"}));
     db::forgetPassword(db::alias::server("Zudev"));
 }

@@ -224,22 +224,27 @@ std::vector<QByteArray> makeGarden(const std::vector<TableSpec>& tables) {
             ".\"_deleted\" (\"tbl\" text NOT NULL, \"row\" bigint NOT NULL, "
             "\"change\" bigint NOT NULL)",
         "CREATE INDEX \"_deleted by change\" ON " + s + ".\"_deleted\" (\"tbl\", \"change\")",
+        // The triggers run with the rights of the garden's owner: a role needs only the
+        // rights on the tables themselves (and on "_rows" to add a row).
         // The lock makes the numbers of one table follow the order of the commits, so a
         // reader that has seen number n has seen every write of the table numbered below.
         "CREATE FUNCTION " + s +
-            ".\"_written\"() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+            ".\"_written\"() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
+            "SET search_path = pg_catalog, pg_temp AS $$ BEGIN "
             "PERFORM pg_advisory_xact_lock(TG_RELID::bigint); "
             "NEW.\"_change\" := nextval('" +
             s + ".\"_changes\"'); RETURN NEW; END $$",
         "CREATE FUNCTION " + s +
-            ".\"_gone\"() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+            ".\"_gone\"() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
+            "SET search_path = pg_catalog, pg_temp AS $$ BEGIN "
             "PERFORM pg_advisory_xact_lock(TG_RELID::bigint); "
             "INSERT INTO " +
             s + ".\"_deleted\" VALUES (TG_TABLE_NAME, OLD.\"_row\", nextval('" + s +
             ".\"_changes\"')); RETURN OLD; END $$",
         // Two programs that ask for the same number get the next free ones.
         "CREATE FUNCTION " + s +
-            ".\"_numbered\"() RETURNS trigger LANGUAGE plpgsql AS $$ DECLARE highest integer; "
+            ".\"_numbered\"() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
+            "SET search_path = pg_catalog, pg_temp AS $$ DECLARE highest integer; "
             "BEGIN PERFORM pg_advisory_xact_lock(TG_RELID::bigint); "
             "EXECUTE format('SELECT max(\"Regnr\") FROM %I.%I', TG_TABLE_SCHEMA, TG_TABLE_NAME) "
             "INTO highest; "
