@@ -396,9 +396,9 @@ TEST_P(ServerTest, APostCutOffByALostConnectionIsNeitherLostNorDoubled) {
 
 TEST_P(ServerTest, ARoleThatMayOnlyReadOpensTheGardenReadOnly) {
     make({plants(twoPlants())});
-    database->exec(QStringLiteral(
-        "CREATE ROLE viewer LOGIN PASSWORD 'se-kun'; GRANT USAGE ON SCHEMA verdalo TO viewer; "
-        "GRANT SELECT ON ALL TABLES IN SCHEMA verdalo TO viewer"));
+    database->exec(QStringLiteral("DROP ROLE IF EXISTS viewer; CREATE ROLE viewer LOGIN PASSWORD "
+                                  "'se-kun'; GRANT USAGE ON SCHEMA verdalo TO viewer; "
+                                  "GRANT SELECT ON ALL TABLES IN SCHEMA verdalo TO viewer"));
     db::alias::setServer("Zudev", db::ServerAddress::parse(database->uri("viewer")));
     std::vector<bool> asked;
     db::setPasswordPrompt([&](const db::ServerAddress&, bool again) -> std::optional<QString> {
@@ -448,8 +448,9 @@ TEST_P(ServerTest, FaultsOfServerDatabaseAndTableAreErrorsOfTheirKinds) {
         EXPECT_FALSE(e.values().value.isEmpty()) << "the server is named";
     }
     // A role without the right to read the table.
-    database->exec(QStringLiteral("CREATE ROLE stranger LOGIN PASSWORD 'x'; "
-                                  "GRANT USAGE ON SCHEMA verdalo TO stranger"));
+    database->exec(
+        QStringLiteral("DROP ROLE IF EXISTS stranger; CREATE ROLE stranger LOGIN PASSWORD 'x'; "
+                       "GRANT USAGE ON SCHEMA verdalo TO stranger"));
     db::alias::setServer("Other", db::ServerAddress::parse(database->uri("stranger")));
     db::setPasswordPrompt([](const db::ServerAddress&, bool) { return QStringLiteral("x"); });
     failure([&] { open(plants(), "Other"); }, ErrorKind::ServerNoRights);
@@ -523,7 +524,8 @@ TEST_P(ServerTest, APasswordFileRefusedIsAskedForAndTheRightsOnTheTablesAreEnoug
     make({plants(twoPlants())});
     // The rights a role needs to use a garden, and no more.
     database->exec(QStringLiteral(
-        "CREATE ROLE gardener LOGIN PASSWORD 'rigtig'; GRANT USAGE ON SCHEMA verdalo TO gardener; "
+        "DROP ROLE IF EXISTS gardener; CREATE ROLE gardener LOGIN PASSWORD 'rigtig'; GRANT USAGE "
+        "ON SCHEMA verdalo TO gardener; "
         "GRANT SELECT, INSERT, UPDATE, DELETE ON verdalo.\"Planter.db\" TO gardener; "
         "GRANT SELECT ON verdalo.\"_deleted\" TO gardener; "
         "GRANT USAGE ON SEQUENCE verdalo.\"_rows\" TO gardener"));

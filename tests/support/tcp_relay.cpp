@@ -1,7 +1,6 @@
 #include "tcp_relay.h"
 
 #include <arpa/inet.h>
-#include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -39,6 +38,7 @@ void TcpRelay::run() {
     struct Pair {
         int client;
         int server;
+        bool cutting = false; // the answer to come is dropped and the connection cut
     };
     std::vector<Pair> pairs;
     const auto closePair = [](Pair& p) {
@@ -80,15 +80,18 @@ void TcpRelay::run() {
                     closePair(p);
                     break;
                 }
+                if (side == 1 && p.cutting) {
+                    // The server has carried the request out and answers: cut.
+                    closePair(p);
+                    break;
+                }
                 const int to = side == 0 ? p.server : p.client;
                 [[maybe_unused]] const ssize_t written = ::write(to, buffer, size_t(n));
                 std::lock_guard lock(mutex_);
                 if (side == 0 && !marker_.isEmpty() &&
                     QByteArrayView(buffer, n).contains(marker_)) {
                     marker_.clear();
-                    // Time for the server to carry the request out and commit it.
-                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                    closePair(p);
+                    p.cutting = true;
                 }
             }
         }

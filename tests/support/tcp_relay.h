@@ -18,8 +18,8 @@ public:
     TcpRelay& operator=(const TcpRelay&) = delete;
 
     int port() const { return port_; }
-    // The next request holding `marker` reaches the server; a moment later, once the
-    // server has carried it out, the connection is cut without its answer.
+    // The next request holding `marker` reaches the server; once the server answers it
+    // (it has carried it out), the connection is cut without passing the answer on.
     void cutAfter(const QByteArray& marker);
 
 private:
