@@ -559,3 +559,31 @@ TEST_P(ServerTest, APasswordFileRefusedIsAskedForAndTheRightsOnTheTablesAreEnoug
     EXPECT_EQ(texts(*a, "Plantenavn"), QStringList({"Tulipan", "Iris"}));
     db::forgetPassword(db::alias::server("Zudev"));
 }
+
+TEST_P(ServerTest, TablesBatchedTogetherAreKeptTogetherOrReportedLostTogether) {
+    const TableSpec families{"Familie.db", {{"Familie", FieldType::String}}, {"Familie"}};
+    make({plants(), families});
+    auto p = open(plants()), f = open(families);
+    const auto batch = [&](int n) {
+        p->beginBatch();
+        f->beginBatch();
+        p->appendInBatch({n, QStringLiteral("Plante %1").arg(n), {}, {}, {}, {}, {}});
+        f->appendInBatch({QStringLiteral("Familie %1").arg(n)});
+    };
+    batch(1);
+    p->commitBatch();
+    f->commitBatch();
+    EXPECT_EQ(p->recordCount(), 1);
+    EXPECT_EQ(f->recordCount(), 1);
+
+    batch(2);
+    database->exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                  "WHERE datname = '%1' AND application_name = 'Zudev'")
+                       .arg(database->name()));
+    failure([&] { p->commitBatch(); }, ErrorKind::ServerConnectionLost);
+    // The other table's part of the batch is not reported kept.
+    failure([&] { f->commitBatch(); }, ErrorKind::WriteFailed);
+    EXPECT_EQ(p->recordCount(), 1);
+    EXPECT_EQ(f->recordCount(), 1);
+    EXPECT_EQ(stored(families, "Familie"), QStringList({"Familie 1"}));
+}

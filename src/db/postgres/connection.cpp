@@ -105,7 +105,7 @@ void Connection::connect() {
         PQfinish(conn_);
         conn_ = nullptr;
     }
-    inTransaction_ = false;
+    ended(false);
     bool again = false;
     // A password asked for is tried; a refused one is asked again until the user gives up.
     for (;;) {
@@ -169,7 +169,7 @@ void Connection::failResult(pg_result* result, const QString& table) {
     // A cursor gone with a session made anew counts as the lost connection it was.
     if (PQstatus(conn_) != CONNECTION_OK || state.startsWith("08") || state == "57P01" ||
         state == "57P02" || state == "57P03" || state == "34000") {
-        inTransaction_ = false;
+        ended(false);
         throw EngineError(ErrorKind::ServerConnectionLost, v);
     }
     if (state == "23505")
@@ -198,7 +198,7 @@ Result Connection::exec(const QByteArray& sql, const Parameters& parameters, con
     // that one is lost and its caller is told.
     if (!isOpen()) {
         if (inTransaction_) {
-            inTransaction_ = false;
+            ended(false);
             throw error(ErrorKind::ServerConnectionLost,
                         QStringLiteral("the transaction ended with the connection"), table);
         }
@@ -230,30 +230,46 @@ Result Connection::exec(const QByteArray& sql, const Parameters& parameters, con
     failResult(result, table);
 }
 
-void Connection::begin() {
+quint64 Connection::begin() {
+    if (inTransaction_)
+        return transaction_;
     exec("BEGIN");
     inTransaction_ = true;
+    return ++transaction_;
 }
 
-void Connection::commit() {
-    if (!inTransaction_)
+void Connection::ended(bool kept) {
+    if (inTransaction_)
+        kept_.insert(transaction_, kept);
+    inTransaction_ = false;
+}
+
+void Connection::commit(quint64 number) {
+    if (number == 0)
+        number = transaction_;
+    if (!inTransaction_ || number != transaction_) {
+        // Another table of the same batch committed it already, or it failed there.
+        if (!kept_.value(number, false))
+            throw error(ErrorKind::WriteFailed,
+                        QStringLiteral("the transaction failed and was rolled back"));
         return;
+    }
     try {
         // A transaction that failed part-way is rolled back by its COMMIT.
         if (exec("COMMIT").status() != "COMMIT")
             throw error(ErrorKind::WriteFailed,
                         QStringLiteral("the transaction failed and was rolled back"));
     } catch (...) {
-        inTransaction_ = false;
+        ended(false);
         throw;
     }
-    inTransaction_ = false;
+    ended(true);
 }
 
-void Connection::rollback() {
-    if (!inTransaction_)
+void Connection::rollback(quint64 number) {
+    if (!inTransaction_ || (number != 0 && number != transaction_))
         return;
-    inTransaction_ = false;
+    ended(false);
     if (isOpen())
         PQclear(PQexec(conn_, "ROLLBACK"));
 }

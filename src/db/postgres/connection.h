@@ -4,6 +4,7 @@
 #include "db/server_address.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -80,10 +81,14 @@ public:
     // may or may not have been kept.
     bool outcomeUnknown() const { return outcomeUnknown_; }
 
-    // A transaction over several statements; a broken connection ends it unkept.
-    void begin();
-    void commit();
-    void rollback();
+    // A transaction over several statements; a broken connection ends it unkept. The
+    // batches of several tables of one garden share their connection's transaction:
+    // begin() joins the one running and returns its number; the first commit() commits
+    // it for all, and a later one for the same number says whether it was kept (throws
+    // when not). 0 is the transaction running now.
+    quint64 begin();
+    void commit(quint64 number = 0);
+    void rollback(quint64 number = 0);
     bool inTransaction() const { return inTransaction_; }
 
     // The server's process for this connection (to cut it from elsewhere, in tests).
@@ -102,6 +107,9 @@ private:
     std::optional<QString> password_; // in memory only, for connecting again
     bool outcomeUnknown_ = false;
     bool inTransaction_ = false;
+    quint64 transaction_ = 0;   // the number of the last transaction begun
+    QHash<quint64, bool> kept_; // how each transaction ended: committed or not
+    void ended(bool kept);
 };
 
 // An SQL identifier in double quotes, a double quote inside doubled.

@@ -140,7 +140,7 @@ ServerTable::ServerTable(std::shared_ptr<Connection> connection, const Request& 
 
 ServerTable::~ServerTable() {
     if (inBatch_)
-        connection_->rollback();
+        connection_->rollback(batch_);
     if (!cursor_.isEmpty() && connection_->isOpen()) {
         try {
             exec(sql::closeCursor(cursor_), {});
@@ -386,7 +386,7 @@ void ServerTable::beginBatch() {
     requireWritable();
     if (inBatch_)
         return;
-    connection_->begin();
+    batch_ = connection_->begin();
     inBatch_ = true;
 }
 
@@ -395,9 +395,9 @@ void ServerTable::commitBatch() {
         return;
     inBatch_ = false;
     try {
-        connection_->commit();
+        connection_->commit(batch_);
     } catch (...) {
-        connection_->rollback();
+        connection_->rollback(batch_);
         throw;
     }
 }
@@ -406,7 +406,7 @@ void ServerTable::rollbackBatch() {
     if (!inBatch_)
         return;
     inBatch_ = false;
-    connection_->rollback();
+    connection_->rollback(batch_);
 }
 
 Row* ServerTable::appendInBatch(const std::vector<QVariant>& values, RowStore& store) {

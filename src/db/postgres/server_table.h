@@ -79,6 +79,7 @@ private:
     int scanAt_ = -1;
     QString cursor_; // the server's cursor of a read in steps, while one runs
     bool inBatch_ = false;
+    quint64 batch_ = 0; // the connection's transaction the batch is part of
     // A new row sent when the connection broke: whether it was kept is not known.
     struct Uncertain {
         qint64 id;
