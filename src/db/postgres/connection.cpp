@@ -6,7 +6,6 @@
 
 #include <QMap>
 #include <libpq-fe.h>
-#include <mutex>
 
 namespace db::postgres {
 
