@@ -57,6 +57,8 @@ protected:
 } // namespace
 
 TEST_F(GardenTest, AnEmptyDatabaseGetsTheNineTablesWithTheStartingRowsOfANewFolder) {
+    // A schema the administrator made for it, still empty, is no garden yet.
+    database->exec("CREATE SCHEMA verdalo");
     ASSERT_TRUE(data::makeServerGarden("Server"));
     const QStringList made = contents("Server");
     EXPECT_EQ(made, contents("Folder"));

@@ -20,7 +20,7 @@ using db::EngineError;
 using db::ErrorKind;
 using db::FieldType;
 using db::TableState;
-using db::postgres::sql::TableSpec;
+using db::postgres::sql::TableLayout;
 
 namespace {
 
@@ -33,7 +33,7 @@ std::vector<db::FieldDef> plantFields() {
             {"Notater", FieldType::Memo}};
 }
 
-TableSpec plants(std::vector<std::vector<QVariant>> rows = {}) {
+TableLayout plants(std::vector<std::vector<QVariant>> rows = {}) {
     return {"Planter.db", plantFields(), {"Regnr"}, false, std::move(rows)};
 }
 
@@ -76,26 +76,26 @@ protected:
         }
     }
 
-    void make(const std::vector<TableSpec>& tables) {
+    void make(const std::vector<TableLayout>& tables) {
         if (GetParam() == Kind::Server) {
             db::postgres::Connection connection(db::alias::server(QStringLiteral("Zudev")));
             ASSERT_TRUE(db::postgres::makeGarden(connection, tables));
             return;
         }
-        for (const TableSpec& t : tables)
+        for (const TableLayout& t : tables)
             db::TableFile::create(folder + QLatin1Char('/') + t.name, t.fields, t.primaryKey,
                                   t.rows);
     }
 
     // A table object of one program ("Zudev") or the other ("Other"), opened.
-    static std::unique_ptr<db::Table> open(const TableSpec& spec,
+    static std::unique_ptr<db::Table> open(const TableLayout& layout,
                                            const QString& alias = QStringLiteral("Zudev")) {
         auto table = std::make_unique<db::Table>();
         table->setDatabaseName(alias);
-        table->setTableName(spec.name);
-        for (const auto& f : spec.fields)
+        table->setTableName(layout.name);
+        for (const auto& f : layout.fields)
             table->addField(f);
-        table->setPrimaryKey(spec.primaryKey);
+        table->setPrimaryKey(layout.primaryKey);
         table->open();
         return table;
     }
@@ -109,8 +109,8 @@ protected:
     }
 
     // What a third program reads now.
-    QStringList stored(const TableSpec& spec, const char* field) {
-        auto c = open(spec);
+    QStringList stored(const TableLayout& layout, const char* field) {
+        auto c = open(layout);
         return texts(*c, field);
     }
 
@@ -217,7 +217,7 @@ TEST_P(StoreTest, AConflictOrADeletionElsewhereIsReportedOnThePostAndTheTypedVal
 }
 
 TEST_P(StoreTest, ATextKeyRefusesExactlyTheSameTextLetterCaseAndDanishLettersCount) {
-    const TableSpec families{"Familie.db", {{"Familie", FieldType::String}}, {"Familie"}};
+    const TableLayout families{"Familie.db", {{"Familie", FieldType::String}}, {"Familie"}};
     make({families});
     auto a = open(families);
     auto b = open(families, "Other"); // B does not hold A's rows: the store must refuse
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(OnServer, ServerTest, ::testing::Values(Kind::Server),
                          [](const auto&) { return "Server"; });
 
 TEST_P(ServerTest, TwoProgramsTakingTheNextNumberAtOnceGetOneEach) {
-    const TableSpec counter{"Regnr.db", {{"Regnr", FieldType::Integer}}, {"Regnr"}, true};
+    const TableLayout counter{"Regnr.db", {{"Regnr", FieldType::Integer}}, {"Regnr"}, true};
     make({counter, plants()});
     auto countA = open(counter), countB = open(counter, "Other");
     auto plantsA = open(plants()), plantsB = open(plants(), "Other");
@@ -441,9 +441,9 @@ TEST_P(ServerTest, FaultsOfServerDatabaseAndTableAreErrorsOfTheirKinds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table.toStdString() + " " + std::to_string(int(c.kind)));
         c.arrange();
-        const TableSpec spec{c.table, {{"Navn", FieldType::String}}, {}};
+        const TableLayout layout{c.table, {{"Navn", FieldType::String}}, {}};
         const EngineError e =
-            failure([&] { open(c.table == "Planter.db" ? plants() : spec, "Other"); }, c.kind);
+            failure([&] { open(c.table == "Planter.db" ? plants() : layout, "Other"); }, c.kind);
         EXPECT_EQ(e.errorCode(), db::ServerFailure);
         EXPECT_FALSE(e.values().value.isEmpty()) << "the server is named";
     }
@@ -522,13 +522,11 @@ TEST_P(ServerTest, CatchingUpDuringAnEditKeepsTheEditAndItsCheckAgainstWhatWasRe
 
 TEST_P(ServerTest, APasswordFileRefusedIsAskedForAndTheRightsOnTheTablesAreEnough) {
     make({plants(twoPlants())});
-    // The rights a role needs to use a garden, and no more.
+    // The rights the help pages tell an administrator to give, and no more.
     database->exec(QStringLiteral(
-        "DROP ROLE IF EXISTS gardener; CREATE ROLE gardener LOGIN PASSWORD 'rigtig'; GRANT USAGE "
-        "ON SCHEMA verdalo TO gardener; "
-        "GRANT SELECT, INSERT, UPDATE, DELETE ON verdalo.\"Planter.db\" TO gardener; "
-        "GRANT SELECT ON verdalo.\"_deleted\" TO gardener; "
-        "GRANT USAGE ON SEQUENCE verdalo.\"_rows\" TO gardener"));
+        "DROP ROLE IF EXISTS gardener; CREATE ROLE gardener LOGIN PASSWORD 'rigtig'; "
+        "GRANT USAGE ON SCHEMA verdalo TO gardener; "
+        "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA verdalo TO gardener"));
     const QString passFile = testing_support::makeFolder("pgpass") + QStringLiteral("/pgpass");
     QFile file(passFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -561,7 +559,7 @@ TEST_P(ServerTest, APasswordFileRefusedIsAskedForAndTheRightsOnTheTablesAreEnoug
 }
 
 TEST_P(ServerTest, TablesBatchedTogetherAreKeptTogetherOrReportedLostTogether) {
-    const TableSpec families{"Familie.db", {{"Familie", FieldType::String}}, {"Familie"}};
+    const TableLayout families{"Familie.db", {{"Familie", FieldType::String}}, {"Familie"}};
     make({plants(), families});
     auto p = open(plants()), f = open(families);
     const auto batch = [&](int n) {

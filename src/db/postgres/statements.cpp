@@ -40,18 +40,18 @@ QByteArray returning(const std::vector<FieldDef>& fields) {
 
 // The key's unique index compares texts as the table does: byte for byte, an empty
 // text the same as none.
-QByteArray keyIndex(const TableSpec& spec) {
+QByteArray keyIndex(const TableLayout& layout) {
     QByteArray parts;
-    for (const QString& k : spec.primaryKey) {
-        for (const FieldDef& f : spec.fields)
+    for (const QString& k : layout.primaryKey) {
+        for (const FieldDef& f : layout.fields)
             if (f.name == k) {
                 if (!parts.isEmpty())
                     parts += ", ";
                 parts += isTextType(f.type) ? "(coalesce(" + column(f) + "::text, ''))" : column(f);
             }
     }
-    return "CREATE UNIQUE INDEX " + quoted(keyIndexName(spec.name)) + " ON " + table(spec.name) +
-           " (" + parts + ") NULLS NOT DISTINCT";
+    return "CREATE UNIQUE INDEX " + quoted(keyIndexName(layout.name)) + " ON " +
+           table(layout.name) + " (" + parts + ") NULLS NOT DISTINCT";
 }
 
 } // namespace
@@ -141,11 +141,11 @@ QByteArray readByKey(const QString& name, const std::vector<FieldDef>& fields,
 }
 
 QByteArray nextRowId() {
-    return "SELECT nextval('" + schema() + ".\"_rows\"')";
+    return "SELECT " + schema() + ".\"_next_row\"()";
 }
 
 QByteArray insert(const QString& name, const std::vector<FieldDef>& fields, bool inBatch) {
-    QByteArray values = "coalesce($1::bigint, nextval('" + schema() + ".\"_rows\"'))";
+    QByteArray values = "coalesce($1::bigint, " + schema() + ".\"_next_row\"())";
     for (size_t i = 0; i < fields.size(); ++i)
         values += ", " + param(int(i) + 2, fields[i].type);
     return "INSERT INTO " + table(name) + " (\"_row\"" + columnList(fields) + ") VALUES (" +
@@ -187,9 +187,8 @@ QByteArray tableExists() {
 
 QByteArray writeRights() {
     return "SELECT has_table_privilege($1::text, 'INSERT') AND "
-           "has_table_privilege($1::text, 'UPDATE') AND has_table_privilege($1::text, 'DELETE') "
-           "AND has_sequence_privilege('" +
-           schema() + ".\"_rows\"', 'USAGE'), current_setting('transaction_read_only') = 'off'";
+           "has_table_privilege($1::text, 'UPDATE') AND has_table_privilege($1::text, 'DELETE'), "
+           "current_setting('transaction_read_only') = 'off'";
 }
 
 QString keyIndexName(const QString& name) {
@@ -214,54 +213,70 @@ QByteArray lockForMaking() {
     return "SELECT pg_advisory_xact_lock(hashtext('" + QByteArray(kSchema) + " garden'))";
 }
 
-std::vector<QByteArray> makeGarden(const std::vector<TableSpec>& tables) {
+QByteArray objectsOfSchema() {
+    return "SELECT count(*) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON "
+           "n.oid = c.relnamespace WHERE n.nspname = '" +
+           QByteArray(kSchema) + "'";
+}
+
+std::vector<QByteArray> makeGarden(const std::vector<TableLayout>& tables, bool withSchema) {
     const QByteArray s = schema();
-    std::vector<QByteArray> out = {
-        "CREATE SCHEMA " + s,
-        "CREATE SEQUENCE " + s + ".\"_rows\"",
-        "CREATE SEQUENCE " + s + ".\"_changes\"",
-        "CREATE TABLE " + s +
-            ".\"_deleted\" (\"tbl\" text NOT NULL, \"row\" bigint NOT NULL, "
-            "\"change\" bigint NOT NULL)",
-        "CREATE INDEX \"_deleted by change\" ON " + s + ".\"_deleted\" (\"tbl\", \"change\")",
-        // The triggers run with the rights of the garden's owner: a role needs only the
-        // rights on the tables themselves (and on "_rows" to add a row).
-        // The lock makes the numbers of one table follow the order of the commits, so a
-        // reader that has seen number n has seen every write of the table numbered below.
-        "CREATE FUNCTION " + s +
-            ".\"_written\"() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
-            "SET search_path = pg_catalog, pg_temp AS $$ BEGIN "
-            "PERFORM pg_advisory_xact_lock(TG_RELID::bigint); "
-            "NEW.\"_change\" := nextval('" +
-            s + ".\"_changes\"'); RETURN NEW; END $$",
-        "CREATE FUNCTION " + s +
-            ".\"_gone\"() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
-            "SET search_path = pg_catalog, pg_temp AS $$ BEGIN "
-            "PERFORM pg_advisory_xact_lock(TG_RELID::bigint); "
-            "INSERT INTO " +
-            s + ".\"_deleted\" VALUES (TG_TABLE_NAME, OLD.\"_row\", nextval('" + s +
-            ".\"_changes\"')); RETURN OLD; END $$",
-        // Two programs that ask for the same number get the next free ones.
-        "CREATE FUNCTION " + s +
-            ".\"_numbered\"() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
-            "SET search_path = pg_catalog, pg_temp AS $$ DECLARE highest integer; "
-            "BEGIN PERFORM pg_advisory_xact_lock(TG_RELID::bigint); "
-            "EXECUTE format('SELECT max(\"Regnr\") FROM %I.%I', TG_TABLE_SCHEMA, TG_TABLE_NAME) "
-            "INTO highest; "
-            "NEW.\"Regnr\" := greatest(coalesce(NEW.\"Regnr\", 0), coalesce(highest, 0) + 1); "
-            "RETURN NEW; END $$",
-    };
-    for (const TableSpec& spec : tables) {
+    std::vector<QByteArray> out;
+    if (withSchema)
+        out.push_back("CREATE SCHEMA " + s);
+    out.insert(
+        out.end(),
+        {
+            "CREATE SEQUENCE " + s + ".\"_rows\"",
+            "CREATE SEQUENCE " + s + ".\"_changes\"",
+            // A new row's id, for every role that may add rows, without a right on the sequence.
+            "CREATE FUNCTION " + s +
+                ".\"_next_row\"() RETURNS bigint LANGUAGE sql SECURITY DEFINER "
+                "SET search_path = pg_catalog, pg_temp AS $$ SELECT nextval('" +
+                s + ".\"_rows\"') $$",
+            "CREATE TABLE " + s +
+                ".\"_deleted\" (\"tbl\" text NOT NULL, \"row\" bigint NOT NULL, "
+                "\"change\" bigint NOT NULL)",
+            "CREATE INDEX \"_deleted by change\" ON " + s + ".\"_deleted\" (\"tbl\", \"change\")",
+            // The triggers run with the rights of the garden's owner: a role needs only the
+            // rights on the tables themselves.
+            // The lock makes the numbers of one table follow the order of the commits, so a
+            // reader that has seen number n has seen every write of the table numbered below.
+            "CREATE FUNCTION " + s +
+                ".\"_written\"() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
+                "SET search_path = pg_catalog, pg_temp AS $$ BEGIN "
+                "PERFORM pg_advisory_xact_lock(TG_RELID::bigint); "
+                "NEW.\"_change\" := nextval('" +
+                s + ".\"_changes\"'); RETURN NEW; END $$",
+            "CREATE FUNCTION " + s +
+                ".\"_gone\"() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
+                "SET search_path = pg_catalog, pg_temp AS $$ BEGIN "
+                "PERFORM pg_advisory_xact_lock(TG_RELID::bigint); "
+                "INSERT INTO " +
+                s + ".\"_deleted\" VALUES (TG_TABLE_NAME, OLD.\"_row\", nextval('" + s +
+                ".\"_changes\"')); RETURN OLD; END $$",
+            // Two programs that ask for the same number get the next free ones.
+            "CREATE FUNCTION " + s +
+                ".\"_numbered\"() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
+                "SET search_path = pg_catalog, pg_temp AS $$ DECLARE highest integer; "
+                "BEGIN PERFORM pg_advisory_xact_lock(TG_RELID::bigint); "
+                "EXECUTE format('SELECT max(\"Regnr\") FROM %I.%I', TG_TABLE_SCHEMA, "
+                "TG_TABLE_NAME) "
+                "INTO highest; "
+                "NEW.\"Regnr\" := greatest(coalesce(NEW.\"Regnr\", 0), coalesce(highest, 0) + 1); "
+                "RETURN NEW; END $$",
+        });
+    for (const TableLayout& layout : tables) {
         QByteArray columns = "\"_row\" bigint NOT NULL UNIQUE, \"_change\" bigint NOT NULL";
-        for (const FieldDef& f : spec.fields)
+        for (const FieldDef& f : layout.fields)
             columns += ", " + column(f) + ' ' + columnType(f);
-        const QByteArray t = table(spec.name);
+        const QByteArray t = table(layout.name);
         out.push_back("CREATE TABLE " + t + " (" + columns + ")");
-        if (!spec.primaryKey.isEmpty())
-            out.push_back(keyIndex(spec));
-        out.push_back("CREATE INDEX " + quoted(spec.name + QStringLiteral(" by change")) + " ON " +
-                      t + " (\"_change\")");
-        if (spec.counter)
+        if (!layout.primaryKey.isEmpty())
+            out.push_back(keyIndex(layout));
+        out.push_back("CREATE INDEX " + quoted(layout.name + QStringLiteral(" by change")) +
+                      " ON " + t + " (\"_change\")");
+        if (layout.counter)
             out.push_back("CREATE TRIGGER \"a numbered\" BEFORE INSERT ON " + t +
                           " FOR EACH ROW EXECUTE FUNCTION " + s + ".\"_numbered\"()");
         out.push_back("CREATE TRIGGER \"b written\" BEFORE INSERT OR UPDATE ON " + t +

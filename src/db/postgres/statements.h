@@ -21,7 +21,7 @@ namespace db::postgres::sql {
 
 // What a table of the garden is: its fields (calculated ones left out), its key,
 // whether it issues numbers, and its starting rows.
-struct TableSpec {
+struct TableLayout {
     QString name;
     std::vector<FieldDef> fields;
     QStringList primaryKey;
@@ -72,7 +72,8 @@ QByteArray columnsOf();
 // Whether the table $1 exists, whatever the role may see of it.
 QByteArray tableExists();
 // Whether the role may insert, update and delete in the table $1 (its quoted name),
-// and whether the session may write at all.
+// and whether the session may write at all. New row ids come from "_next_row"(), which
+// needs no right on their sequence.
 QByteArray writeRights();
 // Whether the table $1 has the unique index on its key the garden makes ($2 its name).
 QByteArray keyIndexExists();
@@ -83,8 +84,12 @@ QByteArray tablesOfSchema();
 // A lock held while a garden is made, so two programs do not make it at once.
 QByteArray lockForMaking();
 
-// The statements that make an empty garden: schema, sequences, functions, tables,
-// indexes and triggers (the starting rows are inserted by the caller).
-std::vector<QByteArray> makeGarden(const std::vector<TableSpec>& tables);
+// How many tables, sequences and indexes the schema holds (0 also when it is missing).
+QByteArray objectsOfSchema();
+
+// The statements that make an empty garden: the schema (unless it is there, empty),
+// sequences, functions, tables, indexes and triggers (the starting rows are inserted by
+// the caller).
+std::vector<QByteArray> makeGarden(const std::vector<TableLayout>& tables, bool withSchema);
 
 } // namespace db::postgres::sql
