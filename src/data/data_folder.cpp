@@ -102,7 +102,7 @@ QStringList makeDataFolder(const QString& folder) {
 }
 
 bool makeServerGarden(const QString& alias) {
-    std::vector<db::postgres::sql::TableSpec> tables;
+    std::vector<db::postgres::sql::TableLayout> tables;
     for (const TableSchema& schema : schemas())
         tables.push_back({schema.fileName, storedFields(schema), schema.primaryKey,
                           schema.fileName == QLatin1String("Regnr.db") ||
