@@ -2,6 +2,8 @@
 
 #include "db/alias.h"
 #include "db/engine_error.h"
+#include "db/postgres/connection.h"
+#include "db/postgres/garden.h"
 #include "db/sqlite/table_file.h"
 #include "db/table.h"
 #include "schema.h"
@@ -97,6 +99,16 @@ QStringList makeDataFolder(const QString& folder) {
         made << schema.fileName;
     }
     return made;
+}
+
+bool makeServerGarden(const QString& alias) {
+    std::vector<db::postgres::sql::TableLayout> tables;
+    for (const TableSchema& schema : schemas())
+        tables.push_back({schema.fileName, storedFields(schema), schema.primaryKey,
+                          schema.fileName == QLatin1String("Regnr.db") ||
+                              schema.fileName == QLatin1String("Haveregnr.db"),
+                          startingRows(schema.fileName)});
+    return db::postgres::makeGarden(*db::postgres::Connection::forAlias(alias), tables);
 }
 
 QString ensureDefaultAlias() {

@@ -21,6 +21,13 @@ QString defaultDataFolder();
 // for writing, changed or replaced. Returns the names of the files made.
 QStringList makeDataFolder(const QString& folder);
 
+// Makes the garden of a server alias in its database when the database holds none
+// (no schema "verdalo"): the nine tables with the starting contents of a new data
+// folder, in one transaction. An existing garden is never changed; one that lacks a
+// table or holds one not built as ours is refused with EngineError. Returns whether
+// the garden was made.
+bool makeServerGarden(const QString& alias);
+
 // The starting settings row of a new data folder, in the fields' order of
 // "Config.DB": every window at its design size, the language Danish.
 std::vector<QVariant> startingSettings();

@@ -91,7 +91,9 @@ void issueNextNumber(db::Table& counter, db::Table& target, bool passTaken) {
         counter.cancel();
         throw;
     }
-    target.fieldByName("Regnr").setAsInteger(next);
+    // The number as the counter keeps it: on a server shared with other programs the
+    // counter gives the next free one when another program took this one meanwhile.
+    target.fieldByName("Regnr").setAsInteger(counter.fieldByName("Regnr").asInteger());
 }
 
 // A refused duplicate key becomes one warning and a silent abort; any other

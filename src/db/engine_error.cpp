@@ -95,6 +95,8 @@ const char* kindName(ErrorKind kind) {
         return "No rights on the server";
     case ErrorKind::ServerConnectionLost:
         return "Connection to the server lost";
+    case ErrorKind::ServerSchemaNotOurs:
+        return "Table on the server not built as Zudev's";
     }
     return "Engine error";
 }
@@ -198,6 +200,7 @@ int errorCodeOf(ErrorKind kind) {
     case ErrorKind::ServerTableMissing:
     case ErrorKind::ServerNoRights:
     case ErrorKind::ServerConnectionLost:
+    case ErrorKind::ServerSchemaNotOurs:
         return ServerFailure;
     case ErrorKind::Other:
         break;

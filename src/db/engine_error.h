@@ -77,6 +77,8 @@ enum class ErrorKind {
     ServerTableMissing,       // {table} {value}: the database holds no garden's table
     ServerNoRights,           // {table} {value} {detail}: the role may not do what was asked
     ServerConnectionLost,     // {value} {detail}: the connection broke during the session
+    ServerSchemaNotOurs, // {table} {value} {detail}: the database holds a table or garden not built
+                         // as ours
 };
 
 // The values a message names. Empty texts are not known or do not apply.

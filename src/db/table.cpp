@@ -4,6 +4,7 @@
 #include "data_source.h"
 #include "filter.h"
 #include "master_link.h"
+#include "postgres/server_table.h"
 #include "sqlite/table_file.h"
 #include "sqlite/table_files_ahead.h"
 
@@ -109,8 +110,10 @@ TableFile::Request Table::fileRequestFor(const std::vector<OrderField>& key) con
 }
 
 void Table::open() {
-    if (isActive())
+    if (isActive()) {
+        catchUp();
         return;
+    }
     key_ = resolveOrder(primaryKey_);
     order_ =
         resolveOrder(indexFieldNames_.split(QLatin1Char(';'), Qt::SkipEmptyParts) + primaryKey_);
@@ -119,10 +122,22 @@ void Table::open() {
                                                         return a.field == b.field;
                                                     });
 
-    const TableFile::Request request = fileRequestFor(key_);
-    std::unique_ptr<TableFile> file = TableFilesAhead::take(request);
-    if (!file)
-        file = std::make_unique<TableFile>(request);
+    TableFile::Request request;
+    std::unique_ptr<Store> file;
+    if (alias::kind(alias_) == alias::Kind::Server) {
+        postgres::ServerTable::Request onServer{
+            alias_, tableName_, {}, {}, aliasReadOnlyCause(alias_)};
+        for (int f : storedFields_)
+            onServer.fields.push_back(fields_[f]->definition());
+        for (const OrderField& k : key_)
+            onServer.keyFields.push_back(k.stored);
+        file = std::make_unique<postgres::ServerTable>(onServer);
+    } else {
+        request = fileRequestFor(key_);
+        file = TableFilesAhead::take(request);
+        if (!file)
+            file = std::make_unique<TableFile>(request);
+    }
     // A file found not writable makes the whole alias read-only from now on.
     if (file->readOnlyCause() != ReadOnlyCause::None &&
         aliasReadOnlyCause(alias_) == ReadOnlyCause::None)
@@ -167,14 +182,18 @@ void Table::startStreaming() {
     takeArrived(0);
     if (!streaming_)
         return;
+    std::optional<size_t> count;
     try {
-        expectedRows_ = int(file_->countRows());
+        count = file_->rowsToRead();
     } catch (const EngineError&) {
         // Not counted: every use waits for all the rows, as the last step reports.
+    }
+    if (!count) {
         streaming_ = false;
         view_.clear();
         return;
     }
+    expectedRows_ = int(*count);
     if (expectedRows_ < int(rows_.size())) {
         streaming_ = false;
         view_.clear();

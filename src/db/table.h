@@ -5,6 +5,7 @@
 #include "record.h"
 #include "row_attachment.h"
 #include "sqlite/table_file.h"
+#include "store.h"
 
 #include <QObject>
 #include <QStringList>
@@ -74,6 +75,11 @@ public:
     void open();
     // Closes without posting: a pending edit or insert is dropped.
     void close();
+    // Reads the rows other programs wrote or deleted since the table last read its
+    // store (a garden on a server), keeping the current row, the filter and a pending
+    // edit or insert. Opening an open table does the same; a window calls it when it
+    // opens, so it shows what others did meanwhile. Nothing to do for a data folder.
+    void catchUp();
     bool isActive() const { return state_ != TableState::Inactive; }
     TableState state() const { return state_; }
     bool isEditing() const { return state_ == TableState::Edit || state_ == TableState::Insert; }
@@ -366,12 +372,12 @@ private:
     std::vector<OrderField> key_;
     bool keyIsOrderPrefix_ = false;
 
-    std::unique_ptr<TableFile> file_;
-    bool reading_ = false;   // rows are still being read from the file
-    bool streaming_ = false; // see awaitRow
+    std::unique_ptr<Store> file_; // the table file, or the table on the garden's server
+    bool reading_ = false;        // rows are still being read from the store
+    bool streaming_ = false;      // see awaitRow
     bool readWhenUsed_ = false;
     bool streamBroken_ = false; // rows were shown while streaming, then came out of order
-    int expectedRows_ = 0;      // while streaming: the rows the file holds
+    int expectedRows_ = 0;      // while streaming: the rows the store holds
     std::unique_ptr<EngineError> readError_; // a failure of reading between events
     RowStore store_;                         // the memory of every row
     std::vector<Row*> rows_;                 // all rows, in order

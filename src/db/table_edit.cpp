@@ -185,8 +185,8 @@ Row* Table::writeChangedFields(const std::vector<QVariant>& values, const Row& c
     for (size_t s = 0; s < storedFields_.size(); ++s)
         if (touched_[storedFields_[s]])
             changed.push_back(int(s));
-    const TableFile::Update result = file_->update(*editRow_, changed, values, store_);
-    if (result.outcome == TableFile::Outcome::Written)
+    const Store::Update result = file_->update(*editRow_, changed, values, store_);
+    if (result.outcome == Store::Outcome::Written)
         return result.current;
 
     const Row* old = editRow_;

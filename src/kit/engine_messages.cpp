@@ -322,6 +322,15 @@ const KindText kMessages[] = {
       "Försök igen när anslutningen är tillbaka.",
       "Die Verbindung zum Server {value} wurde unterbrochen; nichts von Ihren Eingaben ist "
       "verloren. Versuchen Sie es erneut, sobald die Verbindung wieder besteht."}},
+    {ErrorKind::ServerSchemaNotOurs,
+     {"Databasen {value} åbnes ikke, fordi {table} ikke er opbygget som Zudevs tabel: {detail}.",
+      "The database {value} is not opened, as {table} is not built as Zudev's table: {detail}.",
+      "Databasen {value} åpnes ikke, fordi {table} ikke er bygget opp som Zudevs tabell: "
+      "{detail}.",
+      "Databasen {value} öppnas inte, eftersom {table} inte är uppbyggd som Zudevs tabell: "
+      "{detail}.",
+      "Die Datenbank {value} wird nicht geöffnet, da {table} nicht als Tabelle von Zudev "
+      "aufgebaut ist: {detail}."}},
 };
 
 // What a field holds, as the messages name it (with its article where the language needs one).

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "bound_tables.h"
 #include "control_names.h"
 #include "fonts.h"
 #include "handlers.h"
@@ -64,6 +65,7 @@ public:
     }
 
     template <class F> static void shown(F* form) {
+        runHandler([form] { catchUpBoundTables(form); });
         runHandler([form] { form->formShow(); });
         nameControls(form);
         fitOnScreen(form, form->position_ == Position::ScreenCenter);

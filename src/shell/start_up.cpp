@@ -216,6 +216,9 @@ DataFolderStart::Outcome DataFolderStart::openServer() {
                 db::setAliasReadOnly(alias_, db::ReadOnlyCause::ServerRoleReadOnly);
                 return Outcome::Browse;
             }
+            if (check.garden != db::postgres::GardenState::Garden &&
+                !makeGardenOnServer(address, check.mayWrite))
+                return Outcome::Quit;
             return Outcome::Write;
         }
         if (!check.passwordNeeded) {
@@ -225,6 +228,26 @@ DataFolderStart::Outcome DataFolderStart::openServer() {
         password = db::passwordFor(address, password.has_value());
         if (!password)
             return Outcome::Quit; // the user chose not to give one
+    }
+}
+
+// A database that holds no garden yet gets one with the starting contents of a new
+// data folder, as a new user gets a folder, when the role may make it; what cannot
+// be made is told.
+bool DataFolderStart::makeGardenOnServer(const db::ServerAddress& address, bool mayMake) {
+    if (!mayMake) {
+        kit::Dialogs::error(kit::engineMessage(db::EngineError(
+            db::ErrorKind::ServerTableMissing,
+            {.table = QStringLiteral("Planter.db"), .value = address.displayText()})));
+        return false;
+    }
+    try {
+        const kit::BusyCursor busy;
+        data::makeServerGarden(alias_);
+        return true;
+    } catch (const db::EngineError& refused) {
+        kit::Dialogs::error(kit::engineMessage(refused));
+        return false;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/access.h"
+#include "db/server_address.h"
 #include "os/data_folder_lock.h"
 
 #include <QObject>
@@ -89,6 +90,7 @@ private:
     Found find();
     Outcome askHeld();
     Outcome openServer();
+    bool makeGardenOnServer(const db::ServerAddress& address, bool mayMake);
     // What a worker started ahead was doing is done and may be used.
     void waitForWorker();
 

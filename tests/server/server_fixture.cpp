@@ -29,6 +29,7 @@ public:
             "CREATE ROLE trusted LOGIN",
             "CREATE DATABASE have OWNER anna",
             "CREATE DATABASE tom OWNER anna",
+            "CREATE DATABASE ny OWNER trusted",
             "CREATE DATABASE skema OWNER anna",
             "CREATE DATABASE lukket",
             "REVOKE CONNECT ON DATABASE lukket FROM PUBLIC",

@@ -102,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ServerStartTest,
                                                      2,
                                                      db::ReadOnlyCause::None,
                                                      nullptr},
-                                           StartCase{"no password wanted",
+                                           StartCase{"no password wanted, the garden made",
                                                      "trusted",
-                                                     "tom",
+                                                     "ny",
                                                      false,
                                                      {},
                                                      -1,
@@ -112,6 +112,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ServerStartTest,
                                                      0,
                                                      db::ReadOnlyCause::None,
                                                      nullptr},
+                                           StartCase{"no garden, and the role may not make it",
+                                                     "trusted",
+                                                     "tom",
+                                                     false,
+                                                     {},
+                                                     -1,
+                                                     DataFolderStart::Outcome::Quit,
+                                                     0,
+                                                     db::ReadOnlyCause::None,
+                                                     "findes ikke i databasen"},
                                            StartCase{"a role that may only read",
                                                      "reader",
                                                      "have",
@@ -172,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ServerStartTest,
 // A language chosen while the program runs on a server is the one its next start
 // speaks, before it has reached the garden's settings.
 TEST_F(ServerTest, TheStartOnAServerKeepsTheLanguageChosenForTheNextStart) {
-    db::alias::setServer(QStringLiteral("Zudev"), serverAt("trusted", "tom"));
+    db::alias::setServer(QStringLiteral("Zudev"), serverAt("trusted", "ny"));
     {
         DataFolderStart start;
         ASSERT_EQ(start.open(), DataFolderStart::Outcome::Write);

@@ -3,10 +3,12 @@
 #include "db/access.h"
 #include "db/field_def.h"
 #include "db/record.h"
+#include "db/store.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -30,7 +32,7 @@ struct ErrorValues;
 // A file that cannot be written (or whose folder cannot) is opened read-only as
 // immutable, so no journal file is made beside it; it then refuses every write.
 // Closed, a file is left whole without its journal files (see writeBackJournal).
-class TableFile {
+class TableFile : public Store {
 public:
     // Creates a new table file holding the given rows (canonical values, in field
     // order). Never touches an existing file: throws EngineError when `path` exists.
@@ -60,56 +62,52 @@ public:
     // A file only read, whose rows need no key.
     TableFile(const QString& path, const std::vector<FieldDef>& fields, ReadOnlyCause readOnly)
         : TableFile(path, fields, {}, readOnly) {}
-    ~TableFile();
+    ~TableFile() override;
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
 
     // Why the file is open read-only, or None when it can be written.
-    ReadOnlyCause readOnlyCause() const { return readOnly_; }
+    ReadOnlyCause readOnlyCause() const override { return readOnly_; }
 
     // Reads the rows in storage order into `store`, at most `limit` of them per call
     // (0: all); returns false once every row has been read.
-    bool readRows(RowStore& store, std::vector<Row*>& rows, size_t limit = 0);
+    bool readRows(RowStore& store, std::vector<Row*>& rows, size_t limit = 0) override;
     // How many rows the file holds; while a readRows is part way, as that read sees
     // them, so the rows it gives in the end are as many.
     size_t countRows();
+    std::optional<size_t> rowsToRead() override { return countRows(); }
     // Reads every row once, to check that the whole file can be read; returns how many.
     size_t readAll();
 
     // Many writes as one transaction, synced once at commit: until then a crash
     // loses them all. A failed commit rolls them back and throws.
-    void beginBatch();
-    void commitBatch();
-    void rollbackBatch();
-    bool inBatch() const { return inBatch_; }
+    void beginBatch() override;
+    void commitBatch() override;
+    void rollbackBatch() override;
+    bool inBatch() const override { return inBatch_; }
     // A new row inside the running batch, for many rows at once: one statement
     // prepared once per batch, and the row is not read back but kept as written. The
     // highest row id is recorded once, at commit. A duplicate key throws KeyViolation.
-    Row* appendInBatch(const std::vector<QVariant>& values, RowStore& store);
+    Row* appendInBatch(const std::vector<QVariant>& values, RowStore& store) override;
     // Whether the file itself refuses a second row with the key of one it holds (a
     // primary key or unique index on exactly the key fields), as files we make do.
-    bool refusesDuplicateKeys();
+    bool refusesDuplicateKeys() override;
 
     // The row stored now under the key of `read` (its row id in a table without a
     // key), or nullptr when there is none.
-    Row* reread(const Row& read, RowStore& store);
+    Row* reread(const Row& read, RowStore& store) override;
 
     // Writes a new row and returns it as stored. A duplicate key throws KeyViolation.
-    Row* insert(const std::vector<QVariant>& values, RowStore& store);
+    Row* insert(const std::vector<QVariant>& values, RowStore& store) override;
 
-    enum class Outcome { Written, Changed, Deleted };
-    struct Update {
-        Outcome outcome;
-        Row* current; // the row as it is stored now; nullptr when it is gone
-    };
     // Writes `values` of the fields `changed` into the row that was read as `read`,
     // when its key and those fields still hold what was read; otherwise writes
     // nothing and says whether the row was changed or deleted.
     Update update(const Row& read, const std::vector<int>& changed,
-                  const std::vector<QVariant>& values, RowStore& store);
+                  const std::vector<QVariant>& values, RowStore& store) override;
 
     // Deletes the row that was read as `read`; false when it was gone already.
-    bool remove(const Row& read);
+    bool remove(const Row& read) override;
 
 private:
     class Transaction;

@@ -1,0 +1,138 @@
+// A garden made on an empty server database holds what a new data folder holds.
+#include "data/data_folder.h"
+#include "data/dm.h"
+#include "data/schema.h"
+#include "db/alias.h"
+#include "db/table.h"
+#include "pg_test_server.h"
+#include "test_home.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<db::Table> openTable(const QString& alias, const QString& name) {
+    const data::TableSchema& schema = data::schemaOf(name);
+    auto table = std::make_unique<db::Table>();
+    table->setDatabaseName(alias);
+    table->setTableName(name);
+    for (const db::FieldDef& f : schema.fields)
+        table->addField(f);
+    table->setPrimaryKey(schema.primaryKey);
+    table->setIndexFieldNames(schema.indexFieldNames);
+    table->open();
+    return table;
+}
+
+// Every table's rows as text, in the table's order.
+QStringList contents(const QString& alias) {
+    QStringList out;
+    for (const data::TableSchema& schema : data::schemas()) {
+        auto t = openTable(alias, schema.fileName);
+        for (t->first(); !t->eof(); t->next()) {
+            QStringList row{schema.fileName};
+            for (int f = 0; f < t->fieldCount(); ++f)
+                row << t->field(f).asString();
+            out << row.join(QLatin1Char('|'));
+        }
+    }
+    return out;
+}
+
+class GardenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (testing_support::testServerUri().isEmpty())
+            GTEST_SKIP() << "no test server (run through CTest, fixture pg_server)";
+        QFile::remove(db::alias::aliasFilePath());
+        database = std::make_unique<testing_support::TestDatabase>();
+        db::alias::setServer("Server", db::ServerAddress::parse(database->uri()));
+        db::alias::setPath("Folder", testing_support::makeFolder("data"));
+        data::makeDataFolder(db::alias::path("Folder"));
+    }
+    std::unique_ptr<testing_support::TestDatabase> database;
+};
+
+} // namespace
+
+TEST_F(GardenTest, AnEmptyDatabaseGetsTheNineTablesWithTheStartingRowsOfANewFolder) {
+    // A schema the administrator made for it, still empty, is no garden yet.
+    database->exec("CREATE SCHEMA verdalo");
+    ASSERT_TRUE(data::makeServerGarden("Server"));
+    const QStringList made = contents("Server");
+    EXPECT_EQ(made, contents("Folder"));
+    EXPECT_GT(made.size(), 20);
+
+    // Made again: the garden is the user's now and is left as it is.
+    auto families = openTable("Server", "Familie.db");
+    families->first();
+    families->remove();
+    EXPECT_FALSE(data::makeServerGarden("Server"));
+    EXPECT_EQ(contents("Server").size(), made.size() - 1);
+}
+
+TEST_F(GardenTest, APartialOrForeignGardenIsRefusedAndLeftAlone) {
+    struct Case {
+        QString sql;
+        db::ErrorKind kind;
+    };
+    const std::vector<Case> cases = {
+        {"CREATE SCHEMA verdalo; CREATE TABLE verdalo.planter (navn text)",
+         db::ErrorKind::ServerTableMissing},
+        {"DROP TABLE verdalo.\"Navne.db\"", db::ErrorKind::ServerTableMissing},
+        {"ALTER TABLE verdalo.\"Planter.db\" ADD COLUMN \"Ejer\" text",
+         db::ErrorKind::ServerSchemaNotOurs},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].sql.toStdString());
+        if (i == 1) {
+            database->exec("DROP SCHEMA verdalo CASCADE");
+            ASSERT_TRUE(data::makeServerGarden("Server"));
+        }
+        if (i == 2) {
+            database->exec("DROP SCHEMA verdalo CASCADE");
+            ASSERT_TRUE(data::makeServerGarden("Server"));
+        }
+        database->exec(cases[i].sql);
+        try {
+            data::makeServerGarden("Server");
+            ADD_FAILURE() << "accepted";
+        } catch (const db::EngineError& e) {
+            EXPECT_EQ(e.kind(), cases[i].kind) << e.what();
+        }
+    }
+    EXPECT_EQ(database->query("SELECT count(*) FROM information_schema.columns WHERE "
+                              "table_schema = 'verdalo' AND table_name = 'Planter.db' AND "
+                              "column_name = 'Ejer'"),
+              "1");
+}
+
+TEST_F(GardenTest, TwoDataModulesOnOneServerGardenGiveEachNewPlantAndProjectItsOwnNumber) {
+    ASSERT_TRUE(data::makeServerGarden("Server"));
+    db::alias::setServer("Zudev", db::alias::server("Server"));
+    TDM first, second;
+    for (TDM* dm : {&first, &second})
+        for (db::Table* t : dm->tablesInOpeningOrder())
+            t->open();
+    // Both start a new plant and a new project before either saves.
+    for (TDM* dm : {&first, &second}) {
+        dm->PlanteTable->append();
+        dm->PlanteTable->fieldByName("Plantenavn").setAsString("Rose");
+        dm->HaveTable->append();
+        dm->HaveTable->fieldByName("Arbejdet").setAsString("Bed");
+    }
+    std::vector<int> plants, projects;
+    for (TDM* dm : {&first, &second}) {
+        plants.push_back(dm->PlanteTable->fieldByName("Regnr").asInteger());
+        projects.push_back(dm->HaveTable->fieldByName("Regnr").asInteger());
+        dm->PlanteTable->post();
+        dm->HaveTable->post();
+    }
+    EXPECT_EQ(plants, std::vector<int>({1, 2}));
+    EXPECT_EQ(projects, std::vector<int>({1, 2}));
+    EXPECT_EQ(database->query("SELECT string_agg(\"Regnr\"::text, ',' ORDER BY \"Regnr\") "
+                              "FROM verdalo.\"Regnr.db\""),
+              "1,2");
+    EXPECT_EQ(database->query("SELECT count(DISTINCT \"Regnr\") FROM verdalo.\"Planter.db\""), "2");
+}
