@@ -2,6 +2,8 @@
 
 #include "billed_form.h"
 #include "db/alias.h"
+#include "db/engine_error.h"
+#include "db/postgres/server_files.h"
 #include "db/table.h"
 #include "kit/control_names.h"
 #include "kit/dialogs.h"
@@ -14,8 +16,11 @@
 #include "picture_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
+#include <optional>
 
 namespace plants {
 namespace {
@@ -56,9 +61,22 @@ QString prefix(PictureKind kind) {
     return kind == PictureKind::Plant ? QStringLiteral("Plante") : QStringLiteral("Have");
 }
 
+bool onServer(const db::Table& table) {
+    return db::alias::kind(table.databaseName()) == db::alias::Kind::Server;
+}
+
+// A garden on a server keeps its pictures in its database; what this program has
+// fetched from there or sent there lies in a folder of its own, one per alias.
+QString serverPictureCopies(const QString& alias) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/Verdalo/") + QString::fromLatin1(alias.toUtf8().toHex());
+}
+
 QString dataFolderOf(const db::Table& table) {
     if (table.isActive() && !table.filePath().isEmpty())
         return QFileInfo(table.filePath()).absolutePath();
+    if (onServer(table))
+        return serverPictureCopies(table.databaseName());
     return db::alias::path(table.databaseName());
 }
 
@@ -110,6 +128,20 @@ QString picturePath(PictureKind kind, const db::Table& table) {
         return fallbackPath(kind);
     const QString name = pictureFileName(kind, regnr);
     const QString own = dataPictureFolder(table) + name;
+    if (onServer(table)) {
+        // The garden's picture as the server holds it now; the copy fetched before
+        // while the server cannot be asked.
+        try {
+            if (const std::optional<QByteArray> stored =
+                    db::postgres::readServerFile(table.databaseName(), name)) {
+                if (replaceFile(own, *stored).isEmpty())
+                    return own;
+            } else {
+                QFile::remove(own);
+            }
+        } catch (const db::EngineError&) {
+        }
+    }
     if (QFileInfo::exists(own))
         return own;
     const QString shipped = programPictureFolder() + name;
@@ -167,6 +199,15 @@ bool fetchPicture(kit::OpenDialog& dialog, PictureKind kind, const db::Table& ta
         return false;
     }
     const QString target = dataPictureFolder(table) + pictureFileName(kind, regnr);
+    if (onServer(table)) {
+        try {
+            db::postgres::writeServerFile(table.databaseName(), pictureFileName(kind, regnr),
+                                          picture.bytes);
+        } catch (const db::EngineError& refused) {
+            kit::Dialogs::warning(kit::engineMessage(refused));
+            return false;
+        }
+    }
     const QString reason = replaceFile(target, picture.bytes);
     if (!reason.isEmpty()) {
         if (const auto text = kit::textFor(kCopyFailed, languageIndex)) {

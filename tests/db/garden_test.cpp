@@ -3,6 +3,7 @@
 #include "data/dm.h"
 #include "data/schema.h"
 #include "db/alias.h"
+#include "db/postgres/server_files.h"
 #include "db/table.h"
 #include "pg_test_server.h"
 #include "test_home.h"
@@ -135,4 +136,19 @@ TEST_F(GardenTest, TwoDataModulesOnOneServerGardenGiveEachNewPlantAndProjectItsO
                               "FROM verdalo.\"Regnr.db\""),
               "1,2");
     EXPECT_EQ(database->query("SELECT count(DISTINCT \"Regnr\") FROM verdalo.\"Planter.db\""), "2");
+}
+
+// A garden's picture files live in its database by name: one written is read back
+// byte for byte, replaced by the next of its name, and a name never written is none.
+TEST_F(GardenTest, PictureFilesAreKeptInTheGardenByName) {
+    ASSERT_TRUE(data::makeServerGarden("Server"));
+    EXPECT_FALSE(db::postgres::readServerFile("Server", "Plante1.jpg"));
+    QByteArray bytes(70000, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 31 % 256);
+    db::postgres::writeServerFile("Server", "Plante1.jpg", bytes);
+    EXPECT_EQ(db::postgres::readServerFile("Server", "Plante1.jpg"), bytes);
+    db::postgres::writeServerFile("Server", "Plante1.jpg", "ny");
+    EXPECT_EQ(db::postgres::readServerFile("Server", "Plante1.jpg"), QByteArray("ny"));
+    EXPECT_FALSE(db::postgres::readServerFile("Server", "Have1.jpg"));
 }

@@ -56,6 +56,20 @@ QByteArray keyIndex(const TableLayout& layout) {
 
 } // namespace
 
+QByteArray files() {
+    return schema() + ".\"_files\"";
+}
+
+QByteArray readFile() {
+    return "SELECT encode(\"data\", 'hex') FROM " + files() + " WHERE \"name\" = $1::text";
+}
+
+QByteArray writeFile() {
+    return "INSERT INTO " + files() +
+           " (\"name\", \"data\") VALUES ($1::text, decode($2::text, 'hex')) "
+           "ON CONFLICT (\"name\") DO UPDATE SET \"data\" = EXCLUDED.\"data\", \"changed\" = now()";
+}
+
 QByteArray sessionSettings() {
     return "SET datestyle = 'ISO, YMD'; SET extra_float_digits = 1; "
            "SET standard_conforming_strings = on";
@@ -238,6 +252,10 @@ std::vector<QByteArray> makeGarden(const std::vector<TableLayout>& tables, bool 
                 ".\"_deleted\" (\"tbl\" text NOT NULL, \"row\" bigint NOT NULL, "
                 "\"change\" bigint NOT NULL)",
             "CREATE INDEX \"_deleted by change\" ON " + s + ".\"_deleted\" (\"tbl\", \"change\")",
+            // The garden's picture files, by their names ("Plante12.jpg").
+            "CREATE TABLE " + files() +
+                " (\"name\" text PRIMARY KEY, \"data\" bytea NOT NULL, "
+                "\"changed\" timestamptz NOT NULL DEFAULT now())",
             // The triggers run with the rights of the garden's owner: a role needs only the
             // rights on the tables themselves.
             // The lock makes the numbers of one table follow the order of the commits, so a

@@ -32,6 +32,12 @@ struct TableLayout {
 // The settings of every session: values are read back exactly as written.
 QByteArray sessionSettings();
 
+// --- the garden's picture files, by name: read ($1 the name; the bytes in hex) and
+// written in place of one of the same name ($1 the name, $2 the bytes in hex).
+QByteArray files();
+QByteArray readFile();
+QByteArray writeFile();
+
 QByteArray table(const QString& name);
 // The SQL type of a field's column, and the cast of a parameter into it.
 QByteArray columnType(const FieldDef& field);
