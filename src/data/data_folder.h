@@ -21,6 +21,15 @@ QString defaultDataFolder();
 // for writing, changed or replaced. Returns the names of the files made.
 QStringList makeDataFolder(const QString& folder);
 
+// Makes "Dagbog.db" and "Opgaver.db" in an existing data folder that lacks them,
+// touching no other file. Returns the names of the files made.
+QStringList makeJournalTables(const QString& folder);
+
+// The journal tables for the alias at start: a data folder this program may write
+// gets those it lacks; a garden on a server, or one only looked at, is left as it
+// is (its tables come from elsewhere). Returns the names of the files made.
+QStringList ensureJournalTables(const QString& alias);
+
 // The starting settings row of a new data folder, in the fields' order of
 // "Config.DB": every window at its design size, the language Danish.
 std::vector<QVariant> startingSettings();

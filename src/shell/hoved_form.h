@@ -153,6 +153,7 @@ private:
     void setChoicePanelOpen(bool open);
     void plantChosen();
     void linkDataModule();
+    void openJournal();
     void storeSettings();
     void backupAtExit();
     int activeLanguageIndex() const;
