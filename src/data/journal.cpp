@@ -262,6 +262,37 @@ int addJournalEntry(db::Table& journal, const NewEntry& entry) {
     return nr;
 }
 
+int addTask(db::Table& tasks, const NewTask& task) {
+    tasks.requireWritable();
+    tasks.checkBrowseMode();
+    const int nr = nextNumber(tasks);
+    const QDate first = firstDue(task.rule, task.start);
+    tasks.append();
+    try {
+        tasks.fieldByName(kNr).setAsInteger(nr);
+        tasks.fieldByName(kEjer).setAsString(ownerCode(task.owner.owner));
+        tasks.fieldByName(kRegnr).setAsInteger(task.owner.regnr);
+        tasks.fieldByName(QStringLiteral("Opgave")).setAsString(task.text);
+        tasks.fieldByName(QStringLiteral("Slags")).setAsString(task.kind);
+        tasks.fieldByName(QStringLiteral("Gentagelse")).setAsString(repeatCode(task.rule.kind));
+        tasks.fieldByName(QStringLiteral("Antal")).setAsInteger(std::max(1, task.rule.every));
+        if (task.rule.kind == Repeat::Yearly) {
+            tasks.fieldByName(QStringLiteral("Fra_maaned")).setAsInteger(task.rule.fromMonth);
+            tasks.fieldByName(QStringLiteral("Til_maaned")).setAsInteger(task.rule.toMonth);
+        }
+        tasks.fieldByName(QStringLiteral("Start")).setAsDate(first);
+        tasks.fieldByName(QStringLiteral("Naeste")).setAsDate(first);
+        tasks.fieldByName(QStringLiteral("Efter_udfoert"))
+            .setAsString(task.rule.afterDone ? QStringLiteral("Ja") : QStringLiteral("Nej"));
+        tasks.post();
+    } catch (...) {
+        if (tasks.isEditing())
+            tasks.cancel();
+        throw;
+    }
+    return nr;
+}
+
 void markTaskDone(TDM& dm, int nr, const QDate& done) {
     db::Table& tasks = *dm.OpgaverTable;
     tasks.requireWritable();

@@ -77,6 +77,17 @@ struct NewEntry {
 };
 int addJournalEntry(db::Table& journal, const NewEntry& entry);
 
+// A new task, posted; its first date is the start's (for a yearly task the first day
+// of its span that holds the start or comes next).
+struct NewTask {
+    OwnerRef owner = {};
+    QString text = {};
+    QString kind = QString::fromLatin1("NOTE");
+    RepeatRule rule = {};
+    QDate start = {};
+};
+int addTask(db::Table& tasks, const NewTask& task);
+
 // "Udført": the task numbered `nr` was done on `done`: a journal entry is written for
 // its owner with its kind and text, and the task moves to its next date (a task
 // done once keeps no date). An entry's kind is the task's own (Slags). Throws the engine's error

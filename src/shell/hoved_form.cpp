@@ -157,6 +157,7 @@ void THovedForm::connectHandlers() {
                  &THovedForm::Gendansikkerhedskopi1Click);
     connectLanguageHandlers();
     connectShortcuts();
+    connectJournalHandlers();
 }
 
 // F1 opens the page the "Hjælp" entry points to at that moment, from whichever
@@ -195,6 +196,7 @@ void THovedForm::FormShow() {
             table->open();
     }
     openJournal();
+    showDueNotice();
     buildLanguageItems();
     startInStoredLanguage();
     // Materials that earlier versions left where no project shows them get their

@@ -1,0 +1,98 @@
+// The task list: what it holds on a day, "Udført" and "Udsæt", and the main
+// window's notice in the five languages.
+#include "journal/due_notice.h"
+#include "journal/opgave_form.h"
+#include "journal_fixture.h"
+#include "kit/buttons.h"
+
+namespace {
+
+class TaskListTest : public JournalWindowTest {
+protected:
+    void closeWindows() override { form.reset(); }
+
+    TOpgaveForm& open() {
+        form = std::make_unique<TOpgaveForm>(source.get());
+        form->show();
+        QApplication::processEvents();
+        return *form;
+    }
+
+    QStringList shown() {
+        QStringList texts;
+        for (int row = 0; row < tasks().rowCount(); ++row)
+            texts << tasks().rowDisplayText(row, tasks().fieldByName("Opgave").index());
+        return texts;
+    }
+
+    std::unique_ptr<TOpgaveForm> form;
+};
+
+TEST_F(TaskListTest, OverdueDueAndTheNextFourteenDaysByDate) {
+    const data::OwnerRef garden{data::Owner::Garden, 0};
+    addTask(garden, "om 15 dage", data::Repeat::Once, today().addDays(15));
+    addTask(garden, "om 14 dage", data::Repeat::Once, today().addDays(14));
+    addTask(garden, "i dag", data::Repeat::Weeks, today());
+    addTask(garden, "i går", data::Repeat::Once, today().addDays(-1));
+    const int done = addTask(garden, "udført", data::Repeat::Once, today());
+    data::markTaskDone(*dm, done, today());
+    open();
+    EXPECT_EQ(shown(), QStringList({QString::fromUtf8("i går"), "i dag", "om 14 dage"}));
+    tasks().first();
+    EXPECT_EQ(tasks().fieldByName("Status").asString(), "forsinket");
+    EXPECT_EQ(tasks().fieldByName("Hvem").asString(), "Haven");
+}
+
+TEST_F(TaskListTest, DoneAndPostponedTasksMoveOn) {
+    const data::OwnerRef garden{data::Owner::Garden, 0};
+    const int weekly = addTask(garden, "Slå græs", data::Repeat::Weeks, today());
+    const int once = addTask(garden, "Løft georginer", data::Repeat::Once, today());
+    open();
+    ASSERT_TRUE(tasks().locate("Nr", once));
+    QTest::mouseClick(form->Button3, Qt::LeftButton); // a week later
+    ASSERT_TRUE(tasks().locate("Nr", weekly));
+    QTest::mouseClick(form->Button1, Qt::LeftButton); // done
+    std::map<int, QDate> due;
+    for (const data::TaskDates& t : data::storedTaskDates(tasks()))
+        due[t.nr] = t.due;
+    EXPECT_EQ(due[once], today().addDays(7));
+    EXPECT_EQ(due[weekly], today().addDays(7));
+    EXPECT_EQ(journal().storedRowCount(), 1);
+    ASSERT_TRUE(tasks().locate("Nr", once));
+    QTest::mouseClick(form->Button2, Qt::LeftButton); // a day later
+    ASSERT_TRUE(data::goToNumber(tasks(), once));
+    EXPECT_EQ(tasks().fieldByName("Naeste").asDate(), today().addDays(8));
+}
+
+TEST_F(TaskListTest, TheNoticeCountsTodaysAndOverdueTasks) {
+    const struct {
+        int language;
+        int today;
+        int overdue;
+        const char* notice;
+    } cases[] = {
+        {-1, 0, 0, ""},
+        {-1, 1, 0, "1 opgave i dag"},
+        {-1, 3, 0, "3 opgaver i dag"},
+        {-1, 0, 2, "2 opgaver er forsinket"},
+        {-1, 1, 1, "1 opgave i dag, 1 opgave er forsinket"},
+        {0, 2, 1, "2 tasks today, 1 task is overdue"},
+        {1, 1, 0, "1 oppgave i dag"},
+        {2, 0, 3, "3 uppgifter är försenade"},
+        {3, 2, 0, "2 Aufgaben heute"},
+    };
+    for (const auto& c : cases) {
+        kit::setInterfaceLanguage(c.language);
+        EXPECT_EQ(journal::dueNoticeFor(c.today, c.overdue), QString::fromUtf8(c.notice));
+    }
+    kit::setInterfaceLanguage(-1);
+
+    const data::OwnerRef garden{data::Owner::Garden, 0};
+    addTask(garden, "a", data::Repeat::Once, today());
+    addTask(garden, "b", data::Repeat::Once, today().addDays(-3));
+    addTask(garden, "c", data::Repeat::Once, today().addDays(-1));
+    addTask(garden, "d", data::Repeat::Once, today().addDays(1));
+    EXPECT_EQ(journal::dueNotice(*dm, today()), "1 opgave i dag, 2 opgaver er forsinket");
+}
+
+} // namespace
