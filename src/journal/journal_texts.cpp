@@ -87,6 +87,32 @@ const kit::LanguageTexts kSomeOverdue{"%1 opgaver er forsinket", "%1 tasks are o
                                       "%1 oppgaver er forsinket", "%1 uppgifter är försenade",
                                       "%1 Aufgaben sind überfällig"};
 
+const kit::LanguageTexts kCalendarTitle{"Eksporter kalender", "Export calendar",
+                                        "Eksporter kalender", "Exportera kalender",
+                                        "Kalender exportieren"};
+const kit::LanguageTexts kCalendarFilter{"Kalenderfiler (*.ics)", "Calendar files (*.ics)",
+                                         "Kalenderfiler (*.ics)", "Kalenderfiler (*.ics)",
+                                         "Kalenderdateien (*.ics)"};
+const kit::LanguageTexts kCalendarFileName{"Haveopgaver.ics", "Garden tasks.ics",
+                                           "Hageoppgaver.ics", "Trädgårdsuppgifter.ics",
+                                           "Gartenaufgaben.ics"};
+const kit::LanguageTexts kCalendarSaved{
+    "%1 opgaver er gemt i %2.\n\rÅbn filen med telefonens eller computerens kalender.",
+    "%1 tasks have been saved in %2.\n\rOpen the file with the calendar of your phone or "
+    "computer.",
+    "%1 oppgaver er lagret i %2.\n\rÅpne filen med kalenderen på telefonen eller datamaskinen.",
+    "%1 uppgifter har sparats i %2.\n\rÖppna filen med kalendern i telefonen eller datorn.",
+    "%1 Aufgaben wurden in %2 gespeichert.\n\rÖffnen Sie die Datei mit dem Kalender Ihres "
+    "Telefons oder Computers.",
+};
+const kit::LanguageTexts kCalendarFailed{
+    "Kalenderen kunne ikke gemmes i %1:\n\r%2",
+    "The calendar could not be saved in %1:\n\r%2",
+    "Kalenderen kunne ikke lagres i %1:\n\r%2",
+    "Kalendern kunde inte sparas i %1:\n\r%2",
+    "Der Kalender konnte nicht in %1 gespeichert werden:\n\r%2",
+};
+
 QString text(const kit::LanguageTexts& texts) {
     return kit::textInInterfaceLanguage(texts);
 }

@@ -23,6 +23,13 @@ extern const kit::LanguageTexts kSomeToday;
 extern const kit::LanguageTexts kOneOverdue;
 extern const kit::LanguageTexts kSomeOverdue;
 
+// "Eksporter kalender": the file dialog and the outcome (%1 the file, %2 the reason).
+extern const kit::LanguageTexts kCalendarTitle;
+extern const kit::LanguageTexts kCalendarFilter;
+extern const kit::LanguageTexts kCalendarFileName;
+extern const kit::LanguageTexts kCalendarSaved;
+extern const kit::LanguageTexts kCalendarFailed;
+
 QString text(const kit::LanguageTexts& texts);
 
 } // namespace journal::texts

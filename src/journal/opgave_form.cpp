@@ -4,6 +4,7 @@
 #include "data/dm.h"
 #include "data/journal.h"
 #include "db/table.h"
+#include "icalendar.h"
 #include "journal_texts.h"
 #include "kit/buttons.h"
 #include "kit/control_names.h"
@@ -17,6 +18,8 @@
 #include "localize/form_resizer.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QSaveFile>
 
 using journal::texts::text;
 namespace texts = journal::texts;
@@ -47,6 +50,7 @@ TOpgaveForm::TOpgaveForm(TQCustomLanguageSource* source, QWidget* parent)
     kit::connect(Button2, &kit::Button::clicked, this, &TOpgaveForm::Button2Click);
     kit::connect(Button3, &kit::Button::clicked, this, &TOpgaveForm::Button3Click);
     kit::connect(Button4, &kit::Button::clicked, this, &TOpgaveForm::Button4Click);
+    kit::connect(Button5, &kit::Button::clicked, this, &TOpgaveForm::Button5Click);
     kit::connect(Button6, &kit::Button::clicked, this, [this] { close(); });
     kit::connect(DBGrid1, &kit::DBGrid::dblClick, this, &TOpgaveForm::Button4Click);
     FormResizer1->CaptureLayout();
@@ -77,9 +81,11 @@ void TOpgaveForm::createControls() {
     Button3 =
         add<kit::Button>({.name = "Button3", .at = {310, 475, 160, 30}, .text = "Udsæt en uge"});
     Button4 = add<kit::Button>({.name = "Button4", .at = {480, 475, 120, 30}, .text = "Dagbog"});
+    Button5 = add<kit::Button>(
+        {.name = "Button5", .at = {10, 515, 160, 30}, .text = "Eksporter kalender"});
     Button6 = add<kit::Button>({.name = "Button6", .at = {746, 515, 120, 30}, .text = "Luk"});
 
-    const QList<QWidget*> order{DBGrid1, Button1, Button2, Button3, Button4, Button6};
+    const QList<QWidget*> order{DBGrid1, Button1, Button2, Button3, Button4, Button5, Button6};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -143,6 +149,33 @@ void TOpgaveForm::Button4Click() {
         tasks.fieldByName(QStringLiteral("Regnr")).asInteger()};
     showJournal(source_, owner);
     showList(nr);
+}
+
+// Every task with a date, not only those in the list, so the phone's calendar holds
+// the garden's whole year.
+void TOpgaveForm::Button5Click() {
+    const QString fileName = kit::Dialogs::saveFile({.title = text(texts::kCalendarTitle),
+                                                     .filter = text(texts::kCalendarFilter),
+                                                     .directory = QDir::homePath(),
+                                                     .fileName = text(texts::kCalendarFileName),
+                                                     .save = true,
+                                                     .defaultSuffix = QStringLiteral("ics")});
+    if (fileName.isEmpty())
+        return;
+    const std::vector<journal::CalendarTask> tasks = journal::calendarTasks(*DM);
+    QSaveFile file(fileName);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly))
+        reason = file.errorString();
+    else if (file.write(journal::calendarText(tasks, QDateTime::currentDateTimeUtc())) < 0)
+        reason = file.errorString();
+    else if (!file.commit())
+        reason = file.errorString();
+    const QString shown = QDir::toNativeSeparators(fileName);
+    if (!reason.isEmpty())
+        kit::Dialogs::error(text(texts::kCalendarFailed).arg(shown, reason));
+    else
+        kit::Dialogs::information(text(texts::kCalendarSaved).arg(tasks.size()).arg(shown));
 }
 
 void showTaskList(TQCustomLanguageSource* source) {

@@ -32,6 +32,7 @@ public:
     kit::Button* Button2; // "Udsæt en dag"
     kit::Button* Button3; // "Udsæt en uge"
     kit::Button* Button4; // "Dagbog"
+    kit::Button* Button5; // "Eksporter kalender"
     kit::Button* Button6; // "Luk"
 
     TQFormLocalizer* QFormLocalizer1;
@@ -43,6 +44,7 @@ public:
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    void Button5Click();
 
 protected:
     void formShow() override { FormShow(); }

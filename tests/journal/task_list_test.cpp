@@ -64,6 +64,26 @@ TEST_F(TaskListTest, DoneAndPostponedTasksMoveOn) {
     EXPECT_EQ(tasks().fieldByName("Naeste").asDate(), today().addDays(8));
 }
 
+// "Eksporter kalender" writes every task with a date, also those beyond the list.
+TEST_F(TaskListTest, TheCalendarExportHoldsEveryTaskWithADate) {
+    const data::OwnerRef garden{data::Owner::Garden, 0};
+    addTask(garden, QString::fromUtf8("Beskær roserne"), data::Repeat::Yearly, today());
+    addTask(garden, "Om et halvt år", data::Repeat::Once, today().addMonths(6));
+    open();
+    const QString path = testing_support::makeFolder("eksport") + "/Haveopgaver.ics";
+    dialogs->chooseFileNext(path);
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_EQ(text.count("BEGIN:VEVENT"), 2);
+    EXPECT_TRUE(text.contains("UID:opgave-1@verdalo.zudev\r\n"));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("SUMMARY:Beskær roserne – Haven").toUtf8()));
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_TRUE(dialogs->messages[0].text.startsWith("2 opgaver er gemt i"));
+    EXPECT_EQ(tasks().recordCount(), 1) << "the list shows what it showed before";
+}
+
 TEST_F(TaskListTest, TheNoticeCountsTodaysAndOverdueTasks) {
     const struct {
         int language;
