@@ -224,16 +224,48 @@ std::vector<TaskDates> storedTaskDates(const db::Table& tasks) {
     return out;
 }
 
-std::vector<QDate> storedEntryDays(const db::Table& journal, const QDate& from, const QDate& to) {
+std::vector<StoredTask> storedTasks(const db::Table& tasks) {
+    const StoredReader read{tasks};
+    const int nr = read.at(kNr);
+    const int start = read.at(QStringLiteral("Start"));
+    const int next = read.at(QStringLiteral("Naeste"));
+    const int text = read.at(QStringLiteral("Opgave"));
+    const int ejer = read.at(kEjer);
+    const int regnr = read.at(kRegnr);
+    const std::vector<TaskDates> dates = storedTaskDates(tasks);
+    std::vector<StoredTask> out;
+    out.reserve(dates.size());
+    size_t d = 0;
+    for (int row = 0; row < tasks.storedRowCount() && d < dates.size(); ++row) {
+        const QByteArrayView data = tasks.storedRowData(row);
+        if (!read.date(data, next).isValid() ||
+            read.number(data, nr, db::FieldType::Integer) != dates[d].nr)
+            continue;
+        out.push_back({dates[d++], read.date(data, start), read.text(data, text),
+                       read.text(data, ejer),
+                       int(read.number(data, regnr, db::FieldType::Integer))});
+    }
+    return out;
+}
+
+std::vector<StoredEntry> storedEntries(const db::Table& journal, const QDate& from,
+                                       const QDate& to) {
     const StoredReader read{journal};
     const int at = read.at(QStringLiteral("Dato"));
-    std::vector<QDate> days;
+    const int kind = read.at(QStringLiteral("Slags"));
+    const int text = read.at(QStringLiteral("Tekst"));
+    const int ejer = read.at(kEjer);
+    const int regnr = read.at(kRegnr);
+    std::vector<StoredEntry> out;
     for (int row = 0; row < journal.storedRowCount(); ++row) {
-        const QDate day = read.date(journal.storedRowData(row), at);
-        if (day.isValid() && day >= from && day <= to)
-            days.push_back(day);
+        const QByteArrayView data = journal.storedRowData(row);
+        const QDate day = read.date(data, at);
+        if (!day.isValid() || day < from || day > to)
+            continue;
+        out.push_back({day, read.text(data, kind), read.text(data, text), read.text(data, ejer),
+                       int(read.number(data, regnr, db::FieldType::Integer))});
     }
-    return days;
+    return out;
 }
 
 int addJournalEntry(db::Table& journal, const NewEntry& entry) {

@@ -62,8 +62,26 @@ RepeatRule ruleOfCurrentTask(const db::Table& tasks);
 // the table.
 std::vector<TaskDates> storedTaskDates(const db::Table& tasks);
 
-// The dates of the journal entries within [from, to], read from the stored rows.
-std::vector<QDate> storedEntryDays(const db::Table& journal, const QDate& from, const QDate& to);
+// A task or an entry as the calendar shows it, read from the stored rows.
+struct StoredTask {
+    TaskDates dates;
+    QDate anchor;
+    QString text;
+    QString ownerCode;
+    int regnr = 0;
+};
+std::vector<StoredTask> storedTasks(const db::Table& tasks);
+
+struct StoredEntry {
+    QDate date;
+    QString kind;
+    QString text;
+    QString ownerCode;
+    int regnr = 0;
+};
+// The journal entries dated within [from, to].
+std::vector<StoredEntry> storedEntries(const db::Table& journal, const QDate& from,
+                                       const QDate& to);
 
 // A new journal entry, posted.
 struct NewEntry {

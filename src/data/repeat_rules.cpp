@@ -127,6 +127,31 @@ NextDates nextAfterDone(const RepeatRule& rule, const QDate& due, const QDate& a
     return {occurrenceAfter(rule, from, std::max(due, done)), from};
 }
 
+std::vector<QDate> occurrencesIn(const RepeatRule& rule, const QDate& due, const QDate& anchor,
+                                 const QDate& from, const QDate& to) {
+    std::vector<QDate> dates;
+    if (!due.isValid() || due > to)
+        return dates;
+    RepeatRule counted = rule;
+    counted.afterDone = false; // ahead of time, the rhythm is all there is to count by
+    QDate date = due;
+    QDate from_anchor = anchor.isValid() ? anchor : due;
+    while (date.isValid() && date <= to) {
+        if (date >= from || (rule.kind == Repeat::Yearly && dueUntil(rule, date) >= from))
+            dates.push_back(date);
+        if (rule.kind == Repeat::Once)
+            break;
+        NextDates next;
+        if (date < from && rule.kind != Repeat::Yearly)
+            next = {occurrenceAfter(counted, from_anchor, from.addDays(-1)), from_anchor};
+        else
+            next = nextAfterDone(counted, date, from_anchor, date);
+        date = next.due;
+        from_anchor = next.anchor;
+    }
+    return dates;
+}
+
 DueState dueState(const RepeatRule& rule, const QDate& due, const QDate& today) {
     if (today < due)
         return DueState::Later;

@@ -50,6 +50,11 @@ struct NextDates {
 NextDates nextAfterDone(const RepeatRule& rule, const QDate& due, const QDate& anchor,
                         const QDate& done);
 
+// The dates within [from, to] on which a task due on `due` comes, counting its rhythm
+// on from the due date (a yearly task: the first day of each span).
+std::vector<QDate> occurrencesIn(const RepeatRule& rule, const QDate& due, const QDate& anchor,
+                                 const QDate& from, const QDate& to);
+
 enum class DueState { Later, Today, Overdue };
 
 // A task due from `due` on `today`: not yet, due (a yearly task throughout its

@@ -61,6 +61,7 @@ public:
     kit::MenuItem* N2;
     kit::MenuItem* Opgaver1;
     kit::MenuItem* Dagbog1;
+    kit::MenuItem* Kalender1;
     kit::MenuItem* N1;
     kit::MenuItem* Afslut1;
     kit::MenuItem* Sprog1;
@@ -99,8 +100,9 @@ public:
     void Udgifter1Click();
 
     // The garden journal (hoved_form_journal.cpp).
-    void Opgaver1Click(); // the task list, also Ctrl+T and a click on the notice
-    void Dagbog1Click();  // the journal of the whole garden
+    void Opgaver1Click();  // the task list, also Ctrl+T and a click on the notice
+    void Dagbog1Click();   // the journal of the whole garden
+    void Kalender1Click(); // the month calendar
     // Shows in the bottom band what is due today; again at every local midnight.
     void showDueNotice();
     void AfslutClick();

@@ -6,6 +6,7 @@
 #include "hoved_form.h"
 #include "journal/dagbog_form.h"
 #include "journal/due_notice.h"
+#include "journal/kalender_form.h"
 #include "journal/opgave_form.h"
 #include "kit/fonts.h"
 #include "kit/handlers.h"
@@ -29,6 +30,7 @@ void THovedForm::createJournalControls() {
 void THovedForm::connectJournalHandlers() {
     kit::connect(Opgaver1, &kit::MenuItem::clicked, this, &THovedForm::Opgaver1Click);
     kit::connect(Dagbog1, &kit::MenuItem::clicked, this, &THovedForm::Dagbog1Click);
+    kit::connect(Kalender1, &kit::MenuItem::clicked, this, &THovedForm::Kalender1Click);
     kit::connect(Label2, &kit::Label::clicked, this, &THovedForm::Opgaver1Click);
     auto* ctrlT = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
     kit::connect(ctrlT, &QShortcut::activated, this, &THovedForm::Opgaver1Click);
@@ -65,4 +67,8 @@ void THovedForm::Dagbog1Click() {
         throw;
     }
     showDueNotice();
+}
+
+void THovedForm::Kalender1Click() {
+    showCalendar(QLanguageSource1);
 }

@@ -131,6 +131,7 @@ void THovedForm::createMenu() {
         {.name = "ImporterPlanter1", .in = Funktioner, .text = "&Importer planter"});
     N2 = add<kit::MenuItem>({.name = "N2", .in = Funktioner, .text = "-"});
     Opgaver1 = add<kit::MenuItem>({.name = "Opgaver1", .in = Funktioner, .text = "&Opgaver"});
+    Kalender1 = add<kit::MenuItem>({.name = "Kalender1", .in = Funktioner, .text = "&Kalender"});
     Dagbog1 = add<kit::MenuItem>({.name = "Dagbog1", .in = Funktioner, .text = "Ha&vens dagbog"});
     N1 = add<kit::MenuItem>({.name = "N1", .in = Funktioner, .text = "-"});
     Afslut1 = add<kit::MenuItem>({.name = "Afslut1", .in = Funktioner, .text = "&Afslut"});

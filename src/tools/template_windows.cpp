@@ -3,6 +3,7 @@
 #include "costs/udgift_form.h"
 #include "exchange/kolonne_form.h"
 #include "journal/dagbog_form.h"
+#include "journal/kalender_form.h"
 #include "journal/opgave_form.h"
 #include "overview/oversigt_form.h"
 #include "plants/def_form.h"
@@ -42,6 +43,7 @@ const TemplateWindow kWindows[] = {
          return std::make_unique<TDagbogForm>(source, data::OwnerRef{data::Owner::Garden, 0});
      }},
     {QStringLiteral("OpgaveForm"), withSource<TOpgaveForm>},
+    {QStringLiteral("KalenderForm"), withSource<TKalenderForm>},
 };
 
 } // namespace

@@ -220,3 +220,60 @@ TEST_F(SummerTime, DueListOnTheDaySummerTimeBegins) {
     EXPECT_EQ(counts.today, 2);
     EXPECT_EQ(counts.overdue, 1);
 }
+
+TEST(RepeatRules, OccurrencesWithinAMonth) {
+    struct Case {
+        const char* what;
+        RepeatRule rule;
+        const char* due;
+        const char* anchor;
+        const char* from;
+        const char* to;
+        QStringList dates;
+    };
+    const Case cases[] = {
+        {"monthly from the 31st",
+         rule(Repeat::Months),
+         "2027-01-31",
+         "2027-01-31",
+         "2027-02-01",
+         "2027-04-30",
+         {"2027-02-28", "2027-03-31", "2027-04-30"}},
+        {"weekly through March",
+         rule(Repeat::Weeks),
+         "2027-01-04",
+         "2027-01-04",
+         "2027-03-01",
+         "2027-03-31",
+         {"2027-03-01", "2027-03-08", "2027-03-15", "2027-03-22", "2027-03-29"}},
+        {"a span that began before the month",
+         span(11, 2),
+         "2026-11-01",
+         "2026-11-01",
+         "2027-01-01",
+         "2027-01-31",
+         {"2026-11-01"}},
+        {"once, after the month",
+         rule(Repeat::Once),
+         "2027-05-01",
+         "2027-05-01",
+         "2027-04-01",
+         "2027-04-30",
+         {}},
+        {"postponed, then the rhythm",
+         rule(Repeat::Weeks),
+         "2027-03-02",
+         "2027-01-04",
+         "2027-03-01",
+         "2027-03-14",
+         {"2027-03-02", "2027-03-08"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList dates;
+        for (const QDate& date :
+             data::occurrencesIn(c.rule, d(c.due), d(c.anchor), d(c.from), d(c.to)))
+            dates << date.toString(Qt::ISODate);
+        EXPECT_EQ(dates, c.dates);
+    }
+}

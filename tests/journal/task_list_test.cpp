@@ -1,9 +1,14 @@
 // The task list: what it holds on a day, "Udført" and "Udsæt", and the main
 // window's notice in the five languages.
 #include "journal/due_notice.h"
+#include "journal/kalender_form.h"
 #include "journal/opgave_form.h"
 #include "journal_fixture.h"
 #include "kit/buttons.h"
+#include "kit/label.h"
+#include "kit/month_calendar.h"
+
+#include <QTextCharFormat>
 
 namespace {
 
@@ -113,6 +118,37 @@ TEST_F(TaskListTest, TheNoticeCountsTodaysAndOverdueTasks) {
     addTask(garden, "c", data::Repeat::Once, today().addDays(-1));
     addTask(garden, "d", data::Repeat::Once, today().addDays(1));
     EXPECT_EQ(journal::dueNotice(*dm, today()), "1 opgave i dag, 2 opgaver er forsinket");
+}
+
+} // namespace
+
+namespace {
+
+// The month calendar: a weekly task on each of its days, an entry on its day, and a
+// click on a day lists them.
+TEST_F(TaskListTest, TheCalendarMarksAndListsTheDaysOfItsMonth) {
+    const QDate first(today().year(), today().month(), 1);
+    const int rose = addPlants({"Rose"})[0];
+    addTask({data::Owner::Plant, rose}, "Vand", data::Repeat::Weeks, first);
+    data::addJournalEntry(journal(), {.owner = {data::Owner::Plant, rose},
+                                      .date = first.addDays(2),
+                                      .kind = "HOESTET",
+                                      .text = "Hyben"});
+    const std::map<QDate, journal::DayContents> month =
+        journal::monthContents(*dm, first.year(), first.month());
+    EXPECT_EQ(month.at(first).tasks, QStringList{QStringLiteral("Vand – Rose (%1)").arg(rose)});
+    EXPECT_EQ(month.at(first.addDays(7)).tasks.size(), 1);
+    EXPECT_FALSE(month.contains(first.addDays(1)));
+    EXPECT_EQ(month.at(first.addDays(2)).entries,
+              QStringList{QString::fromUtf8("høstet: Hyben – Rose (%1)").arg(rose)});
+
+    TKalenderForm calendar(source.get());
+    calendar.show();
+    QApplication::processEvents();
+    calendar.MonthCalendar1->setSelectedDate(first.addDays(2));
+    EXPECT_TRUE(calendar.Label2->text().contains(QString::fromUtf8("høstet: Hyben")));
+    EXPECT_TRUE(calendar.MonthCalendar1->dateTextFormat(first).font().bold());
+    EXPECT_TRUE(calendar.MonthCalendar1->dateTextFormat(first.addDays(2)).font().underline());
 }
 
 } // namespace
