@@ -2,6 +2,7 @@
 
 #include "data/dm.h"
 #include "db/table.h"
+#include "journal_lists.h"
 #include "journal_texts.h"
 #include "kit/buttons.h"
 #include "kit/combo_box.h"
@@ -50,6 +51,8 @@ void TDagbogForm::connectHandlers() {
     kit::connect(Button4, &kit::Button::clicked, this, &TDagbogForm::Button4Click);
     kit::connect(Button5, &kit::Button::clicked, this, &TDagbogForm::Button5Click);
     kit::connect(Button6, &kit::Button::clicked, this, [this] { close(); });
+    kit::connect(Button7, &kit::Button::clicked, this, &TDagbogForm::Button7Click);
+    kit::connect(Button8, &kit::Button::clicked, this, &TDagbogForm::Button8Click);
     kit::connect(ComboBox3, &kit::ComboBox::changed, this, &TDagbogForm::ComboBox3Change);
 }
 
@@ -214,6 +217,15 @@ void TDagbogForm::Button5Click() {
     tasks.requireWritable();
     if (kit::Dialogs::question(text(texts::kDeleteTask)))
         tasks.remove();
+}
+
+void TDagbogForm::Button7Click() {
+    journal::printList(journal::journalList(*DM->DagbogTable, Label1->text()), this);
+}
+
+void TDagbogForm::Button8Click() {
+    journal::exportListAs(journal::journalList(*DM->DagbogTable, Label1->text()),
+                          text(texts::kJournalFileName));
 }
 
 void openJournalOf(TQCustomLanguageSource* source, data::Owner owner, db::Table& table) {

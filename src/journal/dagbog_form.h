@@ -72,6 +72,8 @@ public:
     kit::Button* Button4;
     kit::Button* Button5;
     kit::Button* Button6;
+    kit::Button* Button7; // "Udskriv"
+    kit::Button* Button8; // "Eksporter"
 
     TQFormLocalizer* QFormLocalizer1;
     TFormResizer* FormResizer1;
@@ -83,6 +85,8 @@ public:
     void Button3Click(); // "Tilføj opgave"
     void Button4Click(); // "Udført"
     void Button5Click(); // "Slet opgave"
+    void Button7Click();
+    void Button8Click();
     void ComboBox3Change();
 
     const data::OwnerRef& owner() const { return owner_; }

@@ -47,14 +47,17 @@ void TDagbogForm::createControls() {
     Button2 =
         add<kit::Button>({.name = "Button2", .at = {10, 556, 140, 30}, .text = "Slet notering"});
 
+    Button7 = add<kit::Button>({.name = "Button7", .at = {160, 556, 120, 30}, .text = "Udskriv"});
+    Button8 = add<kit::Button>({.name = "Button8", .at = {290, 556, 120, 30}, .text = "Eksporter"});
+
     createTaskControls();
 
     Button6 = add<kit::Button>({.name = "Button6", .at = {846, 596, 120, 30}, .text = "Luk"});
 
-    const QList<QWidget*> order{DBGrid1, DateEdit1, ComboBox1, Edit2,     Edit3,     Edit1,
-                                Button1, Button2,   DBGrid2,   Edit4,     ComboBox2, ComboBox3,
-                                Edit5,   DateEdit2, ComboBox4, ComboBox5, CheckBox1, Button3,
-                                Button4, Button5,   Button6};
+    const QList<QWidget*> order{DBGrid1,   DateEdit1, ComboBox1, Edit2,     Edit3,     Edit1,
+                                Button1,   Button2,   Button7,   Button8,   DBGrid2,   Edit4,
+                                ComboBox2, ComboBox3, Edit5,     DateEdit2, ComboBox4, ComboBox5,
+                                CheckBox1, Button3,   Button4,   Button5,   Button6};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }

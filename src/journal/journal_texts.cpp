@@ -113,6 +113,11 @@ const kit::LanguageTexts kCalendarFailed{
     "Der Kalender konnte nicht in %1 gespeichert werden:\n\r%2",
 };
 
+const kit::LanguageTexts kJournalFileName{"Dagbog.csv", "Journal.csv", "Dagbok.csv", "Dagbok.csv",
+                                          "Tagebuch.csv"};
+const kit::LanguageTexts kTasksFileName{"Opgaver.csv", "Tasks.csv", "Oppgaver.csv", "Uppgifter.csv",
+                                        "Aufgaben.csv"};
+
 QString text(const kit::LanguageTexts& texts) {
     return kit::textInInterfaceLanguage(texts);
 }

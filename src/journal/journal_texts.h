@@ -30,6 +30,10 @@ extern const kit::LanguageTexts kCalendarFileName;
 extern const kit::LanguageTexts kCalendarSaved;
 extern const kit::LanguageTexts kCalendarFailed;
 
+// The file names offered by "Eksporter".
+extern const kit::LanguageTexts kJournalFileName;
+extern const kit::LanguageTexts kTasksFileName;
+
 QString text(const kit::LanguageTexts& texts);
 
 } // namespace journal::texts

@@ -5,6 +5,7 @@
 #include "data/journal.h"
 #include "db/table.h"
 #include "icalendar.h"
+#include "journal_lists.h"
 #include "journal_texts.h"
 #include "kit/buttons.h"
 #include "kit/control_names.h"
@@ -51,6 +52,8 @@ TOpgaveForm::TOpgaveForm(TQCustomLanguageSource* source, QWidget* parent)
     kit::connect(Button3, &kit::Button::clicked, this, &TOpgaveForm::Button3Click);
     kit::connect(Button4, &kit::Button::clicked, this, &TOpgaveForm::Button4Click);
     kit::connect(Button5, &kit::Button::clicked, this, &TOpgaveForm::Button5Click);
+    kit::connect(Button7, &kit::Button::clicked, this, &TOpgaveForm::Button7Click);
+    kit::connect(Button8, &kit::Button::clicked, this, &TOpgaveForm::Button8Click);
     kit::connect(Button6, &kit::Button::clicked, this, [this] { close(); });
     kit::connect(DBGrid1, &kit::DBGrid::dblClick, this, &TOpgaveForm::Button4Click);
     FormResizer1->CaptureLayout();
@@ -83,9 +86,12 @@ void TOpgaveForm::createControls() {
     Button4 = add<kit::Button>({.name = "Button4", .at = {480, 475, 120, 30}, .text = "Dagbog"});
     Button5 = add<kit::Button>(
         {.name = "Button5", .at = {10, 515, 160, 30}, .text = "Eksporter kalender"});
+    Button7 = add<kit::Button>({.name = "Button7", .at = {180, 515, 120, 30}, .text = "Udskriv"});
+    Button8 = add<kit::Button>({.name = "Button8", .at = {310, 515, 120, 30}, .text = "Eksporter"});
     Button6 = add<kit::Button>({.name = "Button6", .at = {746, 515, 120, 30}, .text = "Luk"});
 
-    const QList<QWidget*> order{DBGrid1, Button1, Button2, Button3, Button4, Button5, Button6};
+    const QList<QWidget*> order{DBGrid1, Button1, Button2, Button3, Button4,
+                                Button5, Button7, Button8, Button6};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -176,6 +182,14 @@ void TOpgaveForm::Button5Click() {
         kit::Dialogs::error(text(texts::kCalendarFailed).arg(shown, reason));
     else
         kit::Dialogs::information(text(texts::kCalendarSaved).arg(tasks.size()).arg(shown));
+}
+
+void TOpgaveForm::Button7Click() {
+    journal::printList(journal::taskList(*DM->OpgaverTable), this);
+}
+
+void TOpgaveForm::Button8Click() {
+    journal::exportListAs(journal::taskList(*DM->OpgaverTable), text(texts::kTasksFileName));
 }
 
 void showTaskList(TQCustomLanguageSource* source) {

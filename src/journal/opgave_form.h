@@ -34,6 +34,8 @@ public:
     kit::Button* Button4; // "Dagbog"
     kit::Button* Button5; // "Eksporter kalender"
     kit::Button* Button6; // "Luk"
+    kit::Button* Button7; // "Udskriv"
+    kit::Button* Button8; // "Eksporter"
 
     TQFormLocalizer* QFormLocalizer1;
     TFormResizer* FormResizer1;
@@ -45,6 +47,8 @@ public:
     void Button3Click();
     void Button4Click();
     void Button5Click();
+    void Button7Click();
+    void Button8Click();
 
 protected:
     void formShow() override { FormShow(); }

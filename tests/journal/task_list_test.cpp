@@ -1,12 +1,16 @@
 // The task list: what it holds on a day, "Udført" and "Udsæt", and the main
 // window's notice in the five languages.
+#include "exchange/csv.h"
 #include "journal/due_notice.h"
+#include "journal/journal_lists.h"
 #include "journal/kalender_form.h"
 #include "journal/opgave_form.h"
 #include "journal_fixture.h"
 #include "kit/buttons.h"
 #include "kit/label.h"
 #include "kit/month_calendar.h"
+#include "report/layout.h"
+#include "report_pages.h"
 
 #include <QTextCharFormat>
 
@@ -149,6 +153,51 @@ TEST_F(TaskListTest, TheCalendarMarksAndListsTheDaysOfItsMonth) {
     EXPECT_TRUE(calendar.Label2->text().contains(QString::fromUtf8("høstet: Hyben")));
     EXPECT_TRUE(calendar.MonthCalendar1->dateTextFormat(first).font().bold());
     EXPECT_TRUE(calendar.MonthCalendar1->dateTextFormat(first.addDays(2)).font().underline());
+}
+
+} // namespace
+
+namespace {
+
+// The journal printed with its owner as sub-title and exported as the plants are.
+TEST_F(TaskListTest, TheJournalPrintsAndExportsItsRowsAsShown) {
+    const int rose = addPlants({"Rose"})[0];
+    const data::OwnerRef owner{data::Owner::Plant, rose};
+    data::addJournalEntry(journal(), {.owner = owner,
+                                      .date = QDate(2027, 8, 2),
+                                      .kind = "HOESTET",
+                                      .text = "=hyben",
+                                      .amount = 1.5,
+                                      .unit = "kg"});
+    data::addJournalEntry(journal(),
+                          {.owner = owner, .date = QDate(2027, 3, 1), .kind = "BESKAARET"});
+    data::addJournalEntry(journal(),
+                          {.owner = {data::Owner::Garden, 0}, .date = QDate(2027, 3, 2)});
+    journal().setFilter(data::ownerFilter(owner));
+    const journal::ShownList list = journal::journalList(journal(), QStringLiteral("Rose (1)"));
+    ASSERT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(list.rows[0][1], QString::fromUtf8("beskåret"));
+    EXPECT_EQ(list.rows[1][2], "=hyben");
+
+    const report::Document document = report::layout(journal::listReport(list));
+    ASSERT_EQ(document.pages.size(), 1u);
+    const report::Page& page = document.pages.front();
+    EXPECT_EQ(testing_support::texts(page, "QRLabel1"), QStringList{"Dagbog"});
+    EXPECT_EQ(testing_support::texts(page, "QRLabel3"), QStringList{"Rose (1)"});
+    EXPECT_EQ(testing_support::texts(page, "Line2Cell2"), QStringList{QString::fromUtf8("høstet")});
+    EXPECT_EQ(testing_support::texts(page, "Line2Cell4").join(u' '),
+              QStringLiteral("%1 kg").arg(QLocale().toString(1.5)));
+
+    const QString path = testing_support::makeFolder("csv") + "/Dagbog.csv";
+    EXPECT_TRUE(journal::exportList(list, path).isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const exchange::csv::Document read = exchange::csv::read(file.readAll());
+    ASSERT_EQ(read.records.size(), 3u);
+    EXPECT_EQ(read.records[0].fields,
+              QStringList({"Dato", "Slags", "Tekst", QString::fromUtf8("Mængde")}));
+    EXPECT_EQ(exchange::csv::fromTextCell(read.records[2].fields[2]), "=hyben");
+    EXPECT_EQ(read.records[2].fields[2], "'=hyben") << "no formula for the spreadsheet";
 }
 
 } // namespace
