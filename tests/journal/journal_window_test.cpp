@@ -177,4 +177,27 @@ TEST_F(DagbogFormTest, DeletingAPlantAsksAboutItsJournalAndTasks) {
     }
 }
 
+// The projects window: its "Dagbog" follows the current project, and "Slet" asks
+// about the project's journal and tasks too.
+TEST_F(DagbogFormTest, DeletingAProjectAsksAboutItsJournal) {
+    db::Table& projects = *dm->HaveTable;
+    projects.append();
+    projects.fieldByName("Arbejdet").setAsString(QString::fromUtf8("Hæk"));
+    projects.post();
+    const int regnr = projects.fieldByName("Regnr").asInteger();
+    data::addJournalEntry(journal(), {.owner = {data::Owner::Project, regnr}, .date = today()});
+    addTask({data::Owner::Project, regnr}, "Klip hækken", data::Repeat::Months, today());
+    auto have = std::make_unique<THaveForm>(source.get());
+    have->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(have->SpeedButton4->isEnabled());
+    dialogs->answer(kit::Answer::Yes); // delete the project
+    dialogs->answer(kit::Answer::Yes); // and its journal
+    QTest::mouseClick(have->Button3, Qt::LeftButton);
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[1].text, QString::fromUtf8("Slet også dagbog og opgaver?"));
+    EXPECT_EQ(data::countOwned(*dm, {data::Owner::Project, regnr}), 0);
+    EXPECT_FALSE(have->SpeedButton4->isEnabled()) << "no project left";
+}
+
 } // namespace
