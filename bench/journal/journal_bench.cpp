@@ -52,6 +52,17 @@ void BM_StartWithJournal(benchmark::State& state) {
 }
 BENCHMARK(BM_StartWithJournal)->Unit(benchmark::kMillisecond);
 
+// The journal's own part of that: its tables opened and the notice.
+void BM_StartJournalPart(benchmark::State& state) {
+    garden();
+    for (auto _ : state) {
+        TDM dm;
+        dm.openJournalTables();
+        benchmark::DoNotOptimize(journal::dueNotice(dm, kToday));
+    }
+}
+BENCHMARK(BM_StartJournalPart)->Unit(benchmark::kMillisecond);
+
 // All of the journal read, as it is once the start's events have passed.
 void BM_ReadJournalWhole(benchmark::State& state) {
     garden();

@@ -196,7 +196,7 @@ void THovedForm::FormShow() {
             table->open();
     }
     openJournal();
-    showDueNotice();
+    scheduleDueNotice();
     buildLanguageItems();
     startInStoredLanguage();
     // Materials that earlier versions left where no project shows them get their

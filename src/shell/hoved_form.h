@@ -105,6 +105,9 @@ public:
     void Kalender1Click(); // the month calendar
     // Shows in the bottom band what is due today; again at every local midnight.
     void showDueNotice();
+    // The same once the events waiting now are handled: the window shows first, and
+    // the tasks are read while the tables read the rest of their rows.
+    void scheduleDueNotice();
     void AfslutClick();
 
     // Exchange with spreadsheet programs.
@@ -135,7 +138,7 @@ protected:
     void formClose(kit::CloseAction& action) override { FormClose(action); }
     void formResize() override { FormResize(); }
     // Back from another window, the notice shows what is due now.
-    void formActivate() override { showDueNotice(); }
+    void formActivate() override { scheduleDueNotice(); }
 
 private:
     void createControls();
@@ -173,6 +176,7 @@ private:
     void connectJournalHandlers();
     void scheduleMidnight();
     QTimer* midnightTimer_ = nullptr;
+    bool noticeScheduled_ = false;
     void storeSettings();
     void backupAtExit();
     int activeLanguageIndex() const;

@@ -48,6 +48,16 @@ void THovedForm::showDueNotice() {
     midnightTimer_->start(int(data::msecsToNextLocalDay(now) + 2000));
 }
 
+void THovedForm::scheduleDueNotice() {
+    if (noticeScheduled_)
+        return;
+    noticeScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        noticeScheduled_ = false;
+        kit::runHandler([this] { showDueNotice(); });
+    });
+}
+
 void THovedForm::Opgaver1Click() {
     // A click on the notice opens the list with the notice as it was.
     try {
