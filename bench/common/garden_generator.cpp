@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <vector>
@@ -67,6 +68,8 @@ GardenSize GardenSize::fromEnvironment() {
         size.plants = n;
         size.projects = std::max(1, n / 10);
         size.materials = 5 * size.projects;
+        size.tasks = std::max(1, n / 2);
+        size.entries = 5 * n;
     }
     return size;
 }
@@ -153,6 +156,59 @@ void generateGarden(const QString& folder, const GardenSize& size) {
     create(folder, "Haveregnr.db", projectCounter);
     create(folder, "Materialer.db", materials);
     data::makeDataFolder(folder);
+}
+
+void generateJournal(const QString& folder, const GardenSize& size) {
+    // An empty table file is a few pages; one with the rows is far larger.
+    constexpr qint64 kFilled = 1 << 20;
+    const QString journalPath = folder + "/Dagbog.db";
+    const QString tasksPath = folder + "/Opgaver.db";
+    if (QFileInfo(journalPath).size() > kFilled && QFileInfo(tasksPath).size() > kFilled)
+        return;
+    QFile::remove(journalPath);
+    QFile::remove(tasksPath);
+    QRandomGenerator rng(31);
+    const QStringList owners = {"P", "P", "P", "A", "H"};
+    const QStringList repeats = {"EN", "DAGE", "UGER", "MDR", "AAR"};
+    const QStringList kinds = {"SAAET",     "PLANTET", "FLYTTET",   "VANDET",  "GOEDET",
+                               "BESKAARET", "DELT",    "BEHANDLET", "HOESTET", "NOTE"};
+    const QStringList works = {"Vand krukkerne",   "Beskær roserne", "Gød staudebedet",
+                               "Løft georginerne", "Del pæonerne",   "Slå græs",
+                               "Sprøjt mod lus",   "Dæk bedene til"};
+    const QDate middle(2027, 6, 1);
+    std::vector<std::vector<QVariant>> tasks;
+    tasks.reserve(size_t(size.tasks));
+    for (int n = 1; n <= size.tasks; ++n) {
+        const QString owner = owners[rng.bounded(int(owners.size()))];
+        const int regnr = owner == "P"   ? 1 + rng.bounded(size.plants)
+                          : owner == "A" ? 1 + rng.bounded(size.projects)
+                                         : 0;
+        const int repeat = rng.bounded(int(repeats.size()));
+        const QDate next = middle.addDays(rng.bounded(400) - 200);
+        const int from = 1 + rng.bounded(12);
+        tasks.push_back({n, owner, regnr, works[rng.bounded(int(works.size()))],
+                         kinds[rng.bounded(int(kinds.size()))], repeats[repeat], 1 + rng.bounded(4),
+                         repeat == 4 ? QVariant(from) : QVariant(),
+                         repeat == 4 ? QVariant(1 + (from + rng.bounded(3) - 1) % 12) : QVariant(),
+                         next, n % 20 == 0 ? QVariant() : QVariant(next), n % 4 == 0 ? "Ja" : "Nej",
+                         QVariant(), QVariant()});
+    }
+    create(folder, "Opgaver.db", tasks);
+    std::vector<std::vector<QVariant>> entries;
+    entries.reserve(size_t(size.entries));
+    const QDate first(2023, 1, 1);
+    for (int n = 1; n <= size.entries; ++n) {
+        const QString owner = owners[rng.bounded(int(owners.size()))];
+        const int regnr = owner == "P"   ? 1 + rng.bounded(size.plants)
+                          : owner == "A" ? 1 + rng.bounded(size.projects)
+                                         : 0;
+        const QString kind = kinds[rng.bounded(int(kinds.size()))];
+        entries.push_back({n, owner, regnr, first.addDays(rng.bounded(5 * 365)), kind,
+                           works[rng.bounded(int(works.size()))],
+                           kind == "HOESTET" ? QVariant(0.5 * (1 + rng.bounded(20))) : QVariant(),
+                           kind == "HOESTET" ? QVariant("kg") : QVariant(), QVariant()});
+    }
+    create(folder, "Dagbog.db", entries);
 }
 
 QString benchGardenFolder(const GardenSize& size) {

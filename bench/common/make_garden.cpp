@@ -1,6 +1,7 @@
 // Prepares a data folder for the start-up benchmark and prints the home whose alias
 // file names it:
-//   bench_garden garden        the large benchmark garden (made once, then reused)
+//   bench_garden garden        the large benchmark garden with its journal (made once,
+//                              then reused)
 //   bench_garden new <home>    a new data folder as a first start makes it, in <home>
 #include "data/data_folder.h"
 #include "garden_generator.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 2 && args[1] == QLatin1String("garden")) {
         const QString data = bench::benchGardenFolder(bench::GardenSize::fromEnvironment());
+        // The garden's journal too: 50,000 tasks and 500,000 entries.
+        bench::generateJournal(data, bench::GardenSize::fromEnvironment());
         std::printf("%s\n", qPrintable(QFileInfo(data).absolutePath() + QStringLiteral("/home")));
         return 0;
     }

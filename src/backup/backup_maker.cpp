@@ -63,7 +63,10 @@ QString makeBackup(const QString& dataFolder, const QString& backupFolder, const
         failWrite(backupFolder, copies.errorString());
     const FolderClaim claim(copies.path());
     std::vector<Item> items;
-    const QStringList tables = tableFileNames();
+    QStringList tables = tableFileNames();
+    for (const QString& table : journalTableFileNames())
+        if (QFileInfo::exists(QDir(dataFolder).filePath(table)))
+            tables << table;
     progress.stage(texts::kCopyingTables, tables.size(), true);
     for (const QString& table : tables) {
         const QString copy = copies.filePath(table);

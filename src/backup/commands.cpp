@@ -70,6 +70,7 @@ void reopen(TDM& dm) {
             if (!table->isActive())
                 table->open();
         });
+    kit::runHandler([&dm] { dm.openJournalTables(); });
 }
 
 } // namespace
@@ -178,7 +179,10 @@ bool restoreBackup(TDM& dm, const QString& alias, std::chrono::milliseconds prog
         return false;
     }
     requestRestart();
-    kit::Dialogs::information(text(texts::kRestored).arg(shown(saved)));
+    QString restored = text(texts::kRestored).arg(shown(saved));
+    if (!unpacked->holdsJournal())
+        restored += QStringLiteral("\n\r") + text(texts::kJournalKept);
+    kit::Dialogs::information(restored);
     return true;
 }
 

@@ -32,6 +32,13 @@ QStringList tableFileNames() {
     return names;
 }
 
+QStringList journalTableFileNames() {
+    QStringList names;
+    for (const data::TableSchema& schema : data::journalSchemas())
+        names << schema.fileName;
+    return names;
+}
+
 bool isPlainFileName(const QString& name) {
     static const QRegularExpression plain(
         QStringLiteral("^[\\p{L}\\p{N}_][\\p{L}\\p{N} _().,+\\-]*$"));
@@ -41,7 +48,7 @@ bool isPlainFileName(const QString& name) {
 bool isContentName(const QString& name) {
     if (name.startsWith(picturesPrefix()))
         return isPlainFileName(name.mid(picturesPrefix().size()));
-    return tableFileNames().contains(name);
+    return tableFileNames().contains(name) || journalTableFileNames().contains(name);
 }
 
 QByteArray manifestText(const Manifest& manifest) {

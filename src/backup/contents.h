@@ -14,8 +14,11 @@ namespace backup {
 extern const char* const kManifestName;
 extern const char* const kPicturesFolder;
 
-// The table files of a data folder ("Planter.db", ...).
+// The table files of a data folder ("Planter.db", ...) that every backup holds.
 QStringList tableFileNames();
+// The journal's tables, "Dagbog.db" and "Opgaver.db": in a backup whenever the data
+// folder had them; a backup made before they existed has none.
+QStringList journalTableFileNames();
 
 // A picture's file name that a backup carries: one plain name, no folder, not
 // hidden, of letters, digits and a few marks.

@@ -54,7 +54,7 @@ bool writeAll(int fd, const QByteArray& bytes) {
 bool isSwappedName(const QString& name) {
     if (name == QLatin1String(kPicturesFolder))
         return true;
-    for (const QString& table : tableFileNames())
+    for (const QString& table : tableFileNames() + journalTableFileNames())
         for (const char* side : {"", "-wal", "-shm", "-journal"})
             if (name == table + QLatin1String(side))
                 return true;

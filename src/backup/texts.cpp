@@ -66,6 +66,19 @@ const kit::LanguageTexts kRestoreFailedSafe{
     "i %2.\n\rZudev startar nu om.",
     "Die Sicherungskopie konnte nicht wiederhergestellt werden: %1\n\rIhre Daten sind "
     "unverändert; sie sind auch in %2 gespeichert.\n\rZudev startet jetzt neu."};
+const kit::LanguageTexts kJournalKept{
+    "Sikkerhedskopien er lavet, før der var dagbog og opgaver; den nuværende dagbog og de "
+    "nuværende opgaver er beholdt.",
+    "The backup was made before there were a journal and tasks; the current journal and "
+    "tasks have been kept.",
+    "Sikkerhetskopien ble laget før det fantes dagbok og oppgaver; den nåværende dagboken og "
+    "de nåværende oppgavene er beholdt.",
+    "Säkerhetskopian gjordes innan det fanns dagbok och uppgifter; den nuvarande dagboken och "
+    "de nuvarande uppgifterna har behållits.",
+    "Die Sicherungskopie wurde erstellt, bevor es Tagebuch und Aufgaben gab; das jetzige "
+    "Tagebuch und die jetzigen Aufgaben wurden behalten.",
+};
+
 const kit::LanguageTexts kRestored{
     "Sikkerhedskopien er gendannet. De data, den erstattede, er gemt i:\n\r%1\n\rZudev starter "
     "nu forfra.",

@@ -19,6 +19,8 @@ extern const kit::LanguageTexts kArchiveRefused;    // %1 archive, %2 reason
 extern const kit::LanguageTexts kRestoreFailed;     // %1 reason
 extern const kit::LanguageTexts kRestoreFailedSafe; // %1 reason, %2 backup of the current data
 extern const kit::LanguageTexts kRestored;          // %1 backup of the data replaced
+// Said after kRestored when the backup was made before the journal existed.
+extern const kit::LanguageTexts kJournalKept;
 // At start, after a restore that was cut short.
 extern const kit::LanguageTexts kSwapCompleted;  // %1 data folder, %2 backup of the data replaced
 extern const kit::LanguageTexts kSwapRolledBack; // %1 data folder, %2 why it was not completed

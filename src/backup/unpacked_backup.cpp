@@ -46,6 +46,20 @@ UnpackedBackup::UnpackedBackup(const QString& archive, const QString& dataFolder
 
 UnpackedBackup::~UnpackedBackup() = default;
 
+bool UnpackedBackup::holds(const QString& name) const {
+    for (const ManifestEntry& entry : manifest_.files)
+        if (entry.name == name)
+            return true;
+    return false;
+}
+
+bool UnpackedBackup::holdsJournal() const {
+    for (const QString& table : journalTableFileNames())
+        if (!holds(table))
+            return false;
+    return true;
+}
+
 void UnpackedBackup::unpack(const QString& archive, Progress& progress) {
     // The archive's own entries first: its list of contents must name exactly these,
     // each with the size the archive gives it, before anything is written.
@@ -105,8 +119,12 @@ void UnpackedBackup::unpack(const QString& archive, Progress& progress) {
 
 void UnpackedBackup::checkTables(Progress& progress) const {
     const QDir from(folder_->path());
-    progress.stage(texts::kCheckingTables, qint64(data::schemas().size()), true);
-    for (const data::TableSchema& schema : data::schemas()) {
+    std::vector<data::TableSchema> tables = data::schemas();
+    for (const data::TableSchema& schema : data::journalSchemas())
+        if (holds(schema.fileName))
+            tables.push_back(schema);
+    progress.stage(texts::kCheckingTables, qint64(tables.size()), true);
+    for (const data::TableSchema& schema : tables) {
         const QString path = from.filePath(schema.fileName);
         if (!tableFileSound(path))
             throw Failure(texts::kTableDamaged, {schema.fileName});
@@ -145,7 +163,11 @@ void UnpackedBackup::swapInto(const QString& dataFolder, const QString& savedBac
 
     SwapPlan plan{
         QFileInfo(folder_->path()).fileName(), QFileInfo(aside.path()).fileName(), savedBackup, {}};
+    // The journal's tables of a backup that has none stay as they are.
     QStringList names = tableFileNames();
+    for (const QString& table : journalTableFileNames())
+        if (holds(table))
+            names << table;
     names << QLatin1String(kPicturesFolder);
     // The current files go aside first (with any journal a table left), then the
     // unpacked ones take their names.

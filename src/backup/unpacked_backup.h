@@ -26,6 +26,11 @@ public:
     ~UnpackedBackup();
 
     const Manifest& manifest() const { return manifest_; }
+    // Whether the backup holds the file (a table's name, "Billeder/...").
+    bool holds(const QString& name) const;
+    // Whether it holds the journal's tables; one made before they existed does not,
+    // and its restore keeps the data folder's own.
+    bool holdsJournal() const;
 
     // One rename of the swap, from and to; true when it was made.
     using Rename = std::function<bool(const QString& from, const QString& to)>;

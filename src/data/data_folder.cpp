@@ -1,5 +1,6 @@
 #include "data_folder.h"
 
+#include "db/access.h"
 #include "db/alias.h"
 #include "db/engine_error.h"
 #include "db/postgres/connection.h"
@@ -85,12 +86,11 @@ QString defaultDataFolder() {
     return QDir(dataHome).filePath(QStringLiteral("Verdalo/Data"));
 }
 
-QStringList makeDataFolder(const QString& folder) {
-    if (!QDir().mkpath(folder))
-        throw db::EngineError(db::StorageFailure,
-                              QStringLiteral("Cannot make the data folder %1.").arg(folder));
+namespace {
+
+QStringList makeMissing(const QString& folder, const std::vector<TableSchema>& tables) {
     QStringList made;
-    for (const TableSchema& schema : schemas()) {
+    for (const TableSchema& schema : tables) {
         const QString path = QDir(folder).filePath(schema.fileName);
         if (QFileInfo::exists(path))
             continue;
@@ -101,9 +101,34 @@ QStringList makeDataFolder(const QString& folder) {
     return made;
 }
 
+} // namespace
+
+QStringList makeDataFolder(const QString& folder) {
+    if (!QDir().mkpath(folder))
+        throw db::EngineError(db::StorageFailure,
+                              QStringLiteral("Cannot make the data folder %1.").arg(folder));
+    return makeMissing(folder, schemas()) + makeMissing(folder, journalSchemas());
+}
+
+QStringList makeJournalTables(const QString& folder) {
+    if (!QFileInfo(folder).isDir())
+        return {};
+    return makeMissing(folder, journalSchemas());
+}
+
+QStringList ensureJournalTables(const QString& alias) {
+    if (!db::alias::exists(alias) || db::alias::kind(alias) != db::alias::Kind::Folder ||
+        db::aliasReadOnlyCause(alias) != db::ReadOnlyCause::None)
+        return {};
+    return makeJournalTables(db::alias::path(alias));
+}
+
 bool makeServerGarden(const QString& alias) {
     std::vector<db::postgres::sql::TableLayout> tables;
-    for (const TableSchema& schema : schemas())
+    std::vector<TableSchema> all = schemas();
+    for (const TableSchema& schema : journalSchemas())
+        all.push_back(schema);
+    for (const TableSchema& schema : all)
         tables.push_back({schema.fileName, storedFields(schema), schema.primaryKey,
                           schema.fileName == QLatin1String("Regnr.db") ||
                               schema.fileName == QLatin1String("Haveregnr.db"),

@@ -22,11 +22,20 @@ QString defaultDataFolder();
 QStringList makeDataFolder(const QString& folder);
 
 // Makes the garden of a server alias in its database when the database holds none
-// (no schema "verdalo"): the nine tables with the starting contents of a new data
-// folder, in one transaction. An existing garden is never changed; one that lacks a
-// table or holds one not built as ours is refused with EngineError. Returns whether
+// (no schema "verdalo"): the tables of a new data folder with their starting
+// contents, the journal's included, in one transaction. An existing garden is never changed; one
+// that lacks a table or holds one not built as ours is refused with EngineError. Returns whether
 // the garden was made.
 bool makeServerGarden(const QString& alias);
+
+// Makes "Dagbog.db" and "Opgaver.db" in an existing data folder that lacks them,
+// touching no other file. Returns the names of the files made.
+QStringList makeJournalTables(const QString& folder);
+
+// The journal tables for the alias at start: a data folder this program may write
+// gets those it lacks; a garden on a server, or one only looked at, is left as it
+// is (its tables come from elsewhere). Returns the names of the files made.
+QStringList ensureJournalTables(const QString& alias);
 
 // The starting settings row of a new data folder, in the fields' order of
 // "Config.DB": every window at its design size, the language Danish.

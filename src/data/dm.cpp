@@ -1,11 +1,14 @@
 #include "dm.h"
 
 #include "db/record.h"
+#include "journal.h"
 #include "kit/dialogs.h"
 #include "kit/handlers.h"
 #include "material_repairs.h"
 #include "schema.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <limits>
@@ -47,7 +50,47 @@ private:
     bool wasEditing_ = false;
 };
 
+// The names of the plants and projects by number, read again whenever either
+// table's rows have changed.
+class TDM::OwnerNames {
+public:
+    QString name(const db::Table& table, int regnr, const QString& nameField) {
+        Names& names = table.objectName() == QLatin1String("PlanteTable") ? plants_ : projects_;
+        if (!table.isActive())
+            return {};
+        const quint64 revision = table.viewRevision();
+        if (names.revision != revision || names.rows != table.storedRowCount()) {
+            names.byNumber.clear();
+            const int at = table.storedIndex(table.fieldByName(QStringLiteral("Regnr")));
+            const int nameAt = table.storedIndex(table.fieldByName(nameField));
+            for (int row = 0; row < table.storedRowCount(); ++row) {
+                const QByteArrayView data = table.storedRowData(row);
+                qint64 number = 0;
+                if (db::record::readInt(data, at, number, db::FieldType::Integer))
+                    names.byNumber.insert(int(number),
+                                          QString::fromUtf8(db::record::raw(data, nameAt)));
+            }
+            names.revision = revision;
+            names.rows = table.storedRowCount();
+        }
+        return names.byNumber.value(regnr);
+    }
+
+private:
+    struct Names {
+        quint64 revision = ~quint64(0);
+        int rows = -1;
+        QHash<int, QString> byNumber;
+    };
+    Names plants_;
+    Names projects_;
+};
+
 namespace {
+
+const kit::LanguageTexts kTheGarden{"Haven", "The garden", "Hagen", "Trädgården", "Der Garten"};
+const kit::LanguageTexts kDueToday{"i dag", "today", "i dag", "i dag", "heute"};
+const kit::LanguageTexts kOverdue{"forsinket", "overdue", "forsinket", "försenad", "überfällig"};
 
 // The numbers above `last` that stored rows of `target` carry already: a number
 // typed over in an earlier version, or written by another tool.
@@ -120,6 +163,8 @@ TDM::TDM(QObject* parent)
         makeTable("MaterialeTable", "Materialer.db", MaterialeSource, "MaterialeSource");
     NavneTable = makeTable("NavneTable", "Navne.db", NavneSource, "NavneSource");
     ConfigTable = makeTable("ConfigTable", "Config.DB", ConfigSource, "ConfigSource");
+    DagbogTable = makeTable("DagbogTable", "Dagbog.db", DagbogSource, "DagbogSource");
+    OpgaverTable = makeTable("OpgaverTable", "Opgaver.db", OpgaverSource, "OpgaverSource");
 
     // The counters are read only when a number is issued.
     RegTable->setReadWhenUsed(true);
@@ -142,6 +187,9 @@ TDM::TDM(QObject* parent)
     TypeTable->setOnPostError(std::bind(&TDM::TypeTablePostError, this, _1, _2, _3));
     MaterialeTable->setOnPostError(std::bind(&TDM::MaterialeTablePostError, this, _1, _2, _3));
     NavneTable->setOnPostError(std::bind(&TDM::NavneTablePostError, this, _1, _2, _3));
+    DagbogTable->setOnCalcFields(std::bind(&TDM::DagbogTableCalcFields, this, _1));
+    OpgaverTable->setOnCalcFields(std::bind(&TDM::OpgaverTableCalcFields, this, _1));
+    ownerNames_ = std::make_unique<OwnerNames>();
 
     DM = this;
 }
@@ -192,14 +240,31 @@ std::vector<db::Table*> TDM::tablesInOpeningOrder() const {
             FamilieTable, TypeTable, MaterialeTable, NavneTable};
 }
 
+std::vector<db::Table*> TDM::journalTables() const {
+    return {DagbogTable, OpgaverTable};
+}
+
+void TDM::openJournalTables() {
+    for (db::Table* table : journalTables())
+        if (!table->isActive())
+            table->open();
+}
+
+bool TDM::journalOpen() const {
+    return DagbogTable->isActive() && OpgaverTable->isActive();
+}
+
 void TDM::closeTables() {
+    std::vector<db::Table*> tables = tablesInOpeningOrder();
+    for (db::Table* table : journalTables())
+        tables.push_back(table);
     // Settle every table first: settling a project may move its materials too.
-    for (db::Table* table : tablesInOpeningOrder()) {
+    for (db::Table* table : tables) {
         if (!table->isActive())
             continue;
         kit::runHandler([table] { table->checkBrowseMode(); });
     }
-    for (db::Table* table : tablesInOpeningOrder())
+    for (db::Table* table : tables)
         table->close();
 }
 
@@ -261,4 +326,50 @@ void TDM::MaterialeTablePostError(db::Table&, const db::EngineError& e, db::Post
 }
 void TDM::NavneTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& a) {
     warnOfDuplicateKey(e, a);
+}
+
+void TDM::DagbogTableCalcFields(db::Table& table) {
+    table.fieldByName(QStringLiteral("Slagsnavn"))
+        .setAsString(data::journalKindName(table.fieldByName(QStringLiteral("Slags")).asString(),
+                                           kit::interfaceLanguage()));
+}
+
+void TDM::OpgaverTableCalcFields(db::Table& table) {
+    const int language = kit::interfaceLanguage();
+    table.fieldByName(QStringLiteral("Hvem"))
+        .setAsString(ownerName(table.fieldByName(QStringLiteral("Ejer")).asString(),
+                               table.fieldByName(QStringLiteral("Regnr")).asInteger()));
+    const data::RepeatRule rule = data::ruleOfCurrentTask(table);
+    table.fieldByName(QStringLiteral("Gentages")).setAsString(data::repeatText(rule, language));
+    const QDate due = table.fieldByName(QStringLiteral("Naeste")).asDate();
+    QString status;
+    if (due.isValid()) {
+        switch (data::dueState(rule, due, data::localDay(QDateTime::currentDateTime()))) {
+        case data::DueState::Today:
+            status = kit::textFor(kDueToday, language).value_or(QString());
+            break;
+        case data::DueState::Overdue:
+            status = kit::textFor(kOverdue, language).value_or(QString());
+            break;
+        case data::DueState::Later:
+            break;
+        }
+    }
+    table.fieldByName(QStringLiteral("Status")).setAsString(status);
+}
+
+QString TDM::ownerName(const QString& ownerCode, int regnr) const {
+    switch (data::ownerFromCode(ownerCode).value_or(data::Owner::Garden)) {
+    case data::Owner::Plant: {
+        const QString name = ownerNames_->name(*PlanteTable, regnr, QStringLiteral("Plantenavn"));
+        return QStringLiteral("%1 (%2)").arg(name).arg(regnr).trimmed();
+    }
+    case data::Owner::Project: {
+        const QString name = ownerNames_->name(*HaveTable, regnr, QStringLiteral("Arbejdet"));
+        return QStringLiteral("%1 (%2)").arg(name).arg(regnr).trimmed();
+    }
+    case data::Owner::Garden:
+        break;
+    }
+    return kit::textInInterfaceLanguage(kTheGarden);
 }

@@ -29,6 +29,10 @@ public:
     db::Table* MaterialeTable;
     db::Table* NavneTable;
     db::Table* ConfigTable;
+    // The garden journal and its tasks: open when their files are there (see
+    // openJournalTables); the nine above never depend on them.
+    db::Table* DagbogTable;
+    db::Table* OpgaverTable;
 
     db::DataSource* RegSource;
     db::DataSource* PlanteSource;
@@ -39,9 +43,20 @@ public:
     db::DataSource* MaterialeSource;
     db::DataSource* NavneSource;
     db::DataSource* ConfigSource;
+    db::DataSource* DagbogSource;
+    db::DataSource* OpgaverSource;
 
     // The tables in the order the main window opens them ("Config.DB" first).
     std::vector<db::Table*> tablesInOpeningOrder() const;
+
+    // The journal tables, "Dagbog.db" and "Opgaver.db".
+    std::vector<db::Table*> journalTables() const;
+    // Opens the journal tables that are closed; throws the engine's error when one
+    // cannot be opened. A garden whose journal cannot be opened (a server garden not
+    // yet given the tables) still works without it; the journal's windows call this
+    // and so show why.
+    void openJournalTables();
+    bool journalOpen() const;
 
     // Opens the files of the tables the main window opens, on the calling thread, for
     // the module's tables to take over when they open. Nothing is opened ahead when
@@ -68,6 +83,14 @@ public:
     void TypeTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
     void MaterialeTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
     void NavneTablePostError(db::Table&, const db::EngineError& e, db::PostErrorAction& action);
+    // The kind's name in the interface language.
+    void DagbogTableCalcFields(db::Table& table);
+    // Whose task it is, its repeat and whether it is due, in the interface language.
+    void OpgaverTableCalcFields(db::Table& table);
+
+    // The name a journal entry or task shows for its owner: the plant's name or the
+    // project's designation with its number, or the garden.
+    QString ownerName(const QString& ownerCode, int regnr) const;
 
 private:
     class EditingEndLink;
@@ -78,6 +101,8 @@ private:
                          const char* sourceName);
 
     std::unique_ptr<EditingEndLink> haveEditingEnd_;
+    class OwnerNames;
+    std::unique_ptr<OwnerNames> ownerNames_;
 };
 
 // The one data module of the program, set while it exists.

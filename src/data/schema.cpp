@@ -86,7 +86,57 @@ std::vector<TableSchema> makeSchemas() {
     };
 }
 
+// An entry or a task belongs to a plant ("P" and its Regnr), a project ("A" and its
+// Regnr) or the whole garden ("H", Regnr 0); kinds and repeats are stored as fixed
+// codes, shown in the user's language by the calculated fields. Entries are in date
+// order, tasks in the order of their next date.
+std::vector<TableSchema> makeJournalSchemas() {
+    const db::FieldDef nr{"Nr", FieldType::Integer};
+    const db::FieldDef owner{"Ejer", FieldType::String, 1};
+    const db::FieldDef regnr{"Regnr", FieldType::Integer};
+    return {
+        {"Dagbog.db",
+         {nr,
+          owner,
+          regnr,
+          {"Dato", FieldType::Date},
+          {"Slags", FieldType::String, 12},
+          {"Tekst", FieldType::Memo},
+          {"Maengde", FieldType::Float},
+          {"Enhed", FieldType::String, 20},
+          {"Opgave", FieldType::Integer},
+          {"Slagsnavn", FieldType::String, 0, true}},
+         {"Nr"},
+         "Dato"},
+        {"Opgaver.db",
+         {nr,
+          owner,
+          regnr,
+          {"Opgave", FieldType::String, 100},
+          {"Slags", FieldType::String, 12},
+          {"Gentagelse", FieldType::String, 8},
+          {"Antal", FieldType::Integer},
+          {"Fra_maaned", FieldType::Integer},
+          {"Til_maaned", FieldType::Integer},
+          {"Start", FieldType::Date},
+          {"Naeste", FieldType::Date},
+          {"Efter_udfoert", FieldType::String, 3},
+          {"Udfoert", FieldType::Date},
+          {"Notater", FieldType::Memo},
+          {"Hvem", FieldType::String, 0, true},
+          {"Gentages", FieldType::String, 0, true},
+          {"Status", FieldType::String, 0, true}},
+         {"Nr"},
+         "Naeste"},
+    };
+}
+
 } // namespace
+
+const std::vector<TableSchema>& journalSchemas() {
+    static const std::vector<TableSchema> all = makeJournalSchemas();
+    return all;
+}
 
 const std::vector<TableSchema>& schemas() {
     static const std::vector<TableSchema> all = makeSchemas();
@@ -95,6 +145,9 @@ const std::vector<TableSchema>& schemas() {
 
 const TableSchema& schemaOf(const QString& fileName) {
     for (const TableSchema& s : schemas())
+        if (s.fileName == fileName)
+            return s;
+    for (const TableSchema& s : journalSchemas())
         if (s.fileName == fileName)
             return s;
     throw std::invalid_argument("unknown table " + fileName.toStdString());

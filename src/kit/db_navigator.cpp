@@ -119,6 +119,7 @@ void DBNavigator::act(Button b) {
             t->requireWritable();
         if (confirmDelete_ && !Dialogs::question(deleteRecordQuestion()))
             throw db::Abort();
+        emit deleting();
         t->remove();
         break;
     case Edit:

@@ -43,6 +43,8 @@ public:
 signals:
     // A button was clicked and its action done.
     void clicked(kit::DBNavigator::Button button);
+    // The user has agreed to delete the current row, which is about to go.
+    void deleting();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

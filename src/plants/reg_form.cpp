@@ -1,6 +1,7 @@
 #include "reg_form.h"
 
 #include "data/dm.h"
+#include "journal/dagbog_form.h"
 #include "kit/buttons.h"
 #include "kit/db_edit.h"
 #include "kit/db_lookup_combo_box.h"
@@ -72,7 +73,14 @@ void TRegForm::connectHandlers() {
     kit::connect(SpeedButton2, &kit::SpeedButton::clicked, this, &TRegForm::SpeedButton2Click);
     kit::connect(SpeedButton3, &kit::SpeedButton::clicked, this, &TRegForm::SpeedButton3Click);
     kit::connect(Image1, &kit::Image::clicked, this, &TRegForm::Image1Click);
+    kit::connect(SpeedButton4, &kit::SpeedButton::clicked, this, &TRegForm::SpeedButton4Click);
     kit::connect(DBNavigator1, &kit::DBNavigator::clicked, this, &TRegForm::DBNavigator1Click);
+    QObject::connect(DBNavigator1, &kit::DBNavigator::deleting, this, [this] {
+        const db::Table& plants = *DM->PlanteTable;
+        deletingRegnr_ = plants.state() == db::TableState::Insert
+                             ? 0
+                             : plants.fieldByName(QStringLiteral("Regnr")).asInteger();
+    });
 }
 
 int TRegForm::languageIndex() const {
@@ -171,8 +179,14 @@ void TRegForm::SpeedButton3Click() {
 // After a deletion the window shows the plant that became current, with its own
 // picture: one plant's picture beside another plant's data would be wrong.
 void TRegForm::DBNavigator1Click(kit::DBNavigator::Button button) {
-    if (button == kit::DBNavigator::Delete)
-        loadPicture();
+    if (button != kit::DBNavigator::Delete)
+        return;
+    loadPicture();
+    offerToDeleteJournal(data::Owner::Plant, std::exchange(deletingRegnr_, 0));
+}
+
+void TRegForm::SpeedButton4Click() {
+    openJournalOf(languageSource_, data::Owner::Plant, *DM->PlanteTable);
 }
 
 void TRegForm::Image1Click() {

@@ -42,6 +42,7 @@ public:
     kit::DBLookupComboBox* DBLookupComboBox3;
     kit::SpeedButton* SpeedButton1;
     kit::SpeedButton* SpeedButton3;
+    kit::SpeedButton* SpeedButton4; // "Dagbog"
     kit::DBText* DBText1;
     kit::Label* Label13;
     kit::Label* Label1;
@@ -106,6 +107,7 @@ public:
     void SpeedButton1Click(); // "Indsæt plante"
     void SpeedButton2Click(); // "Luk"
     void SpeedButton3Click(); // "Hent billede"
+    void SpeedButton4Click(); // "Dagbog"
     void Image1Click();
     void DBNavigator1Click(kit::DBNavigator::Button button);
 
@@ -125,4 +127,5 @@ private:
 
     QPointer<TQCustomLanguageSource> languageSource_;
     kit::CloseRule closeRule_;
+    int deletingRegnr_ = 0; // the plant the navigator is deleting
 };

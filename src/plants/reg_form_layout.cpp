@@ -2,6 +2,7 @@
 // client area), and its tab order. The buttons take the focus from the keyboard
 // only: a click leaves it in the field being typed in.
 #include "data/dm.h"
+#include "journal/stored_row_link.h"
 #include "kit/buttons.h"
 #include "kit/db_date_edit.h"
 #include "kit/db_edit.h"
@@ -50,6 +51,10 @@ void TRegForm::createControls() {
     SpeedButton3 = add<kit::SpeedButton>(
         {.name = "SpeedButton3", .at = {437, 14, 106, 24}, .text = "Hent billede"});
     SpeedButton3->setGlyph(plants::fetchPictureGlyph());
+    // In the free space beside "Hent billede"; only a stored plant has a journal.
+    SpeedButton4 =
+        add<kit::SpeedButton>({.name = "SpeedButton4", .at = {555, 14, 106, 24}, .text = "Dagbog"});
+    journal::enableForStoredRow(SpeedButton4, plants);
 
     DBText1 = add<kit::DBText>(
         {.name = "DBText1", .at = {916, 20, 65, 17}, .source = plants, .field = "Regnr"});
@@ -184,6 +189,7 @@ void TRegForm::setTabOrder() {
                                 DBMemo1,
                                 ScrollBox1,
                                 SpeedButton3,      // "Hent billede"
+                                SpeedButton4,      // "Dagbog"
                                 DBLookupComboBox3, // GroupBox1's pick list
                                 SpeedButton1,      // "Indsæt plante"
                                 DBNavigator1->button(kit::DBNavigator::Delete),

@@ -3,6 +3,7 @@
 #include "data/dm.h"
 #include "db/data_source.h"
 #include "db/engine_error.h"
+#include "journal/dagbog_form.h"
 #include "kit/buttons.h"
 #include "kit/db_edit.h"
 #include "kit/dialogs.h"
@@ -85,6 +86,7 @@ void THaveForm::connectHandlers() {
     kit::connect(RadioButton2, &kit::RadioButton::clicked, this, &THaveForm::RadioButton2Click);
     kit::connect(RadioButton3, &kit::RadioButton::clicked, this, &THaveForm::RadioButton3Click);
     kit::connect(SpeedButton3, &kit::SpeedButton::clicked, this, &THaveForm::SpeedButton3Click);
+    kit::connect(SpeedButton4, &kit::SpeedButton::clicked, this, &THaveForm::SpeedButton4Click);
     kit::connect(Image1, &kit::Image::clicked, this, &THaveForm::Image1Click);
     kit::connect(Button9, &kit::Button::clicked, this, &THaveForm::Button9Click);
     kit::connect(Button5, &kit::Button::clicked, this, &THaveForm::Button5Click);
@@ -269,8 +271,17 @@ void THaveForm::Button3Click() {
     const QString name = projects.fieldByName(QStringLiteral("Arbejdet")).asString();
     if (!kit::Dialogs::question(*before + name + QStringLiteral(" ?")))
         return;
-    // Only the project's own row: its materials, picture and number stay.
+    const int regnr = projects.state() == db::TableState::Insert
+                          ? 0
+                          : projects.fieldByName(QStringLiteral("Regnr")).asInteger();
+    // Only the project's own row: its materials, picture and number stay; its
+    // journal and tasks go when the user says so.
     projects.remove();
+    offerToDeleteJournal(data::Owner::Project, regnr);
+}
+
+void THaveForm::SpeedButton4Click() {
+    openJournalOf(languageSource_, data::Owner::Project, *DM->HaveTable);
 }
 
 void THaveForm::Button4Click() {

@@ -64,6 +64,7 @@ public:
     kit::Label* Label5;
     kit::DBMemo* DBMemo1;
     kit::SpeedButton* SpeedButton3;
+    kit::SpeedButton* SpeedButton4; // "Dagbog"
     kit::DBText* DBText1;
     kit::Label* Label13;
     kit::ScrollBox* ScrollBox1;
@@ -120,6 +121,7 @@ public:
     void RadioButton2Click();
     void RadioButton3Click();
     void SpeedButton3Click(); // "Hent billede"
+    void SpeedButton4Click(); // "Dagbog"
     void Image1Click();
     void Button9Click(); // "Udskriv"
 

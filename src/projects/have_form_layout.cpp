@@ -2,6 +2,7 @@
 // client area, or of their panel), and its tab order.
 #include "data/dm.h"
 #include "have_form.h"
+#include "journal/stored_row_link.h"
 #include "kit/buttons.h"
 #include "kit/control_names.h"
 #include "kit/db_check_box.h"
@@ -78,6 +79,11 @@ void THaveForm::createProjectControls() {
     SpeedButton3->setGlyph(plants::fetchPictureGlyph());
     // It acts on the project without taking the focus from the field being typed in.
     SpeedButton3->setFocusPolicy(Qt::NoFocus);
+    // In the free space beside "Hent billede"; only a stored project has a journal.
+    SpeedButton4 =
+        add<kit::SpeedButton>({.name = "SpeedButton4", .at = {555, 4, 106, 24}, .text = "Dagbog"});
+    SpeedButton4->setFocusPolicy(Qt::NoFocus);
+    journal::enableForStoredRow(SpeedButton4, projects);
 
     DBText1 = add<kit::DBText>(
         {.name = "DBText1", .at = {911, 10, 65, 17}, .source = projects, .field = "Regnr"});

@@ -157,6 +157,7 @@ void THovedForm::connectHandlers() {
                  &THovedForm::Gendansikkerhedskopi1Click);
     connectLanguageHandlers();
     connectShortcuts();
+    connectJournalHandlers();
 }
 
 // F1 opens the page the "Hjælp" entry points to at that moment, from whichever
@@ -194,6 +195,8 @@ void THovedForm::FormShow() {
         if (table != DM->ConfigTable)
             table->open();
     }
+    openJournal();
+    scheduleDueNotice();
     buildLanguageItems();
     startInStoredLanguage();
     // Materials that earlier versions left where no project shows them get their
@@ -221,6 +224,18 @@ void THovedForm::FormClose(kit::CloseAction&) {
 
 void THovedForm::FormResize() {
     FormResizer1->ResizeControls();
+}
+
+// The journal's tables: a data folder of an earlier version gets them now, leaving
+// its other tables as they are. A garden whose journal cannot be opened (a server
+// garden without its tables yet) works on without it; the journal's windows and
+// the task notice say why when they are used.
+void THovedForm::openJournal() {
+    try {
+        data::ensureJournalTables(QStringLiteral("Zudev"));
+        DM->openJournalTables();
+    } catch (const db::EngineError&) {
+    }
 }
 
 // The data module is made after the window; the window's links to it are made

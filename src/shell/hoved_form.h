@@ -16,6 +16,7 @@ class ShadowLabel;
 class SpeedButton;
 } // namespace kit
 
+class QTimer;
 class TAboutBox;
 class TFormResizer;
 class TQFormLocalizer;
@@ -45,6 +46,7 @@ public:
     kit::Label* Sproget;
     kit::Image* Image2;
     kit::Panel* BottomPanel;
+    kit::Label* Label2; // in the bottom band: the tasks due, a click opens the task list
 
     kit::MainMenu* MainMenu1;
     kit::MenuItem* Funktioner;
@@ -57,6 +59,10 @@ public:
     kit::MenuItem* EksporterPlanter1;
     kit::MenuItem* EksporterAnlaeg1;
     kit::MenuItem* ImporterPlanter1;
+    kit::MenuItem* N2;
+    kit::MenuItem* Opgaver1;
+    kit::MenuItem* Dagbog1;
+    kit::MenuItem* Kalender1;
     kit::MenuItem* N1;
     kit::MenuItem* Afslut1;
     kit::MenuItem* Sprog1;
@@ -93,6 +99,16 @@ public:
     void Definitioner1Click();
     void Navne1Click();
     void Udgifter1Click();
+
+    // The garden journal (hoved_form_journal.cpp).
+    void Opgaver1Click();  // the task list, also Ctrl+T and a click on the notice
+    void Dagbog1Click();   // the journal of the whole garden
+    void Kalender1Click(); // the month calendar
+    // Shows in the bottom band what is due today; again at every local midnight.
+    void showDueNotice();
+    // The same once the events waiting now are handled: the window shows first, and
+    // the tasks are read while the tables read the rest of their rows.
+    void scheduleDueNotice();
     void AfslutClick();
 
     // Exchange with spreadsheet programs.
@@ -122,6 +138,8 @@ protected:
     void formShow() override { FormShow(); }
     void formClose(kit::CloseAction& action) override { FormClose(action); }
     void formResize() override { FormResize(); }
+    // Back from another window, the notice shows what is due now.
+    void formActivate() override { scheduleDueNotice(); }
 
 private:
     void createControls();
@@ -154,6 +172,12 @@ private:
     void setChoicePanelOpen(bool open);
     void plantChosen();
     void linkDataModule();
+    void openJournal();
+    void createJournalControls();
+    void connectJournalHandlers();
+    void scheduleMidnight();
+    QTimer* midnightTimer_ = nullptr;
+    bool noticeScheduled_ = false;
     void storeSettings();
     void backupAtExit();
     int activeLanguageIndex() const;

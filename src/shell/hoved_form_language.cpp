@@ -112,6 +112,7 @@ void THovedForm::showActiveLanguage() {
     if (kit::MenuItem* item = Sprog1->item(index + 1))
         item->setChecked(true);
     pointHelpAt(index);
+    showDueNotice(); // in the new language
 }
 
 void THovedForm::showLanguageLabel(int languageIndex) {

@@ -83,6 +83,7 @@ void THovedForm::createControls() {
     BottomPanel = add<kit::Panel>({.name = "BottomPanel", .at = {0, 0, 1016, 24}});
     BottomPanel->setBevelOuter(kit::Panel::Bevel::None);
     BottomPanel->setAlign(kit::Align::Bottom);
+    createJournalControls();
 }
 
 // The pictures in the order the window is painted, read while the controls are made.
@@ -128,6 +129,10 @@ void THovedForm::createMenu() {
         {.name = "EksporterAnlaeg1", .in = Funktioner, .text = "Eksporter an&læg"});
     ImporterPlanter1 = add<kit::MenuItem>(
         {.name = "ImporterPlanter1", .in = Funktioner, .text = "&Importer planter"});
+    N2 = add<kit::MenuItem>({.name = "N2", .in = Funktioner, .text = "-"});
+    Opgaver1 = add<kit::MenuItem>({.name = "Opgaver1", .in = Funktioner, .text = "&Opgaver"});
+    Kalender1 = add<kit::MenuItem>({.name = "Kalender1", .in = Funktioner, .text = "&Kalender"});
+    Dagbog1 = add<kit::MenuItem>({.name = "Dagbog1", .in = Funktioner, .text = "Ha&vens dagbog"});
     N1 = add<kit::MenuItem>({.name = "N1", .in = Funktioner, .text = "-"});
     Afslut1 = add<kit::MenuItem>({.name = "Afslut1", .in = Funktioner, .text = "&Afslut"});
 

@@ -2,6 +2,9 @@
 
 #include "costs/udgift_form.h"
 #include "exchange/kolonne_form.h"
+#include "journal/dagbog_form.h"
+#include "journal/kalender_form.h"
+#include "journal/opgave_form.h"
 #include "overview/oversigt_form.h"
 #include "plants/def_form.h"
 #include "plants/navne_form.h"
@@ -35,6 +38,12 @@ const TemplateWindow kWindows[] = {
     {QStringLiteral("HaveForm"), withSource<THaveForm>},
     {QStringLiteral("UdgiftForm"), withSource<TUdgiftForm>},
     {QStringLiteral("KolonneForm"), withSource<TKolonneForm>},
+    {QStringLiteral("DagbogForm"),
+     [](TQCustomLanguageSource* source) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TDagbogForm>(source, data::OwnerRef{data::Owner::Garden, 0});
+     }},
+    {QStringLiteral("OpgaveForm"), withSource<TOpgaveForm>},
+    {QStringLiteral("KalenderForm"), withSource<TKalenderForm>},
 };
 
 } // namespace

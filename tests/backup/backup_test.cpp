@@ -4,6 +4,7 @@
 #include "backup/failure.h"
 #include "backup/unpacked_backup.h"
 #include "backup_fixture.h"
+#include "data/journal.h"
 
 #include <QDateTime>
 #include <sqlite3.h>
@@ -54,7 +55,7 @@ TEST_F(BackupTest, BackupWhileEditingRestoresEveryPostedRow) {
         << "a backup carries no hidden files";
     const auto leftovers =
         QDir(restored).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot);
-    EXPECT_EQ(leftovers.size(), 10) << leftovers.join(", ").toStdString();
+    EXPECT_EQ(leftovers.size(), 12) << leftovers.join(", ").toStdString();
 
     // The data module opens the restored folder with the counter where it was.
     plants.cancel();
@@ -65,6 +66,25 @@ TEST_F(BackupTest, BackupWhileEditingRestoresEveryPostedRow) {
         table->open();
     EXPECT_EQ(dm->PlanteTable->recordCount(), 2);
     EXPECT_EQ(postPlant("Lilje"), 3);
+}
+
+// The journal and tasks are in the backup and come back with a restore.
+TEST_F(BackupTest, TheJournalComesBackWithItsBackup) {
+    dm->openJournalTables();
+    data::addJournalEntry(*dm->DagbogTable,
+                          {.owner = {data::Owner::Plant, 1}, .date = QDate(2027, 5, 1)});
+    const QString archive = backup::makeBackup(folder, backups);
+    data::addJournalEntry(*dm->DagbogTable,
+                          {.owner = {data::Owner::Plant, 2}, .date = QDate(2027, 5, 2)});
+    dm->closeTables();
+
+    backup::UnpackedBackup unpacked(archive, folder);
+    EXPECT_TRUE(unpacked.holdsJournal());
+    unpacked.swapInto(folder);
+    dm = std::make_unique<TDM>();
+    dm->openJournalTables();
+    ASSERT_EQ(dm->DagbogTable->recordCount(), 1);
+    EXPECT_EQ(dm->DagbogTable->fieldByName("Regnr").asInteger(), 1);
 }
 
 // Restoring replaces the tables and the pictures, leaves other files of the data

@@ -10,6 +10,8 @@
 #include "backup/texts.h"
 #include "backup/unpacked_backup.h"
 #include "backup_fixture.h"
+#include "data/data_folder.h"
+#include "data/journal.h"
 #include "data/program_settings.h"
 #include "db/access.h"
 #include "kit/engine_messages.h"
@@ -278,12 +280,22 @@ TEST_F(CommandsTest, CancelInTheProgressWindowLeavesEverythingAsItWas) {
 }
 
 // Answering No changes nothing; Yes saves the current data as a backup, puts the
-// archive's data in place and asks for the restart. Runs last: the restart stays
-// asked for.
+// archive's data in place and asks for the restart. The archive is from before the
+// journal existed: the journal and tasks made since are kept, and the user is told.
+// Runs last: the restart stays asked for.
 TEST_F(CommandsTest, ZRestoreAfterConfirmationSavesTheCurrentDataFirst) {
+    for (db::Table* table : dm->journalTables())
+        table->close();
+    QFile::remove(folder + "/Dagbog.db");
+    QFile::remove(folder + "/Opgaver.db");
     const QString archive =
         backup::makeBackup(folder, backups, QDateTime::currentDateTime().addDays(-3));
     postPlant("Lilje");
+    data::makeJournalTables(folder);
+    dm->openJournalTables();
+    data::addJournalEntry(
+        *dm->DagbogTable,
+        {.owner = {data::Owner::Garden, 0}, .date = QDate(2027, 1, 3), .text = "Sneen er kommet"});
 
     dialogs->chooseFileNext(archive);
     dialogs->answer(kit::Answer::No);
@@ -310,6 +322,16 @@ TEST_F(CommandsTest, ZRestoreAfterConfirmationSavesTheCurrentDataFirst) {
     EXPECT_TRUE(dialogs->texts(kit::MessageIcon::Information)
                     .back()
                     .contains(QDir::toNativeSeparators(saved)));
+    EXPECT_TRUE(dialogs->texts(kit::MessageIcon::Information)
+                    .back()
+                    .endsWith(QString::fromUtf8("de nuværende opgaver er beholdt.")));
+    {
+        TDM* const program = DM;
+        TDM later;
+        later.openJournalTables();
+        EXPECT_EQ(later.DagbogTable->recordCount(), 1);
+        DM = program;
+    }
     const QString check = folder + "-kontrol";
     QDir().mkpath(check);
     backup::UnpackedBackup(saved, check).swapInto(check);

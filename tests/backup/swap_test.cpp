@@ -80,8 +80,8 @@ TEST_F(BackupTest, ARestoreKilledAtAnyRenameIsFinishedWholeAtTheNextStart) {
         EXPECT_EQ(backup::finishInterruptedSwap(folder).outcome,
                   backup::SwapRecovery::Outcome::None);
     }
-    // Eleven current files (nine tables, a journal, the pictures) and ten restored.
-    EXPECT_EQ(positions, 21);
+    // Thirteen current files (eleven tables, a journal, the pictures) and twelve restored.
+    EXPECT_EQ(positions, 25);
 }
 
 // When the restored files cannot take their place, the files moved aside go back:

@@ -33,11 +33,15 @@ int countRows(const QString& path, const char* sql) {
 
 } // namespace
 
-TEST(DataFolder, NewFolderHoldsTheNineTablesWithTheirStartingContents) {
+TEST(DataFolder, NewFolderHoldsTheElevenTablesWithTheirStartingContents) {
     const QString folder = testing_support::makeFolder("ny") + "/Data";
-    EXPECT_EQ(data::makeDataFolder(folder).size(), 9);
+    EXPECT_EQ(data::makeDataFolder(folder).size(), 11);
     for (const data::TableSchema& s : data::schemas())
         EXPECT_TRUE(QFile::exists(folder + "/" + s.fileName)) << s.fileName.toStdString();
+    for (const data::TableSchema& s : data::journalSchemas())
+        EXPECT_TRUE(QFile::exists(folder + "/" + s.fileName)) << s.fileName.toStdString();
+    EXPECT_EQ(countRows(folder + "/Dagbog.db", "SELECT count(*) FROM Dagbog"), 0);
+    EXPECT_EQ(countRows(folder + "/Opgaver.db", "SELECT count(*) FROM Opgaver"), 0);
     EXPECT_GE(countRows(folder + "/Navne.db", "SELECT count(*) FROM Navne"), 300);
     EXPECT_GE(countRows(folder + "/Familie.db", "SELECT count(*) FROM Familie"), 30);
     EXPECT_GE(countRows(folder + "/Plantetype.db", "SELECT count(*) FROM Plantetype"), 12);
@@ -69,7 +73,7 @@ TEST(DataFolder, ExistingFilesAreNeverChanged) {
     EXPECT_EQ(digest(folder + "/Familie.db"), familyBefore);
     EXPECT_EQ(digest(folder + "/Config.DB"), configBefore);
     EXPECT_TRUE(data::makeDataFolder(folder).isEmpty());
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 9);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 11);
 }
 
 TEST(DataFolder, DefaultAliasIsMadeOnceAndThenKept) {

@@ -158,34 +158,22 @@ TEST_F(RegFormTest, ShowsTheNumberAndPutsTheFocusIntoTheName) {
 TEST_F(RegFormTest, TabMovesThroughTheFieldsAndButtonsInTheDesignOrder) {
     addPlants({"Rose"});
     open();
-    const QList<QWidget*> expected{reg->DBEdit1,
-                                   reg->DBEdit12,
-                                   reg->DBEdit2,
-                                   reg->DBLookupComboBox1,
-                                   reg->DBLookupComboBox2,
-                                   reg->DBEdit4,
-                                   reg->DBEdit5,
-                                   reg->DBEdit6,
-                                   reg->DBEdit7,
-                                   reg->DBEdit13,
-                                   reg->DBEdit8,
-                                   reg->DBEdit9,
-                                   reg->DBEdit10,
-                                   reg->DBEdit11,
-                                   reg->DBDateEdit1,
-                                   reg->DBEdit20,
-                                   reg->DBDateEdit2,
-                                   reg->DBDateEdit3,
-                                   reg->DBDateEdit4,
-                                   reg->DBDateEdit5,
-                                   reg->DBEdit19,
-                                   reg->DBMemo1,
-                                   reg->ScrollBox1,
-                                   reg->SpeedButton3,
-                                   reg->DBLookupComboBox3,
-                                   reg->SpeedButton1,
-                                   reg->DBNavigator1->button(kit::DBNavigator::Delete),
-                                   reg->SpeedButton2};
+    const QList<QWidget*> expected{
+        reg->DBEdit1,           reg->DBEdit12,
+        reg->DBEdit2,           reg->DBLookupComboBox1,
+        reg->DBLookupComboBox2, reg->DBEdit4,
+        reg->DBEdit5,           reg->DBEdit6,
+        reg->DBEdit7,           reg->DBEdit13,
+        reg->DBEdit8,           reg->DBEdit9,
+        reg->DBEdit10,          reg->DBEdit11,
+        reg->DBDateEdit1,       reg->DBEdit20,
+        reg->DBDateEdit2,       reg->DBDateEdit3,
+        reg->DBDateEdit4,       reg->DBDateEdit5,
+        reg->DBEdit19,          reg->DBMemo1,
+        reg->ScrollBox1,        reg->SpeedButton3,
+        reg->SpeedButton4,      reg->DBLookupComboBox3,
+        reg->SpeedButton1,      reg->DBNavigator1->button(kit::DBNavigator::Delete),
+        reg->SpeedButton2};
     const QList<QWidget*> stops = testing_support::tabStops(reg.get(), reg->DBEdit1);
     EXPECT_EQ(stops, expected) << testing_support::widgetNames(stops).toStdString();
 }

@@ -52,11 +52,12 @@ const Texts& templateTexts() {
 // in themselves.
 bool sameInEveryLanguage(const QString& section, const QString& key) {
     static const QSet<QString> keys{
-        "HovedForm/Caption",        "HovedForm/RxLabel1.Caption",  "HovedForm/N1.Caption",
-        "HovedForm/Sprog1.Caption", "HovedForm/Dansk.Caption",     "HovedForm/English.Caption",
-        "HovedForm/Norsk.Caption",  "HovedForm/Svensk.Caption",    "HovedForm/Deutsch.Caption",
-        "HovedForm/Info.Caption",   "RegForm/Label13.Caption",     "HaveForm/Label13.Caption",
-        "NavneForm/Label4.Caption", "OversigtForm/Label6.Caption", "HaveForm/Label8.Caption",
+        "HovedForm/Caption",         "HovedForm/RxLabel1.Caption", "HovedForm/N1.Caption",
+        "HovedForm/N2.Caption",      "HovedForm/Sprog1.Caption",   "HovedForm/Dansk.Caption",
+        "HovedForm/English.Caption", "HovedForm/Norsk.Caption",    "HovedForm/Svensk.Caption",
+        "HovedForm/Deutsch.Caption", "HovedForm/Info.Caption",     "RegForm/Label13.Caption",
+        "HaveForm/Label13.Caption",  "NavneForm/Label4.Caption",   "OversigtForm/Label6.Caption",
+        "HaveForm/Label8.Caption",
     };
     return keys.contains(section + u'/' + key);
 }

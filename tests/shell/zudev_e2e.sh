@@ -32,5 +32,5 @@ stored=$(sqlite3 "$data/Config.DB" "SELECT H_Main, W_Main, Sprog FROM Config")
 leftovers=$(cd "$data" && ls -d -- *-wal *-shm 2>/dev/null || true)
 [ -z "$leftovers" ] || fail "journal files left in the data folder: $leftovers"
 tables=$(cd "$data" && ls -- *.db *.DB | wc -l)
-[ "$tables" = 9 ] || fail "the data folder holds $tables table files, not 9"
+[ "$tables" = 11 ] || fail "the data folder holds $tables table files, not 11"
 echo "zudev stored $stored"

@@ -62,6 +62,7 @@ protected:
         dm = std::make_unique<TDM>();
         for (db::Table* table : dm->tablesInOpeningOrder())
             table->open();
+        dm->openJournalTables();
     }
 
     QString folder;

@@ -9,9 +9,9 @@
 
 namespace {
 
-const QStringList kTables = {"Config.DB",     "Familie.db", "Haveregnr.db",
-                             "Materialer.db", "Navne.db",   "Planter.db",
-                             "Plantetype.db", "Regnr.db",   "Zudev.DB"};
+const QStringList kTables = {"Config.DB",     "Dagbog.db", "Familie.db", "Haveregnr.db",
+                             "Materialer.db", "Navne.db",  "Opgaver.db", "Planter.db",
+                             "Plantetype.db", "Regnr.db",  "Zudev.DB"};
 
 QStringList tablesIn(const QString& folder) {
     QStringList names = QDir(folder).entryList(QDir::Files);
@@ -22,7 +22,7 @@ QStringList tablesIn(const QString& folder) {
 } // namespace
 
 // A new user: the default data folder is offered; "Opret alias" makes it with the
-// nine tables and points the alias at it.
+// eleven tables and points the alias at it.
 TEST_F(ToolTest, TrelvikMakesTheAliasAndTheDataFolder) {
     tools::TrelvikWindow window;
     EXPECT_EQ(window.folderEdit->text(), data::defaultDataFolder());
