@@ -125,7 +125,7 @@ void TKalenderForm::MonthCalendar1Change(int year, int month) {
 void TKalenderForm::MonthCalendar1Click(const QDate& day) {
     if (day.year() != MonthCalendar1->yearShown() || day.month() != MonthCalendar1->monthShown())
         MonthCalendar1Change(day.year(), day.month());
-    Label1->setCaption(QLocale().toString(day, QLocale::LongFormat));
+    Label1->setCaption(MonthCalendar1->locale().toString(day, QLocale::LongFormat));
     const auto at = month_.find(day);
     QStringList lines;
     if (at != month_.end()) {

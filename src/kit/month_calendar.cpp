@@ -1,5 +1,8 @@
 #include "month_calendar.h"
 
+#include "language.h"
+#include "qt_texts.h"
+
 #include <QTextCharFormat>
 
 namespace kit {
@@ -9,6 +12,11 @@ MonthCalendar::MonthCalendar(QWidget* parent)
     setGridVisible(true);
     setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     setFirstDayOfWeek(Qt::Monday);
+    // The names of months and days in the interface language, as the date edits'
+    // calendars give them.
+    setLocale(interfaceLocale(interfaceLanguage()));
+    connect(&InterfaceLanguage::instance(), &InterfaceLanguage::changed, this,
+            [this](int language) { setLocale(interfaceLocale(language)); });
     connect(this, &QCalendarWidget::selectionChanged, this,
             [this] { emit dayChosen(selectedDate()); });
     connect(this, &QCalendarWidget::currentPageChanged, this, &MonthCalendar::pageShown);
