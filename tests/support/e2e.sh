@@ -46,7 +46,15 @@ data=$XDG_DATA_HOME/Verdalo/Data
 
 fail() {
   echo "FAIL: $*" >&2
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  # What the program showed instead, for the log.
+  if [ -n "${pid:-}" ]; then
+    local window
+    for window in $(xdotool search --all --onlyvisible --pid "$pid" --name . 2>/dev/null); do
+      echo "  shown: '$(xdotool getwindowname "$window" 2>/dev/null)'" >&2
+    done
+    kill -0 "$pid" 2>/dev/null || echo "  (the program has ended)" >&2
+    kill "$pid" 2>/dev/null
+  fi
   exit 1
 }
 
