@@ -380,6 +380,12 @@ void Transfer::checkTarget() {
 
 void Transfer::read() {
     say_(t_(text::kReading).arg(source_.shown()));
+    // The tables of a server are read as they were at one moment, while other programs
+    // may go on writing.
+    if (source_.onServer) {
+        sourceServer_->begin();
+        sourceServer_->exec("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+    }
     for (const data::TableSchema& schema : data::schemas()) {
         TableCopy table{&schema, storedFields(schema), {}, {}};
         std::unique_ptr<db::Store> store = openTable(source_, sourceServer_.get(), table);
@@ -387,6 +393,8 @@ void Transfer::read() {
         table.contents = contentsOf(table.fields, table.rows);
         tables_.push_back(std::move(table));
     }
+    if (source_.onServer)
+        sourceServer_->rollback();
     if (!source_.onServer)
         pictures_ = picturesOf(source_.folder);
 }
