@@ -1,6 +1,8 @@
 #include "transfer.h"
 
+#include "data/data_folder.h"
 #include "data/schema.h"
+#include "db/alias.h"
 #include "db/engine_error.h"
 #include "db/postgres/connection.h"
 #include "db/postgres/server_table.h"
@@ -284,6 +286,21 @@ std::unique_ptr<db::Store> openTable(const Place& place, db::postgres::Connectio
                                            table.fields, db::ReadOnlyCause::HeldByOtherProgram);
 }
 
+// Where the program keeps the lock of a data folder: in the network directory of the
+// alias "Zudev" when the alias names this folder and has one, else in the folder.
+QString lockFolderOf(const QString& folder) {
+    const QString alias = QStringLiteral("Zudev");
+    try {
+        if (db::alias::exists(alias) && db::alias::kind(alias) == db::alias::Kind::Folder &&
+            QFileInfo(db::alias::path(alias)).canonicalFilePath() ==
+                QFileInfo(folder).canonicalFilePath())
+            return data::lockFolderFor(alias);
+    } catch (const db::EngineError&) {
+        // An alias file that cannot be read names no other place.
+    }
+    return folder;
+}
+
 class Transfer {
 public:
     Transfer(const Place& source, const Place& target, int language,
@@ -325,7 +342,7 @@ private:
 void Transfer::lockSource() {
     if (source_.onServer)
         return;
-    lock_ = std::make_unique<os::DataFolderLock>(source_.folder);
+    lock_ = std::make_unique<os::DataFolderLock>(lockFolderOf(source_.folder));
     switch (lock_->tryTake()) {
     case os::DataFolderLock::Result::Taken:
         return;

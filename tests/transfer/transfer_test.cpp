@@ -4,6 +4,7 @@
 // into a folder leaves nothing of itself behind.
 #include "data/data_folder.h"
 #include "data/schema.h"
+#include "db/alias.h"
 #include "db/postgres/connection.h"
 #include "db/postgres/server_table.h"
 #include "db/sqlite/table_file.h"
@@ -254,6 +255,10 @@ TEST_F(TransferTest, ATargetWithAGardenASourceInUseOrNoGardenIsRefusedAndNothing
         std::function<void()> before = [] {};
     };
     os::DataFolderLock otherProgram(source);
+    // A program that keeps the lock of its alias's folder in a network directory.
+    const QString shared = makeRichGarden("shared");
+    const QString networkDirectory = testing_support::makeFolder("network");
+    os::DataFolderLock otherMachine(networkDirectory);
     const std::vector<Case> cases = {
         {"folder with one table", folderPlace(source), folderPlace(oneTable),
          "already holds a garden"},
@@ -262,6 +267,13 @@ TEST_F(TransferTest, ATargetWithAGardenASourceInUseOrNoGardenIsRefusedAndNothing
         {"source folder in use", folderPlace(source), folderPlace(empty),
          "in use by another program",
          [&] { ASSERT_EQ(otherProgram.tryTake(), os::DataFolderLock::Result::Taken); }},
+        {"source folder locked in its network directory", folderPlace(shared), folderPlace(empty),
+         "in use by another program",
+         [&] {
+             db::alias::setPath("Zudev", shared);
+             db::alias::setNetworkDirectory("Zudev", networkDirectory);
+             ASSERT_EQ(otherMachine.tryTake(), os::DataFolderLock::Result::Taken);
+         }},
         {"source folder without a garden", folderPlace(empty), folderPlace(oneTable + "-new"),
          "is not a garden"},
         {"source server without a garden", transfer::placeOf(emptyServer.uri()), folderPlace(empty),
