@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -148,6 +150,10 @@ const kit::LanguageTexts kUnreadableOnServer{
     "gespeicherte Werte, die das Feld nicht lesen kann und die die Zahlen- und Datumsfelder des "
     "Servers nicht aufnehmen können: %1. Korrigieren Sie sie zuerst in Zudev."};
 const kit::LanguageTexts kRow{"række %1", "row %1", "rad %1", "rad %1", "Zeile %1"};
+const kit::LanguageTexts kStopped{
+    "Overførslen blev stoppet efter ønske.", "The transfer was stopped on request.",
+    "Overføringen ble stoppet etter ønske.", "Överföringen stoppades på begäran.",
+    "Die Übertragung wurde auf Wunsch angehalten."};
 const kit::LanguageTexts kUnknownHolder{"ukendt", "unknown", "ukjent", "okänd", "unbekannt"};
 } // namespace text
 
@@ -155,6 +161,8 @@ const kit::LanguageTexts kUnknownHolder{"ukendt", "unknown", "ukjent", "okänd",
 struct Refusal {
     QString message;
 };
+
+volatile std::sig_atomic_t stopRequested = 0;
 
 class Texts {
 public:
@@ -324,6 +332,11 @@ private:
     void writeServer();
     void refuseWhatAServerCannotHold() const;
     void check();
+    // Ends the transfer when it was asked to stop.
+    void stopWhenAsked() const {
+        if (stopRequested)
+            throw Refusal{t_(text::kStopped)};
+    }
 
     Place source_, target_;
     Texts t_;
@@ -404,6 +417,7 @@ void Transfer::read() {
         sourceServer_->exec("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
     }
     for (const data::TableSchema& schema : data::schemas()) {
+        stopWhenAsked();
         TableCopy table{&schema, storedFields(schema), {}, {}};
         std::unique_ptr<db::Store> store = openTable(source_, sourceServer_.get(), table);
         table.rows = readAll(*store, table.fields);
@@ -426,6 +440,7 @@ void Transfer::writeFolder() {
     for (const TableCopy& table : tables_) {
         const QString path = folder.filePath(table.schema->fileName);
         madeFiles_ << path; // create() never touches a file that exists
+        stopWhenAsked();
         try {
             db::TableFile::create(path, table.fields, table.schema->primaryKey, table.rows);
         } catch (...) {
@@ -444,6 +459,7 @@ void Transfer::writeFolder() {
         madePicturesFolder_ = true;
     }
     for (const QFileInfo& picture : pictures_) {
+        stopWhenAsked();
         const QString to = pictures.filePath(picture.fileName());
         if (QFileInfo::exists(to))
             throw Refusal{t_(text::kPictureExists).arg(QDir::toNativeSeparators(to))};
@@ -516,6 +532,7 @@ void Transfer::writeServer() {
                 });
             const QByteArray insert = pg::sql::insert(table.schema->fileName, table.fields);
             for (const Values* row : order) {
+                stopWhenAsked();
                 pg::Parameters p{std::nullopt};
                 for (size_t f = 0; f < table.fields.size(); ++f)
                     p.push_back(pg::parameterText(table.fields[f].type, (*row)[f]));
@@ -523,6 +540,7 @@ void Transfer::writeServer() {
             }
             say_(t_(text::kTable).arg(table.schema->fileName).arg(table.rows.size()));
         }
+        stopWhenAsked();
         c.commit();
     } catch (...) {
         if (c.inTransaction())
@@ -605,6 +623,10 @@ void Transfer::removeWhatWasMade() {
 
 } // namespace
 
+void requestStop() {
+    stopRequested = 1;
+}
+
 QString Place::shown() const {
     return onServer ? server.displayText() : QDir::toNativeSeparators(folder);
 }
@@ -643,6 +665,7 @@ int languageFromEnvironment() {
 int run(const Place& source, const Place& target, int language,
         const std::function<void(const QString&)>& say,
         const std::function<void(const QString&)>& complain) {
+    stopRequested = 0;
     Transfer transfer(source, target, language, say);
     const Texts t(language);
     QString failure;
@@ -654,6 +677,10 @@ int run(const Place& source, const Place& target, int language,
     } catch (const db::EngineError& error) {
         failure = kit::engineMessage(error, language);
     }
+    // A request to stop may show first as a fault of what it broke off (a password
+    // prompt given up).
+    if (stopRequested)
+        failure = t(text::kStopped);
     transfer.removeWhatWasMade();
     complain(failure);
     if (transfer.wroteNothing())

@@ -34,6 +34,10 @@ struct Contents {
     bool operator==(const Contents&) const = default;
 };
 
+// Asks a running transfer to stop at its next row or file, keeping nothing of the copy
+// (safe to call from a signal handler).
+void requestStop();
+
 // Copies the garden at `source` to `target` and checks the copy. `say` gets each line of
 // progress, `complain` each line of an error, in the language `language`. Returns the
 // program's exit status: 0 when the copy was made and checked, 1 otherwise (the target

@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <csignal>
 #include <cstdio>
+#include <signal.h>
 
 namespace {
 
@@ -59,6 +61,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     transfer::installTerminalPasswordPrompt(language);
+    // Ctrl+C or the end of the session stop the copy and remove what it made; a
+    // password being typed is given up (its read is not restarted).
+    struct sigaction stop {};
+    stop.sa_handler = [](int) { transfer::requestStop(); };
+    sigemptyset(&stop.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &stop, nullptr);
     return transfer::run(
         source, target, language, [](const QString& line) { print(stdout, line); },
         [](const QString& line) { print(stderr, line); });

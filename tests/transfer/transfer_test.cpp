@@ -148,10 +148,17 @@ struct Output {
     QString all() const { return (said + complained).join(QLatin1Char('\n')); }
 };
 
-Output runTransfer(const transfer::Place& source, const transfer::Place& target) {
+// `stopAt`: a line of progress at which the user asks the transfer to stop.
+Output runTransfer(const transfer::Place& source, const transfer::Place& target,
+                   const QString& stopAt = {}) {
     Output out;
     out.status = transfer::run(
-        source, target, 0, [&](const QString& line) { out.said << line; },
+        source, target, 0,
+        [&](const QString& line) {
+            out.said << line;
+            if (!stopAt.isEmpty() && line == stopAt)
+                transfer::requestStop();
+        },
         [&](const QString& line) { out.complained << line; });
     return out;
 }
@@ -349,15 +356,18 @@ TEST_F(TransferTest, ACopyThatFailsIntoAFolderLeavesNothingOfItself) {
     struct Case {
         const char* name;
         QString source, target;
+        bool stopAfterFirstTable = false;
     };
     const QString freshParent = testing_support::makeFolder("fresh");
     const QString fresh = freshParent + "/Have/Ny";
     for (const Case& c :
-         {Case{"duplicate key", doubled, fresh}, Case{"picture there already", source, prepared}}) {
+         {Case{"duplicate key", doubled, fresh}, Case{"picture there already", source, prepared},
+          Case{"stopped by the user (Ctrl+C)", source, fresh, true}}) {
         SCOPED_TRACE(c.name);
         const bool existed = QFileInfo::exists(c.target);
         const auto before = existed ? filesOf(c.target) : std::map<std::string, std::string>{};
-        const Output out = runTransfer(folderPlace(c.source), folderPlace(c.target));
+        const Output out = runTransfer(folderPlace(c.source), folderPlace(c.target),
+                                       c.stopAfterFirstTable ? "Config.DB: 1 rows" : "");
         EXPECT_EQ(out.status, 1) << out.all().toStdString();
         EXPECT_TRUE(out.complained.join(" ").contains("nothing was kept"))
             << out.all().toStdString();
