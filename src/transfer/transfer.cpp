@@ -309,6 +309,25 @@ QString lockFolderOf(const QString& folder) {
     return folder;
 }
 
+// An insert of `rows` new rows into a table of the garden, their values the parameters
+// in row order, each row given the garden's next row id.
+QByteArray insertRows(const QString& table, const std::vector<db::FieldDef>& fields, int rows) {
+    namespace pg = db::postgres;
+    QByteArray columns = "\"_row\"";
+    for (const db::FieldDef& f : fields)
+        columns += ", " + pg::quoted(f.name);
+    const QByteArray nextRow = pg::quoted(QLatin1String(pg::kSchema)) + ".\"_next_row\"()";
+    QByteArray values;
+    int n = 1;
+    for (int r = 0; r < rows; ++r) {
+        values += (r ? ", (" : "(") + nextRow;
+        for (const db::FieldDef& f : fields)
+            values += ", $" + QByteArray::number(n++) + "::" + pg::sql::cast(f.type);
+        values += ')';
+    }
+    return "INSERT INTO " + pg::sql::table(table) + " (" + columns + ") VALUES " + values;
+}
+
 class Transfer {
 public:
     Transfer(const Place& source, const Place& target, int language,
@@ -530,13 +549,20 @@ void Transfer::writeServer() {
                 std::stable_sort(order.begin(), order.end(), [](const Values* a, const Values* b) {
                     return a->at(0).toLongLong() < b->at(0).toLongLong();
                 });
-            const QByteArray insert = pg::sql::insert(table.schema->fileName, table.fields);
-            for (const Values* row : order) {
+            // Many rows a statement: one round trip to the server for each is what takes
+            // the time.
+            const size_t perStatement =
+                std::clamp<size_t>(30000 / std::max<size_t>(1, table.fields.size()), 1, 1000);
+            for (size_t first = 0; first < order.size(); first += perStatement) {
                 stopWhenAsked();
-                pg::Parameters p{std::nullopt};
-                for (size_t f = 0; f < table.fields.size(); ++f)
-                    p.push_back(pg::parameterText(table.fields[f].type, (*row)[f]));
-                c.exec(insert, p, table.schema->fileName);
+                const size_t count = std::min(perStatement, order.size() - first);
+                pg::Parameters p;
+                p.reserve(count * table.fields.size());
+                for (size_t r = first; r < first + count; ++r)
+                    for (size_t f = 0; f < table.fields.size(); ++f)
+                        p.push_back(pg::parameterText(table.fields[f].type, (*order[r])[f]));
+                c.exec(insertRows(table.schema->fileName, table.fields, int(count)), p,
+                       table.schema->fileName);
             }
             say_(t_(text::kTable).arg(table.schema->fileName).arg(table.rows.size()));
         }
