@@ -2,7 +2,7 @@
 # The Debian package: made by CPack from the build folder into a folder of its own,
 # then read back. It installs the program folder under /usr/lib/verdalo (the
 # programs, the tools under the names the setup program starts them by, Help/,
-# Billeder/ with the fallback pictures, the language files), the two commands,
+# Billeder/ with the fallback pictures, the language files), the three commands,
 # valid desktop entries that name them, and the icons; all of it belongs to root
 # and the package names the libraries and fonts the programs need. The package
 # is as Debian wants one: lintian finds no error or warning (what it is told to
@@ -39,7 +39,7 @@ owners=$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 lib=$root/usr/lib/verdalo
-for program in zudev tindrel-setup trelvik sarnop; do
+for program in zudev tindrel-setup trelvik sarnop zudev-transfer; do
   [ -x "$lib/$program" ] && [ ! -L "$lib/$program" ] || fail "the program folder lacks $program"
 done
 [ "$(readlink "$lib/Trelvik.exe")" = trelvik ] || fail "Trelvik.exe does not start trelvik"
@@ -55,6 +55,8 @@ grep -q 'cd "$here/../lib/verdalo"' "$root/usr/bin/zudev" ||
   fail "the command zudev does not start in the program folder"
 [ "$(readlink -f "$root/usr/bin/tindrel-setup")" = "$lib/tindrel-setup" ] ||
   fail "the command tindrel-setup is not the setup program"
+[ "$(readlink -f "$root/usr/bin/zudev-transfer")" = "$lib/zudev-transfer" ] ||
+  fail "the command zudev-transfer is not the transfer program"
 
 apps=$root/usr/share/applications
 # The menu shows one name, Verdalo, with its setup beside it.
@@ -91,7 +93,7 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
   "$doc/copyright" || fail "there is no machine-readable copyright file"
 [ "$(gzip -dc "$doc/changelog.gz" | head -n 1)" = "verdalo ($(field Version)) stable; urgency=medium" ] ||
   fail "the changelog's last entry is not version $(field Version): $(gzip -dc "$doc/changelog.gz" | head -n 1)"
-for command in zudev tindrel-setup; do
+for command in zudev tindrel-setup zudev-transfer; do
   page=$root/usr/share/man/man1/$command.1.gz
   [ -s "$page" ] || fail "there is no manual page for $command"
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
@@ -110,7 +112,7 @@ launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:
 
 # Hardened programs: position-independent, relocations read-only and bound at
 # load, a stack protector.
-for program in zudev tindrel-setup trelvik sarnop; do
+for program in zudev tindrel-setup trelvik sarnop zudev-transfer; do
   elf=$lib/$program
   # Read whole before searching: grep -q ending early would break readelf's pipe.
   header=$(readelf -h "$elf") segments=$(readelf -lW "$elf") dynamic=$(readelf -dW "$elf")

@@ -218,6 +218,10 @@ QByteArray schemaExists() {
     return "SELECT count(*) FROM pg_namespace WHERE nspname = '" + QByteArray(kSchema) + "'";
 }
 
+QByteArray allFiles() {
+    return "SELECT \"name\", encode(\"data\", 'hex') FROM " + files() + " ORDER BY \"name\"";
+}
+
 QByteArray tablesOfSchema() {
     return "SELECT table_name FROM information_schema.tables WHERE table_schema = '" +
            QByteArray(kSchema) + "' ORDER BY table_name";

@@ -37,6 +37,8 @@ QByteArray sessionSettings();
 QByteArray files();
 QByteArray readFile();
 QByteArray writeFile();
+// Every file: its name and its bytes in hex.
+QByteArray allFiles();
 
 QByteArray table(const QString& name);
 // The SQL type of a field's column, and the cast of a parameter into it.
