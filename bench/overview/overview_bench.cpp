@@ -10,15 +10,13 @@
 // we are faster) print with the results. Targets: show <= 0.3 s; choice with its
 // count <= 0.5 x SQLite; keystroke <= 0.5 x SQLite and < 30 ms; a filtering
 // keystroke with its count and repaint < 16 ms at 100,000 plants; a page < 16 ms.
-#include "data/dm.h"
-#include "garden_generator.h"
 #include "kit/buttons.h"
 #include "kit/db_grid.h"
 #include "kit/db_lookup_combo_box.h"
 #include "kit/edit.h"
 #include "kit/label.h"
-#include "localize/language_source.h"
 #include "overview/oversigt_form.h"
+#include "overview_program.h"
 
 #include <QApplication>
 #include <QSignalBlocker>
@@ -43,29 +41,6 @@ struct Clock {
 
 double millisecondsSince(Clock::time_point start) {
     return Clock::now() - start;
-}
-
-// The data module with every table open, as the main window leaves it, and the
-// program's language source.
-struct Program {
-    TDM dm;
-    TQLanguageSource source;
-
-    Program() {
-        for (db::Table* table : dm.tablesInOpeningOrder())
-            table->open();
-        source.beginLoading();
-        source.SetOriginalName(QStringLiteral("Dansk"));
-        source.endLoading();
-    }
-};
-
-Program& program() {
-    static Program* p = [] {
-        bench::benchGardenFolder(bench::GardenSize::fromEnvironment());
-        return new Program;
-    }();
-    return *p;
 }
 
 // The overview, shown once at its design size for the benchmarks that use it.

@@ -8,12 +8,10 @@
 // The counters sqlite_ms and ratio (ours / SQLite; below 1 we are faster) print
 // with the results. Targets: a sort <= 50 ms at 100,000 plants, <= 500 ms at
 // 1,000,000, and <= 0.5 x SQLite.
-#include "data/dm.h"
-#include "garden_generator.h"
 #include "kit/db_grid.h"
 #include "kit/grid_order.h"
-#include "localize/language_source.h"
 #include "overview/oversigt_form.h"
+#include "overview_program.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -31,27 +29,6 @@ double now() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-struct Program {
-    TDM dm;
-    TQLanguageSource source;
-
-    Program() {
-        for (db::Table* table : dm.tablesInOpeningOrder())
-            table->open();
-        source.beginLoading();
-        source.SetOriginalName(QStringLiteral("Dansk"));
-        source.endLoading();
-    }
-};
-
-Program& program() {
-    static Program* p = [] {
-        bench::benchGardenFolder(bench::GardenSize::fromEnvironment());
-        return new Program;
-    }();
-    return *p;
 }
 
 // One prepared statement on a connection to the plants table's file, warmed by a

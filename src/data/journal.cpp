@@ -3,6 +3,7 @@
 #include "db/record.h"
 #include "db/table.h"
 #include "dm.h"
+#include "kit/qt_texts.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -17,21 +18,6 @@ namespace {
 const QString kEjer = QStringLiteral("Ejer");
 const QString kRegnr = QStringLiteral("Regnr");
 const QString kNr = QStringLiteral("Nr");
-
-QLocale localeOf(int languageIndex) {
-    switch (languageIndex) {
-    case 0:
-        return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    case 1:
-        return QLocale(QLocale::NorwegianBokmal, QLocale::Norway);
-    case 2:
-        return QLocale(QLocale::Swedish, QLocale::Sweden);
-    case 3:
-        return QLocale(QLocale::German, QLocale::Germany);
-    default:
-        return QLocale(QLocale::Danish, QLocale::Denmark);
-    }
-}
 
 QString pick(const kit::LanguageTexts& texts, int languageIndex) {
     return kit::textFor(texts, languageIndex).value_or(QString::fromUtf8(texts.dansk));
@@ -131,7 +117,7 @@ std::optional<QString> journalKindCode(const QString& nameOrCode) {
 }
 
 QString monthName(int month, int languageIndex) {
-    return localeOf(languageIndex).standaloneMonthName(std::clamp(month, 1, 12));
+    return kit::interfaceLocale(languageIndex).standaloneMonthName(std::clamp(month, 1, 12));
 }
 
 QString repeatText(const RepeatRule& rule, int languageIndex) {
