@@ -260,9 +260,6 @@ bool restoreBackup(TDM& dm, const QString& alias, std::chrono::milliseconds prog
     QString saved;
     try {
         kit::BusyCursor busy;
-        // One connection while the tables are closed, so this program is one session.
-        const std::shared_ptr<db::postgres::Connection> held =
-            db::postgres::Connection::forAlias(alias);
         ProgressWindow progress(texts::kRestoreTitle, progressAfter);
         dm.closeTables();
         progress.setHeading(&texts::kSavingCurrent);

@@ -1,14 +1,21 @@
 // Backups of a garden on a server, and restores into one, on the private test server.
+#include "backup/archives.h"
 #include "backup/backup_maker.h"
+#include "backup/backup_settings.h"
+#include "backup/commands.h"
 #include "backup/failure.h"
+#include "backup/restart.h"
 #include "backup/server_garden.h"
+#include "backup/texts.h"
 #include "backup/unpacked_backup.h"
 #include "data/data_folder.h"
+#include "data/dm.h"
 #include "data/schema.h"
 #include "db/alias.h"
 #include "db/postgres/connection.h"
 #include "db/postgres/server_files.h"
 #include "db/table.h"
+#include "kit/testing/scripted_dialogs.h"
 #include "pg_test_server.h"
 #include "test_home.h"
 
@@ -165,6 +172,61 @@ TEST_F(ServerBackupTest, ARestoreIsRefusedWhileAnotherProgramIsConnectedAndChang
     ASSERT_EQ(backup::otherServerSessions("Server"), 0);
     backup::replaceServerGarden("Server", unpacked.path(), true);
     EXPECT_EQ(contents("Server"), contents("Folder"));
+}
+
+// As the user meets them, on a server alias. Last: the restore asks for a restart,
+// which stays asked for the rest of the test program.
+TEST_F(ServerBackupTest, ZTheMenuEntriesBackUpAndRestoreAServerGarden) {
+    kit::testing::ScriptedDialogsScope dialogs;
+    backup::settings::setFolder(backups);
+    db::alias::setServer("Zudev", db::alias::server("Server"));
+    const QString server = db::alias::server("Zudev").displayText();
+    addRows("Folder", "Lilje ");
+    const QString archive =
+        backup::makeBackup(folder, backups, QDateTime::currentDateTime().addDays(-3));
+    TDM dm;
+    for (db::Table* t : dm.tablesInOpeningOrder())
+        t->open();
+
+    backup::backupNow("Zudev");
+    ASSERT_EQ(backup::ourArchives(backups).size(), 2);
+    const QString made = backup::ourArchives(backups).front();
+    EXPECT_TRUE(dialogs->texts(kit::MessageIcon::Information)
+                    .back()
+                    .contains(QDir::toNativeSeparators(made)));
+
+    // Asked first, with the server named; a No changes nothing.
+    const QStringList before = contents("Zudev");
+    dialogs->chooseFileNext(archive);
+    dialogs->answer(kit::Answer::No);
+    EXPECT_FALSE(backup::restoreBackup(dm, "Zudev"));
+    EXPECT_TRUE(dialogs->texts().back().contains(server));
+    EXPECT_EQ(contents("Zudev"), before);
+    EXPECT_TRUE(dm.PlanteTable->isActive());
+
+    // Another program connected: refused, and said so.
+    {
+        db::postgres::Connection other(db::alias::server("Zudev"));
+        other.open();
+        dialogs->chooseFileNext(archive);
+        dialogs->answer(kit::Answer::Yes);
+        EXPECT_FALSE(backup::restoreBackup(dm, "Zudev"));
+        EXPECT_TRUE(
+            dialogs->texts(kit::MessageIcon::Warning)
+                .back()
+                .contains(kit::textInInterfaceLanguage(backup::texts::kServerInUse).arg(server)));
+        EXPECT_EQ(contents("Zudev"), before);
+    }
+    for (int i = 0; i < 100 && backup::otherServerSessions("Zudev") > 0; ++i)
+        QThread::msleep(50);
+
+    dialogs->chooseFileNext(archive);
+    dialogs->answer(kit::Answer::Yes);
+    EXPECT_TRUE(backup::restoreBackup(dm, "Zudev", std::chrono::milliseconds(0)));
+    EXPECT_TRUE(backup::restartRequested());
+    EXPECT_EQ(contents("Zudev"), contents("Folder"));
+    // The garden it replaced is kept as the newest backup.
+    EXPECT_EQ(backup::ourArchives(backups).size(), 3);
 }
 
 } // namespace
