@@ -2,13 +2,16 @@
 
 #include "archives.h"
 #include "contents.h"
+#include "db/postgres/server_files.h"
 #include "failure.h"
 #include "leftovers.h"
+#include "server_garden.h"
 #include "table_copy.h"
 #include "texts.h"
 #include "zip_writer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -46,6 +49,26 @@ std::vector<Item> pictures(const QString& dataFolder) {
     return items;
 }
 
+// The archive of the items, with its list of contents first.
+QString writeArchive(const std::vector<Item>& items, const QString& backupFolder,
+                     const QDateTime& made, Progress& progress) {
+    Manifest manifest{made.toUTC(), {}};
+    qint64 total = 0;
+    for (const Item& item : items) {
+        manifest.files.push_back({item.name, item.size});
+        total += item.size;
+    }
+
+    const QString path = freeArchivePath(QDir(backupFolder), made);
+    progress.stage(texts::kWritingArchive, total, true);
+    ZipWriter zip(path, progress);
+    zip.addBytes(QLatin1String(kManifestName), manifestText(manifest), true);
+    for (const Item& item : items)
+        zip.addFile(item.name, item.source, item.size, item.compress);
+    zip.commit();
+    return path;
+}
+
 } // namespace
 
 QString makeBackup(const QString& dataFolder, const QString& backupFolder, const QDateTime& made,
@@ -77,21 +100,38 @@ QString makeBackup(const QString& dataFolder, const QString& backupFolder, const
     for (Item& picture : pictures(dataFolder))
         items.push_back(std::move(picture));
 
-    Manifest manifest{made.toUTC(), {}};
-    qint64 total = 0;
-    for (const Item& item : items) {
-        manifest.files.push_back({item.name, item.size});
-        total += item.size;
-    }
+    return writeArchive(items, backupFolder, made, progress);
+}
 
-    const QString path = freeArchivePath(QDir(backupFolder), made);
-    progress.stage(texts::kWritingArchive, total, true);
-    ZipWriter zip(path, progress);
-    zip.addBytes(QLatin1String(kManifestName), manifestText(manifest), true);
-    for (const Item& item : items)
-        zip.addFile(item.name, item.source, item.size, item.compress);
-    zip.commit();
-    return path;
+QString makeServerBackup(const QString& alias, const QString& backupFolder, const QDateTime& made,
+                         Progress& progress) {
+    if (!QDir().mkpath(backupFolder))
+        failWrite(backupFolder, QString::fromLocal8Bit(strerror(errno)));
+    QTemporaryDir copies(QDir(backupFolder).filePath(QStringLiteral(".Verdalo-XXXXXX")));
+    if (!copies.isValid())
+        failWrite(backupFolder, copies.errorString());
+    const FolderClaim claim(copies.path());
+    std::vector<Item> items;
+    for (const QString& table : copyServerTables(alias, copies.path(), progress)) {
+        const QString copy = copies.filePath(table);
+        items.push_back({table, copy, QFileInfo(copy).size(), true});
+    }
+    // The pictures wait beside the tables, one read at a time.
+    const QString pictures = copies.filePath(QLatin1String(kPicturesFolder));
+    if (!QDir().mkpath(pictures))
+        failWrite(pictures, QString::fromLocal8Bit(strerror(errno)));
+    for (const QString& name : serverPictureNames(alias)) {
+        const std::optional<QByteArray> bytes = db::postgres::readServerFile(alias, name);
+        if (!bytes)
+            continue; // removed meanwhile
+        const QString copy = QDir(pictures).filePath(name);
+        QFile out(copy);
+        if (!out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size() || !out.flush())
+            failWrite(copy, out.errorString());
+        items.push_back(
+            {QLatin1String(kPicturesFolder) + u'/' + name, copy, qint64(bytes->size()), false});
+    }
+    return writeArchive(items, backupFolder, made, progress);
 }
 
 } // namespace backup

@@ -18,4 +18,10 @@ QString makeBackup(const QString& dataFolder, const QString& backupFolder,
                    const QDateTime& made = QDateTime::currentDateTime(),
                    Progress& progress = noProgress());
 
+// The same archive of the garden of a server alias: its tables as table files made
+// from the rows the engine reads, its pictures in "Billeder/".
+QString makeServerBackup(const QString& alias, const QString& backupFolder,
+                         const QDateTime& made = QDateTime::currentDateTime(),
+                         Progress& progress = noProgress());
+
 } // namespace backup

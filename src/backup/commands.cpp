@@ -8,6 +8,7 @@
 #include "db/access.h"
 #include "db/alias.h"
 #include "db/engine_error.h"
+#include "db/postgres/connection.h"
 #include "failure.h"
 #include "kit/busy_cursor.h"
 #include "kit/dialogs.h"
@@ -16,11 +17,13 @@
 #include "progress_window.h"
 #include "restart.h"
 #include "restore_journal.h"
+#include "server_garden.h"
 #include "texts.h"
 #include "unpacked_backup.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace backup {
 namespace {
@@ -33,10 +36,25 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+bool onServer(const QString& alias) {
+    try {
+        return db::alias::kind(alias) == db::alias::Kind::Server;
+    } catch (const db::EngineError&) {
+        return false;
+    }
+}
+
+// A backup of the alias's data folder or server garden into `folder`.
+QString backupOf(const QString& alias, const QString& folder, Progress& progress) {
+    const QDateTime now = QDateTime::currentDateTime();
+    return onServer(alias) ? makeServerBackup(alias, folder, now, progress)
+                           : makeBackup(db::alias::path(alias), folder, now, progress);
+}
+
 // A backup into the chosen folder, then only the newest are kept.
-QString backupAndTidy(const QString& dataFolder, Progress& progress) {
+QString backupAndTidy(const QString& alias, Progress& progress) {
     const QString folder = settings::folder();
-    const QString archive = makeBackup(dataFolder, folder, QDateTime::currentDateTime(), progress);
+    const QString archive = backupOf(alias, folder, progress);
     keepNewest(folder, settings::keepCount());
     return archive;
 }
@@ -73,6 +91,86 @@ void reopen(TDM& dm) {
     kit::runHandler([&dm] { dm.openJournalTables(); });
 }
 
+bool serverInUse(const QString& alias) {
+    if (otherServerSessions(alias) == 0)
+        return false;
+    kit::Dialogs::warning(
+        text(texts::kRestoreFailed)
+            .arg(Failure(texts::kServerInUse, {db::alias::server(alias).displayText()}).message()));
+    return true;
+}
+
+// "Gendan sikkerhedskopi" into a garden on a server: the archive is checked in full,
+// the user confirms, the current garden is saved as a backup, and every table's rows
+// and every picture are replaced in one transaction, refused while another program
+// is connected. The program then starts again on the restored garden.
+bool restoreIntoServer(TDM& dm, const QString& alias, std::chrono::milliseconds progressAfter) {
+    const QString archive = kit::Dialogs::openFile({.title = text(texts::kChooseArchiveTitle),
+                                                    .filter = text(texts::kArchiveFilter),
+                                                    .directory = settings::folder()});
+    if (archive.isEmpty())
+        return false;
+    QString server;
+    try {
+        server = db::alias::server(alias).displayText();
+        if (serverInUse(alias))
+            return false;
+    } catch (const std::exception& e) {
+        kit::Dialogs::error(text(texts::kRestoreFailed).arg(kit::errorMessage(e)));
+        return false;
+    }
+
+    // Unpacked into a folder of its own, as no data folder is at hand.
+    QTemporaryDir place(QDir::temp().filePath(QStringLiteral("Verdalo-XXXXXX")));
+    std::unique_ptr<UnpackedBackup> unpacked;
+    try {
+        kit::BusyCursor busy;
+        if (!place.isValid())
+            failWrite(QDir::tempPath(), place.errorString());
+        tidyBefore(alias);
+        ProgressWindow progress(texts::kRestoreTitle, progressAfter);
+        unpacked = std::make_unique<UnpackedBackup>(archive, place.path(), progress);
+    } catch (const Cancelled&) {
+        kit::Dialogs::information(text(texts::kRestoreCancelled));
+        return false;
+    } catch (const std::exception& e) {
+        kit::Dialogs::warning(
+            text(texts::kArchiveRefused).arg(shown(archive), kit::errorMessage(e)));
+        return false;
+    }
+    if (!kit::Dialogs::question(text(texts::kConfirmServerRestore).arg(server, shown(archive))))
+        return false;
+
+    QString saved;
+    try {
+        kit::BusyCursor busy;
+        // One connection while the tables are closed, so this program is one session.
+        const std::shared_ptr<db::postgres::Connection> held =
+            db::postgres::Connection::forAlias(alias);
+        ProgressWindow progress(texts::kRestoreTitle, progressAfter);
+        dm.closeTables();
+        progress.setHeading(&texts::kSavingCurrent);
+        saved = makeServerBackup(alias, settings::folder(), QDateTime::currentDateTime(), progress);
+        progress.setHeading(nullptr);
+        replaceServerGarden(alias, unpacked->path(), unpacked->holdsJournal(), progress);
+    } catch (const Cancelled&) {
+        unpacked.reset();
+        reopen(dm);
+        kit::Dialogs::information(text(texts::kRestoreCancelled));
+        return false;
+    } catch (const std::exception& e) {
+        reopen(dm);
+        kit::Dialogs::error(text(texts::kRestoreFailed).arg(kit::errorMessage(e)));
+        return false;
+    }
+    requestRestart();
+    QString restored = text(texts::kRestored).arg(shown(saved));
+    if (!unpacked->holdsJournal())
+        restored += QStringLiteral("\n\r") + text(texts::kJournalKept);
+    kit::Dialogs::information(restored);
+    return true;
+}
+
 } // namespace
 
 void backupNow(const QString& alias, std::chrono::milliseconds progressAfter) {
@@ -91,7 +189,7 @@ void backupNow(const QString& alias, std::chrono::milliseconds progressAfter) {
         kit::BusyCursor busy;
         tidyBefore(alias);
         ProgressWindow progress(texts::kBackupTitle, progressAfter);
-        archive = backupAndTidy(db::alias::path(alias), progress);
+        archive = backupAndTidy(alias, progress);
     } catch (const Cancelled&) {
         kit::Dialogs::information(text(texts::kBackupCancelled));
         return;
@@ -106,8 +204,7 @@ void backupAtExit(const QString& alias, std::chrono::milliseconds progressAfter)
     // Data this program could not change needs no new backup from it.
     if (db::aliasReadOnlyCause(alias) != db::ReadOnlyCause::None || restartRequested())
         return;
-    const QString dataFolder = existingDataFolder(alias);
-    if (dataFolder.isEmpty())
+    if (!onServer(alias) && existingDataFolder(alias).isEmpty())
         return;
     try {
         const QDateTime newest = newestBackupTime(settings::folder());
@@ -117,7 +214,7 @@ void backupAtExit(const QString& alias, std::chrono::milliseconds progressAfter)
         tidyBefore(alias);
         ProgressWindow progress(texts::kBackupTitle, progressAfter);
         progress.setHeading(&texts::kAutoBackupRunning);
-        backupAndTidy(dataFolder, progress);
+        backupAndTidy(alias, progress);
     } catch (const Cancelled&) {
         // The user chose to end without it: the backups stay as they were.
     } catch (const std::exception& e) {
@@ -131,6 +228,8 @@ bool restoreBackup(TDM& dm, const QString& alias, std::chrono::milliseconds prog
         kit::Dialogs::warning(kit::readOnlyMessage(cause));
         return false;
     }
+    if (onServer(alias))
+        return restoreIntoServer(dm, alias, progressAfter);
     const QString dataFolder = db::alias::path(alias);
     const QString archive = kit::Dialogs::openFile({.title = text(texts::kChooseArchiveTitle),
                                                     .filter = text(texts::kArchiveFilter),

@@ -42,6 +42,34 @@ const kit::LanguageTexts kConfirmRestore{
     "Alle Daten in %1 werden durch die Daten der Sicherungskopie %2 ersetzt.\n\rDie aktuellen "
     "Daten werden zuerst als Sicherungskopie gespeichert, danach startet Zudev neu.\n\r\n\rMöchten "
     "Sie die Sicherungskopie wiederherstellen?"};
+const kit::LanguageTexts kConfirmServerRestore{
+    "Haven på serveren %1 erstattes af sikkerhedskopien %2: alle tabeller og billeder.\n\rDe "
+    "nuværende data gemmes først som en sikkerhedskopi, og Zudev starter derefter "
+    "forfra.\n\r\n\rVil du gendanne sikkerhedskopien?",
+    "The garden on the server %1 will be replaced by the backup %2: every table and "
+    "picture.\n\rThe current data is first saved as a backup, and Zudev then starts "
+    "again.\n\r\n\rDo you want to restore the backup?",
+    "Hagen på serveren %1 erstattes av sikkerhetskopien %2: alle tabeller og bilder.\n\rDe "
+    "nåværende dataene lagres først som en sikkerhetskopi, og Zudev starter deretter på "
+    "nytt.\n\r\n\rVil du gjenopprette sikkerhetskopien?",
+    "Trädgården på servern %1 ersätts av säkerhetskopian %2: alla tabeller och "
+    "bilder.\n\rNuvarande "
+    "data sparas först som en säkerhetskopia, och Zudev startar sedan om.\n\r\n\rVill du "
+    "återställa säkerhetskopian?",
+    "Der Garten auf dem Server %1 wird durch die Sicherungskopie %2 ersetzt: alle Tabellen und "
+    "Bilder.\n\rDie aktuellen Daten werden zuerst als Sicherungskopie gespeichert, danach startet "
+    "Zudev neu.\n\r\n\rMöchten Sie die Sicherungskopie wiederherstellen?"};
+const kit::LanguageTexts kServerInUse{
+    "Et andet program er forbundet med haven på serveren %1. Luk Zudev på de andre computere, og "
+    "prøv igen.",
+    "Another program is connected to the garden on the server %1. Close Zudev on the other "
+    "computers and try again.",
+    "Et annet program er koblet til hagen på serveren %1. Lukk Zudev på de andre datamaskinene, og "
+    "prøv igjen.",
+    "Ett annat program är anslutet till trädgården på servern %1. Stäng Zudev på de andra "
+    "datorerna och försök igen.",
+    "Ein anderes Programm ist mit dem Garten auf dem Server %1 verbunden. Schließen Sie Zudev auf "
+    "den anderen Computern und versuchen Sie es erneut."};
 const kit::LanguageTexts kArchiveRefused{
     "Filen %1 kan ikke gendannes: %2\n\rIntet er ændret.",
     "The file %1 cannot be restored: %2\n\rNothing has been changed.",

@@ -11,10 +11,14 @@ extern const kit::LanguageTexts kChooseArchiveTitle;
 extern const kit::LanguageTexts kArchiveFilter;
 
 // Outcomes shown to the user.
-extern const kit::LanguageTexts kBackupSaved;       // %1 archive
-extern const kit::LanguageTexts kBackupFailed;      // %1 reason
-extern const kit::LanguageTexts kAutoBackupFailed;  // %1 reason
-extern const kit::LanguageTexts kConfirmRestore;    // %1 data folder, %2 archive
+extern const kit::LanguageTexts kBackupSaved;      // %1 archive
+extern const kit::LanguageTexts kBackupFailed;     // %1 reason
+extern const kit::LanguageTexts kAutoBackupFailed; // %1 reason
+extern const kit::LanguageTexts kConfirmRestore;   // %1 data folder, %2 archive
+// A restore into a garden on a server: %1 the server, %2 the archive.
+extern const kit::LanguageTexts kConfirmServerRestore;
+// %1 the server: another program is connected to the garden's database.
+extern const kit::LanguageTexts kServerInUse;
 extern const kit::LanguageTexts kArchiveRefused;    // %1 archive, %2 reason
 extern const kit::LanguageTexts kRestoreFailed;     // %1 reason
 extern const kit::LanguageTexts kRestoreFailedSafe; // %1 reason, %2 backup of the current data

@@ -26,6 +26,8 @@ public:
     ~UnpackedBackup();
 
     const Manifest& manifest() const { return manifest_; }
+    // The folder the archive's files were unpacked into.
+    QString path() const { return folder_->path(); }
     // Whether the backup holds the file (a table's name, "Billeder/...").
     bool holds(const QString& name) const;
     // Whether it holds the journal's tables; one made before they existed does not,

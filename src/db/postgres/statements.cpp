@@ -70,6 +70,19 @@ QByteArray writeFile() {
            "ON CONFLICT (\"name\") DO UPDATE SET \"data\" = EXCLUDED.\"data\", \"changed\" = now()";
 }
 
+QByteArray fileNames() {
+    return "SELECT \"name\" FROM " + files() + " ORDER BY \"name\"";
+}
+
+QByteArray removeAllFiles() {
+    return "DELETE FROM " + files();
+}
+
+QByteArray otherSessions() {
+    return "SELECT count(*) FROM pg_catalog.pg_stat_activity WHERE datname = current_database() "
+           "AND application_name = 'Zudev' AND pid <> pg_catalog.pg_backend_pid()";
+}
+
 QByteArray sessionSettings() {
     return "SET datestyle = 'ISO, YMD'; SET extra_float_digits = 1; "
            "SET standard_conforming_strings = on";
@@ -186,6 +199,10 @@ QByteArray update(const QString& name, const std::vector<FieldDef>& fields,
 
 QByteArray remove(const QString& name) {
     return "DELETE FROM " + table(name) + " WHERE \"_row\" = $1::bigint";
+}
+
+QByteArray removeAll(const QString& name) {
+    return "DELETE FROM " + table(name);
 }
 
 QByteArray columnsOf() {

@@ -39,6 +39,9 @@ QByteArray readFile();
 QByteArray writeFile();
 // Every file: its name and its bytes in hex.
 QByteArray allFiles();
+// The names of every picture file ("name"), and every file removed.
+QByteArray fileNames();
+QByteArray removeAllFiles();
 
 QByteArray table(const QString& name);
 // The SQL type of a field's column, and the cast of a parameter into it.
@@ -73,6 +76,11 @@ QByteArray update(const QString& table, const std::vector<FieldDef>& fields,
                   const std::vector<int>& changed, const std::vector<int>& guarded);
 // $1 the _row.
 QByteArray remove(const QString& table);
+// Every row of the table, each deletion recorded as one row's is.
+QByteArray removeAll(const QString& table);
+
+// How many other sessions of this program are connected to the garden's database.
+QByteArray otherSessions();
 
 // --- what the garden holds ---
 // column_name, data_type, character_maximum_length, numeric_scale of the table $1.
