@@ -54,8 +54,8 @@ done
 if a11y center Dagbog "table cell" "Liljeløg lagt" >/dev/null 2>&1; then
   fail "the journal shows an entry of a plant the overview does not show"
 fi
-# For a person to look at: E2E_GRAB names the file of a grab of the screen (xwd).
-if [ -n "${E2E_GRAB:-}" ]; then xwd -root -silent >"$E2E_GRAB"; fi
+# For a person to look at: E2E_GRAB names the file of a grab of the journal window (xwd).
+if [ -n "${E2E_GRAB:-}" ]; then xwd -id "$journal" -silent >"$E2E_GRAB"; fi
 
 # "Luk" (646, 476, 120 x 30) closes the journal; the overview and its selection stay.
 click "$journal" 706 491
