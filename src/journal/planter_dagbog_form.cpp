@@ -37,11 +37,9 @@ const kit::LanguageTexts kText{"Tekst", "Text", "Tekst", "Text", "Text"};
 const kit::LanguageTexts kAmount{"Mængde", "Amount", "Mengde", "Mängd", "Menge"};
 // %1 the number of plants, %2 the number of entries.
 const kit::LanguageTexts kWhose{
-    "Planterne i oversigten: %1 planter, %2 noteringer",
-    "The plants in the overview: %1 plants, %2 entries",
-    "Plantene i oversikten: %1 planter, %2 noteringer",
-    "Växterna i översikten: %1 växter, %2 anteckningar",
-    "Die Pflanzen der Übersicht: %1 Pflanzen, %2 Einträge",
+    "Planter i oversigten: %1, noteringer: %2",    "Plants in the overview: %1, entries: %2",
+    "Planter i oversikten: %1, noteringer: %2",    "Växter i översikten: %1, anteckningar: %2",
+    "Pflanzen in der Übersicht: %1, Einträge: %2",
 };
 
 } // namespace

@@ -47,7 +47,7 @@ expect_label Oversigt "I alt" "I alt 2 planter"
 click "$overview" 95 593
 journal=$(window_titled Dagbog) || fail "the journal of the plants shown did not open"
 sleep 0.5
-expect_label Dagbog "Planterne" "Planterne i oversigten: 2 planter, 2 noteringer"
+expect_label Dagbog "Planter" "Planter i oversigten: 2, noteringer: 2"
 for cell in "Hyben plukket" "Æblerose (3)" "Hunderosen klippet" "Hunderose (1)"; do
   a11y center Dagbog "table cell" "$cell" >/dev/null || fail "the journal does not show '$cell'"
 done

@@ -3,6 +3,8 @@
 #include "data/journal.h"
 #include "journal/planter_dagbog_form.h"
 #include "oversigt_fixture.h"
+#include "report/preview_window.h"
+#include "report_pages.h"
 
 #include <QHeaderView>
 #include <map>
@@ -121,6 +123,33 @@ TEST_F(PlantsJournal, EverySelectionGivesTheJournalOfThePlantsShown) {
             shown << row.at(1);
         EXPECT_EQ(shown, c.plants) << c.what;
     }
+}
+
+// "Udskriv" of the journal: the preview holds the rows as the window shows them.
+TEST_F(PlantsJournal, UdskrivPrintsTheRowsShownWithTheirPlants) {
+    open();
+    choose(form->DBLookupComboBox1, "Liliaceae");
+    report::Document document;
+    onModal([&document](QWidget* modal) {
+        auto* window = qobject_cast<TPlanterDagbogForm*>(modal);
+        ASSERT_NE(window, nullptr);
+        onModal([&document](QWidget* preview) {
+            auto* shown = qobject_cast<report::PreviewWindow*>(preview);
+            ASSERT_NE(shown, nullptr);
+            document = shown->document();
+            shown->close();
+        });
+        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        QTest::mouseClick(window->Button3, Qt::LeftButton);
+    });
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    ASSERT_EQ(document.pages.size(), 1u);
+    const report::Page& page = document.pages.front();
+    EXPECT_EQ(testing_support::texts(page, "QRLabel1"), QStringList{"Dagbog"});
+    EXPECT_EQ(testing_support::texts(page, "QRLabel3"),
+              QStringList{"Planter i oversigten: 1, noteringer: 1"});
+    EXPECT_EQ(testing_support::texts(page, "Line1Cell2"), QStringList{named("Lilje")});
+    EXPECT_EQ(testing_support::texts(page, "Line1Cell4"), QStringList{"løgene lagt"});
 }
 
 TEST_F(PlantsJournal, TheButtonIsReachedByTabAndNamedForScreenReaders) {
