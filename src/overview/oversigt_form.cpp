@@ -2,6 +2,7 @@
 
 #include "data/dm.h"
 #include "easy_find.h"
+#include "journal/planter_dagbog_form.h"
 #include "kit/buttons.h"
 #include "kit/date_edit.h"
 #include "kit/db_grid.h"
@@ -83,6 +84,7 @@ void TOversigtForm::connectHandlers() {
     kit::connect(DBGrid1, &kit::DBGrid::dblClick, this, &TOversigtForm::DBGrid1DblClick);
     kit::connect(Button2, &kit::Button::clicked, this, &TOversigtForm::Button2Click);
     kit::connect(Button1, &kit::Button::clicked, this, &TOversigtForm::Button1Click);
+    kit::connect(Button3, &kit::Button::clicked, this, &TOversigtForm::Button3Click);
     DBGrid1->installEventFilter(this);
     DBGrid1->viewport()->installEventFilter(this);
     connectShortcuts();
@@ -190,7 +192,7 @@ void TOversigtForm::keepTextsWhole() {
             need(label->sizeHint().width(), box->width() - 2 * label->x());
     }
     need(RadioButton1->sizeHint().width(), GroupBox2->width() - RadioButton1->x() - Label4->x());
-    for (kit::Button* button : {Button1, Button2})
+    for (kit::Button* button : {Button1, Button2, Button3})
         need(button->sizeHint().width(), button->width());
     need(Label6->sizeHint().width(), panelWidth - 2 * Label6->x());
     stretch = std::min(stretch, std::max(1.0, width() / 2.0 / std::max(1, panelWidth)));
@@ -213,6 +215,7 @@ void TOversigtForm::keepTextsWhole() {
         RadioButton1->move(qRound(RadioButton1->x() * stretch), RadioButton1->y());
         widen(Button1);
         widen(Button2);
+        widen(Button3);
         Panel1->resize(qRound(panelWidth * stretch), Panel1->height());
         const int moved = Panel1->width() - panelWidth;
         for (QWidget* control : {static_cast<QWidget*>(DBGrid1), static_cast<QWidget*>(DBMemo1)})
@@ -451,6 +454,12 @@ void TOversigtForm::Button2Click() {
                     .startHoldsDate = DateEdit1->date().isValid(),
                     .endHoldsDate = DateEdit2->date().isValid()},
                    DBGrid1->shownRows(), this);
+}
+
+// The plants the list shows as it stands, the selection or the "Filtrer" search in
+// force, a pending change settled first.
+void TOversigtForm::Button3Click() {
+    showPlantsJournal(languageSource_.data(), this);
 }
 
 void TOversigtForm::Button1Click() {

@@ -33,7 +33,8 @@ class TQFormLocalizer;
 // the matching plants instead), to select one family, one plant
 // type or a planting period, and to count the plants selected. A double-click
 // or Enter on a row opens the registration window on that plant. Ctrl+P prints
-// the list and Ctrl+F goes to the plant-name search.
+// the list and Ctrl+F goes to the plant-name search. "Dagbog" opens the journal
+// entries of the plants selected, newest first.
 //
 // The selection is the filter of the shared plants table, so it stays in force
 // after the window closes (the main window's plant list shows only the selected
@@ -68,6 +69,7 @@ public:
     kit::Label* Label6;
     kit::Button* Button2;
     kit::Button* Button1;
+    kit::Button* Button3; // "Dagbog": the journal of the plants shown
     kit::DBGrid* DBGrid1;
     kit::DBMemo* DBMemo1;
 
@@ -103,6 +105,7 @@ public:
     void DBGrid1DblClick();
     void Button2Click(); // "Udskriv"
     void Button1Click(); // "Luk oversigt"
+    void Button3Click(); // "Dagbog"
 
 protected:
     void formShow() override { FormShow(); }

@@ -65,6 +65,13 @@ void TOversigtForm::createControls() {
     Label6->setFont(kit::designFont(QStringLiteral("MS Sans Serif"), 10, kit::Bold));
     Label6->setFontColor(kit::designGrey());
     Label6->setCaption(QStringLiteral("0"));
+    // In the free room above "Udskriv", as far from it as "Luk oversigt" is.
+    Button3 = add<kit::Button>(
+        {.name = "Button3", .in = Panel1, .at = {15, 575, 161, 36}, .text = "Dagbog"});
+    kit::setAccessibleTexts(Button3,
+                            {"Dagbog for de viste planter", "Journal of the plants shown",
+                             "Dagbok for de viste plantene", "Dagbok för de visade växterna",
+                             "Tagebuch der angezeigten Pflanzen"});
     Button2 = add<kit::Button>(
         {.name = "Button2", .in = Panel1, .at = {15, 630, 161, 36}, .text = "Udskriv"});
     Button1 = add<kit::Button>(
@@ -149,8 +156,9 @@ void TOversigtForm::createPlantControls() {
 // "Filtrer" that belongs to them.
 void TOversigtForm::setTabOrder() {
     const QList<QWidget*> order{
-        Edit1,     Edit2,     CheckBox1, DBLookupComboBox1, DBLookupComboBox2, RadioButton1,
-        DateEdit1, DateEdit2, Button1,   Button2,           DBGrid1,           DBMemo1};
+        Edit1,        Edit2,     CheckBox1, DBLookupComboBox1, DBLookupComboBox2,
+        RadioButton1, DateEdit1, DateEdit2, Button1,           Button2,
+        Button3,      DBGrid1,   DBMemo1};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }

@@ -5,6 +5,7 @@
 #include "journal/dagbog_form.h"
 #include "journal/kalender_form.h"
 #include "journal/opgave_form.h"
+#include "journal/planter_dagbog_form.h"
 #include "overview/oversigt_form.h"
 #include "plants/def_form.h"
 #include "plants/navne_form.h"
@@ -44,6 +45,10 @@ const TemplateWindow kWindows[] = {
      }},
     {QStringLiteral("OpgaveForm"), withSource<TOpgaveForm>},
     {QStringLiteral("KalenderForm"), withSource<TKalenderForm>},
+    {QStringLiteral("PlanterDagbogForm"),
+     [](TQCustomLanguageSource* source) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TPlanterDagbogForm>(source, std::vector<journal::ShownPlant>{});
+     }},
 };
 
 } // namespace

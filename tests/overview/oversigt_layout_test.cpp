@@ -46,6 +46,7 @@ TEST_F(OversigtTest, LayoutAsDesigned) {
         {f.DateEdit2, f.GroupBox2, {10, 175, 151, 21}, ""},
         {f.RadioButton1, f.GroupBox2, {55, 220, f.RadioButton1->width(), 17}, "Vis alle"},
         {f.Label6, f.Panel1, {10, 450, 171, f.Label6->height()}, ""},
+        {f.Button3, f.Panel1, {15, 575, 161, 36}, "Dagbog"},
         {f.Button2, f.Panel1, {15, 630, 161, 36}, "Udskriv"},
         {f.Button1, f.Panel1, {15, 685, 161, 36}, "Luk oversigt"},
         {f.DBGrid1, &f, {195, 0, 821, 561}, ""},
@@ -105,7 +106,7 @@ TEST_F(OversigtTest, LayoutAsDesigned) {
     EXPECT_TRUE(f.Edit1->hasFocus());
     QStringList order;
     QWidget* at = f.Edit1;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 12; ++i) {
         do
             at = at->nextInFocusChain();
         while (!(at->focusPolicy() & Qt::TabFocus));
@@ -113,7 +114,7 @@ TEST_F(OversigtTest, LayoutAsDesigned) {
     }
     EXPECT_EQ(order, QStringList({"Edit2", "CheckBox1", "DBLookupComboBox1", "DBLookupComboBox2",
                                   "RadioButton1", "DateEdit1", "DateEdit2", "Button1", "Button2",
-                                  "DBGrid1", "DBMemo1"}));
+                                  "Button3", "DBGrid1", "DBMemo1"}));
 
     EXPECT_EQ(f.QFormLocalizer1->PropNames(), QStringList({"Caption", "Hint", "Columns"}));
     EXPECT_EQ(f.QFormLocalizer1->Source(), source.get());
@@ -192,7 +193,8 @@ TEST_F(OversigtTest, EveryTextOfThePanelStaysWholeInTallAndNarrowWindows) {
         const std::vector<std::pair<QWidget*, int>> texts{
             // a control and the room its style takes around the text
             {form->GroupBox1, 12}, {form->GroupBox2, 12}, {form->RadioButton1, 20},
-            {form->Button1, 6},    {form->Button2, 6},    {form->Label6, 0},
+            {form->Button1, 6},    {form->Button2, 6},    {form->Button3, 6},
+            {form->Label6, 0},
         };
         for (const QSize size : {QSize(1032, 770), QSize(1032, 1150), QSize(1290, 963),
                                  QSize(900, 680), QSize(800, 770), QSize(1032, 770)}) {
