@@ -7,6 +7,8 @@
 set -euo pipefail
 window_manager=openbox
 start_later=1
+# Room for both main windows side by side, so a click never lands on the other one.
+e2e_screen=2200x1024x24
 source "$(dirname "$(readlink -f "$0")")/../support/accessible_e2e.sh" "$@"
 source "$(dirname "$(readlink -f "$0")")/../support/private_postgres.sh"
 
@@ -39,6 +41,8 @@ HOME=$second XDG_CONFIG_HOME=$second/.config XDG_DATA_HOME=$second/.local/share 
   XDG_RUNTIME_DIR=$second/runtime ./zudev &
 second_pid=$!
 second_window=$(window_of "$second_pid" Verdalo) || fail "the second program showed no main window"
+xdotool windowmove --sync "$first" 20 40 2>/dev/null || true
+xdotool windowmove --sync "$second_window" 1120 40 2>/dev/null || true
 sleep 0.5
 
 # A new plant through "Registrering af planter" and "Ny plante" (see new_plant_e2e.sh).

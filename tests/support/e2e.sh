@@ -4,7 +4,8 @@
 # display; the second pass starts zudev in its folder and sets $pid (a script that
 # sets start_later=1 before sourcing starts it itself with start_zudev).
 # A script that sets window_manager=openbox before sourcing gets that window
-# manager on the display first (for raising, minimising and activation).
+# manager on the display first (for raising, minimising and activation). A script
+# that sets e2e_screen (as "2200x1024x24") gets a display of that size.
 
 if [ "${1:-}" != "--on-display" ]; then
   zudev=$(readlink -f "$1")
@@ -21,7 +22,7 @@ if [ "${1:-}" != "--on-display" ]; then
   cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
   touch "$XAUTHORITY"
   xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
-  Xvfb -displayfd 3 -auth "$XAUTHORITY" -noreset -screen 0 1280x1024x24 -nolisten tcp \
+  Xvfb -displayfd 3 -auth "$XAUTHORITY" -noreset -screen 0 "${e2e_screen:-1280x1024x24}" -nolisten tcp \
     3>"$home/display" 2>"$home/xvfb.log" &
   xvfb=$!
   trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$home"' EXIT
