@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <functional>
 #include <stdexcept>
 
@@ -195,8 +196,14 @@ void THovedForm::FormShow() {
         if (table != DM->ConfigTable)
             table->open();
     }
-    openJournal();
-    scheduleDueNotice();
+    // The journal's tables are read once the window is up: a large journal would keep
+    // it from showing meanwhile. The task notice follows them.
+    QTimer::singleShot(0, this, [this] {
+        kit::runHandler([this] {
+            openJournal();
+            showDueNotice();
+        });
+    });
     buildLanguageItems();
     startInStoredLanguage();
     // Materials that earlier versions left where no project shows them get their
