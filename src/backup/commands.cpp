@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+#include <memory>
 
 namespace backup {
 namespace {
@@ -100,60 +102,53 @@ bool serverInUse(const QString& alias) {
     return true;
 }
 
-// "Gendan sikkerhedskopi" into a garden on a server: the archive is checked in full,
-// the user confirms, the current garden is saved as a backup, and every table's rows
-// and every picture are replaced in one transaction, refused while another program
-// is connected. The program then starts again on the restored garden.
-bool restoreIntoServer(TDM& dm, const QString& alias, std::chrono::milliseconds progressAfter) {
-    const QString archive = kit::Dialogs::openFile({.title = text(texts::kChooseArchiveTitle),
-                                                    .filter = text(texts::kArchiveFilter),
-                                                    .directory = settings::folder()});
-    if (archive.isEmpty())
-        return false;
-    QString server;
-    try {
-        server = db::alias::server(alias).displayText();
-        if (serverInUse(alias))
-            return false;
-    } catch (const std::exception& e) {
-        kit::Dialogs::error(text(texts::kRestoreFailed).arg(kit::errorMessage(e)));
-        return false;
-    }
+// The archive the user chooses to restore; empty when none is chosen.
+QString chooseArchive() {
+    return kit::Dialogs::openFile({.title = text(texts::kChooseArchiveTitle),
+                                   .filter = text(texts::kArchiveFilter),
+                                   .directory = settings::folder()});
+}
 
-    // Unpacked into a folder of its own, as no data folder is at hand.
-    QTemporaryDir place(QDir::temp().filePath(QStringLiteral("Verdalo-XXXXXX")));
-    std::unique_ptr<UnpackedBackup> unpacked;
+// The archive unpacked beside the place `where` gives, and checked in full before the
+// user is asked anything; nothing, after telling why, when it is refused or the user
+// stops the check.
+std::unique_ptr<UnpackedBackup> checkedArchive(const QString& archive, const QString& alias,
+                                               std::chrono::milliseconds progressAfter,
+                                               const std::function<QString()>& where) {
     try {
         kit::BusyCursor busy;
-        if (!place.isValid())
-            failWrite(QDir::tempPath(), place.errorString());
+        const QString folder = where();
         tidyBefore(alias);
         ProgressWindow progress(texts::kRestoreTitle, progressAfter);
-        unpacked = std::make_unique<UnpackedBackup>(archive, place.path(), progress);
+        return std::make_unique<UnpackedBackup>(archive, folder, progress);
     } catch (const Cancelled&) {
         kit::Dialogs::information(text(texts::kRestoreCancelled));
-        return false;
     } catch (const std::exception& e) {
         kit::Dialogs::warning(
             text(texts::kArchiveRefused).arg(shown(archive), kit::errorMessage(e)));
-        return false;
     }
-    if (!kit::Dialogs::question(text(texts::kConfirmServerRestore).arg(server, shown(archive))))
-        return false;
+    return nullptr;
+}
 
+// The tables close (a pending change settled as at exit), the current garden is saved
+// whole as a backup (`saveCurrent` gives the archive made), and the unpacked backup
+// takes its place (`putIn`, told that archive). A stop or a failure opens the tables
+// again as they were; done, the program is to start again on the restored garden.
+bool replaceWithBackup(TDM& dm, std::unique_ptr<UnpackedBackup>& unpacked,
+                       std::chrono::milliseconds progressAfter,
+                       const std::function<QString(Progress&)>& saveCurrent,
+                       const std::function<void(const QString&, Progress&)>& putIn) {
     QString saved;
     try {
         kit::BusyCursor busy;
-        // One connection while the tables are closed, so this program is one session.
-        const std::shared_ptr<db::postgres::Connection> held =
-            db::postgres::Connection::forAlias(alias);
         ProgressWindow progress(texts::kRestoreTitle, progressAfter);
         dm.closeTables();
         progress.setHeading(&texts::kSavingCurrent);
-        saved = makeServerBackup(alias, settings::folder(), QDateTime::currentDateTime(), progress);
+        saved = saveCurrent(progress);
         progress.setHeading(nullptr);
-        replaceServerGarden(alias, unpacked->path(), unpacked->holdsJournal(), progress);
+        putIn(saved, progress);
     } catch (const Cancelled&) {
+        // The unpacked copy goes before the user is told that nothing is left.
         unpacked.reset();
         reopen(dm);
         kit::Dialogs::information(text(texts::kRestoreCancelled));
@@ -169,6 +164,55 @@ bool restoreIntoServer(TDM& dm, const QString& alias, std::chrono::milliseconds 
         restored += QStringLiteral("\n\r") + text(texts::kJournalKept);
     kit::Dialogs::information(restored);
     return true;
+}
+
+// "Gendan sikkerhedskopi" into a garden on a server: the archive is checked in full,
+// the user confirms, the current garden is saved as a backup, and every table's rows
+// and every picture are replaced in one transaction, refused while another program
+// is connected. The program then starts again on the restored garden.
+bool restoreIntoServer(TDM& dm, const QString& alias, std::chrono::milliseconds progressAfter) {
+    const QString archive = chooseArchive();
+    if (archive.isEmpty())
+        return false;
+    QString server;
+    try {
+        server = db::alias::server(alias).displayText();
+        if (serverInUse(alias))
+            return false;
+    } catch (const std::exception& e) {
+        kit::Dialogs::error(text(texts::kRestoreFailed).arg(kit::errorMessage(e)));
+        return false;
+    }
+
+    // Unpacked into a folder of its own, as no data folder is at hand.
+    QTemporaryDir place(QDir::temp().filePath(QStringLiteral("Verdalo-XXXXXX")));
+    std::unique_ptr<UnpackedBackup> unpacked =
+        checkedArchive(archive, alias, progressAfter, [&place] {
+            if (!place.isValid())
+                failWrite(QDir::tempPath(), place.errorString());
+            return place.path();
+        });
+    if (!unpacked ||
+        !kit::Dialogs::question(text(texts::kConfirmServerRestore).arg(server, shown(archive))))
+        return false;
+
+    // One connection while the tables are closed, so this program is one session.
+    std::shared_ptr<db::postgres::Connection> held;
+    try {
+        held = db::postgres::Connection::forAlias(alias);
+    } catch (const std::exception& e) {
+        kit::Dialogs::error(text(texts::kRestoreFailed).arg(kit::errorMessage(e)));
+        return false;
+    }
+    return replaceWithBackup(
+        dm, unpacked, progressAfter,
+        [&](Progress& progress) {
+            return makeServerBackup(alias, settings::folder(), QDateTime::currentDateTime(),
+                                    progress);
+        },
+        [&](const QString&, Progress& progress) {
+            replaceServerGarden(alias, unpacked->path(), unpacked->holdsJournal(), progress);
+        });
 }
 
 } // namespace
@@ -231,58 +275,23 @@ bool restoreBackup(TDM& dm, const QString& alias, std::chrono::milliseconds prog
     if (onServer(alias))
         return restoreIntoServer(dm, alias, progressAfter);
     const QString dataFolder = db::alias::path(alias);
-    const QString archive = kit::Dialogs::openFile({.title = text(texts::kChooseArchiveTitle),
-                                                    .filter = text(texts::kArchiveFilter),
-                                                    .directory = settings::folder()});
+    const QString archive = chooseArchive();
     if (archive.isEmpty())
         return false;
-
-    std::unique_ptr<UnpackedBackup> unpacked;
-    try {
-        kit::BusyCursor busy;
-        tidyBefore(alias);
-        ProgressWindow progress(texts::kRestoreTitle, progressAfter);
-        unpacked = std::make_unique<UnpackedBackup>(archive, dataFolder, progress);
-    } catch (const Cancelled&) {
-        kit::Dialogs::information(text(texts::kRestoreCancelled));
+    std::unique_ptr<UnpackedBackup> unpacked =
+        checkedArchive(archive, alias, progressAfter, [&dataFolder] { return dataFolder; });
+    if (!unpacked || !kit::Dialogs::question(
+                         text(texts::kConfirmRestore).arg(shown(dataFolder), shown(archive))))
         return false;
-    } catch (const std::exception& e) {
-        kit::Dialogs::warning(
-            text(texts::kArchiveRefused).arg(shown(archive), kit::errorMessage(e)));
-        return false;
-    }
-    if (!kit::Dialogs::question(
-            text(texts::kConfirmRestore).arg(shown(dataFolder), shown(archive))))
-        return false;
-
-    // The tables close (a pending change settled as at exit), so the current data
-    // is saved whole and nothing holds the files that are replaced.
-    QString saved;
-    try {
-        kit::BusyCursor busy;
-        ProgressWindow progress(texts::kRestoreTitle, progressAfter);
-        dm.closeTables();
-        progress.setHeading(&texts::kSavingCurrent);
-        saved = makeBackup(dataFolder, settings::folder(), QDateTime::currentDateTime(), progress);
-        progress.setHeading(nullptr);
-        unpacked->swapInto(dataFolder, saved, {}, progress);
-    } catch (const Cancelled&) {
-        // The unpacked copy goes before the user is told that nothing is left.
-        unpacked.reset();
-        reopen(dm);
-        kit::Dialogs::information(text(texts::kRestoreCancelled));
-        return false;
-    } catch (const std::exception& e) {
-        reopen(dm);
-        kit::Dialogs::error(text(texts::kRestoreFailed).arg(kit::errorMessage(e)));
-        return false;
-    }
-    requestRestart();
-    QString restored = text(texts::kRestored).arg(shown(saved));
-    if (!unpacked->holdsJournal())
-        restored += QStringLiteral("\n\r") + text(texts::kJournalKept);
-    kit::Dialogs::information(restored);
-    return true;
+    return replaceWithBackup(
+        dm, unpacked, progressAfter,
+        [&](Progress& progress) {
+            return makeBackup(dataFolder, settings::folder(), QDateTime::currentDateTime(),
+                              progress);
+        },
+        [&](const QString& saved, Progress& progress) {
+            unpacked->swapInto(dataFolder, saved, {}, progress);
+        });
 }
 
 void tidyAtStart(const QString& alias) {
