@@ -10,38 +10,7 @@ set -euo pipefail
 [ -n "${VERDALO_TEST_PG_URI:-}" ] || { echo "FAIL: no test server" >&2; exit 1; }
 start_later=1
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh" "$@"
-backups=$XDG_DATA_HOME/Verdalo/Sikkerhedskopier
-
-# window_titled, tried again should the search meet a window that just went.
-window_of() { # title
-  local found
-  for _ in 1 2 3; do
-    found=$(window_titled "$1" 2>/dev/null) && [ -n "$found" ] && echo "$found" && return 0
-    sleep 0.3
-  done
-  return 1
-}
-
-# The "Funktioner" menu, then the entry so many rows down.
-menu_entry() { # window rows
-  click "$1" 30 10
-  for _ in $(seq "$2"); do xdotool key Down; sleep 0.1; done
-  xdotool key Return
-}
-
-# Waits for a message box of the program and answers it with Return.
-answer_box() { # what it should be
-  box=$(window_of Zudev) || fail "no message box for $1"
-  xdotool windowactivate --sync "$box" 2>/dev/null || true
-  sleep 0.3
-  xdotool key Return
-  # The next box may carry the same title: this one must go.
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^Zudev\$" 2>/dev/null | grep -qx "$box" || return 0
-    sleep 0.1
-  done
-  fail "the box for $1 stayed open"
-}
+source "$(dirname "$(readlink -f "$0")")/backup_steps.sh"
 
 psql_on() { # database sql
   psql -XAtq -v ON_ERROR_STOP=1 -d "${VERDALO_TEST_PG_URI%/*}/$1" -c "$2"
