@@ -15,6 +15,7 @@
 #include "db/postgres/connection.h"
 #include "db/postgres/server_files.h"
 #include "db/table.h"
+#include "garden_contents.h"
 #include "kit/testing/scripted_dialogs.h"
 #include "pg_test_server.h"
 #include "test_home.h"
@@ -27,40 +28,19 @@
 
 namespace {
 
-std::unique_ptr<db::Table> openTable(const QString& alias, const QString& name) {
-    const data::TableSchema& schema = data::schemaOf(name);
-    auto table = std::make_unique<db::Table>();
-    table->setDatabaseName(alias);
-    table->setTableName(name);
-    for (const db::FieldDef& f : schema.fields)
-        table->addField(f);
-    table->setPrimaryKey(schema.primaryKey);
-    table->setIndexFieldNames(schema.indexFieldNames);
-    table->open();
-    return table;
-}
+using testing_support::openGardenTable;
 
 // Every table's rows as text, in the table's order, the journal's included.
 QStringList contents(const QString& alias) {
-    QStringList out;
     std::vector<data::TableSchema> all = data::schemas();
     for (const data::TableSchema& schema : data::journalSchemas())
         all.push_back(schema);
-    for (const data::TableSchema& schema : all) {
-        auto t = openTable(alias, schema.fileName);
-        for (t->first(); !t->eof(); t->next()) {
-            QStringList row{schema.fileName};
-            for (int f = 0; f < t->fieldCount(); ++f)
-                row << t->field(f).asString();
-            out << row.join(QLatin1Char('|'));
-        }
-    }
-    return out;
+    return testing_support::gardenContents(alias, all);
 }
 
 // Plants, numbers out of order and values of every kind that a copy could change.
 void addRows(const QString& alias, const QString& name) {
-    auto plants = openTable(alias, "Planter.db");
+    auto plants = openGardenTable(alias, "Planter.db");
     const std::vector<int> numbers = {7, 3};
     for (int regnr : numbers) {
         plants->append();
@@ -72,7 +52,7 @@ void addRows(const QString& alias, const QString& name) {
         plants->fieldByName("Notater").setAsString("første linje\nanden linje");
         plants->post();
     }
-    auto numbersTable = openTable(alias, "Regnr.db");
+    auto numbersTable = openGardenTable(alias, "Regnr.db");
     for (int regnr : numbers) {
         numbersTable->append();
         numbersTable->fieldByName("Regnr").setAsInteger(regnr);
@@ -145,7 +125,7 @@ TEST_F(ServerBackupTest, AFolderBackupRestoredIntoAServerEqualsItNumbersAndPictu
               std::optional<QByteArray>(QByteArray("\xff\xd8 three", 8)));
     EXPECT_EQ(db::postgres::readServerFile("Server", "Plante9.jpg"), std::nullopt);
     // The next plant gets the number after the restored ones.
-    auto numbers = openTable("Server", "Regnr.db");
+    auto numbers = openGardenTable("Server", "Regnr.db");
     numbers->append();
     numbers->fieldByName("Regnr").setAsInteger(1);
     numbers->post();

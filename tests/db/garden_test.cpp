@@ -5,6 +5,7 @@
 #include "db/alias.h"
 #include "db/postgres/server_files.h"
 #include "db/table.h"
+#include "garden_contents.h"
 #include "pg_test_server.h"
 #include "test_home.h"
 
@@ -13,32 +14,11 @@
 
 namespace {
 
-std::unique_ptr<db::Table> openTable(const QString& alias, const QString& name) {
-    const data::TableSchema& schema = data::schemaOf(name);
-    auto table = std::make_unique<db::Table>();
-    table->setDatabaseName(alias);
-    table->setTableName(name);
-    for (const db::FieldDef& f : schema.fields)
-        table->addField(f);
-    table->setPrimaryKey(schema.primaryKey);
-    table->setIndexFieldNames(schema.indexFieldNames);
-    table->open();
-    return table;
-}
+using testing_support::openGardenTable;
 
 // Every table's rows as text, in the table's order.
 QStringList contents(const QString& alias) {
-    QStringList out;
-    for (const data::TableSchema& schema : data::schemas()) {
-        auto t = openTable(alias, schema.fileName);
-        for (t->first(); !t->eof(); t->next()) {
-            QStringList row{schema.fileName};
-            for (int f = 0; f < t->fieldCount(); ++f)
-                row << t->field(f).asString();
-            out << row.join(QLatin1Char('|'));
-        }
-    }
-    return out;
+    return testing_support::gardenContents(alias, data::schemas());
 }
 
 class GardenTest : public ::testing::Test {
@@ -66,7 +46,7 @@ TEST_F(GardenTest, AnEmptyDatabaseGetsTheNineTablesWithTheStartingRowsOfANewFold
     EXPECT_GT(made.size(), 20);
 
     // Made again: the garden is the user's now and is left as it is.
-    auto families = openTable("Server", "Familie.db");
+    auto families = openGardenTable("Server", "Familie.db");
     families->first();
     families->remove();
     EXPECT_FALSE(data::makeServerGarden("Server"));
