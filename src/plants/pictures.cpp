@@ -61,7 +61,11 @@ QString prefix(PictureKind kind) {
     return kind == PictureKind::Plant ? QStringLiteral("Plante") : QStringLiteral("Have");
 }
 
+// An open table knows its store: a table file has a path, a server's table none. Only
+// a closed one needs the alias file read.
 bool onServer(const db::Table& table) {
+    if (table.isActive())
+        return table.filePath().isEmpty();
     return db::alias::kind(table.databaseName()) == db::alias::Kind::Server;
 }
 
