@@ -33,8 +33,28 @@ protected:
     }
     QString pageNumber() { return window.findChild<QLabel*>(QStringLiteral("PageNumber"))->text(); }
 
+    // `count` plants from "Rose 1" on, listed a name a line (under a title when given),
+    // in `plants` and `list`.
+    void listRoses(int count, const QString& title = {}) {
+        std::vector<std::vector<QVariant>> rows;
+        for (int i = 1; i <= count; ++i)
+            rows.push_back({i, QStringLiteral("Rose %1").arg(i)});
+        plants =
+            openTable(QStringLiteral("Planter.db"),
+                      {{"Regnr", db::FieldType::Integer}, {"Plantenavn", db::FieldType::String}},
+                      {"Regnr"}, rows);
+        plants->open();
+        list.title = title;
+        auto& detail = list.addBand(report::BandKind::Detail, QStringLiteral("Detail"), 6.6);
+        detail.dataSet = plants.get();
+        list.addField(detail, QStringLiteral("Name"), 2.6, 1.3, 36.0, 4.0,
+                      QStringLiteral("Plantenavn"));
+    }
+
     kit::testing::ScriptedDialogsScope dialogs;
     report::PreviewWindow window{twoPageDocument()};
+    std::unique_ptr<db::Table> plants;
+    report::Report list;
 };
 
 TEST_F(PreviewTest, ButtonsAndKeysStepThroughThePages) {
@@ -155,20 +175,7 @@ TEST_F(PreviewTest, PrintGoesThroughThePrintDialogOntoTheChosenPrinter) {
 // A long list: the first page shows at once while the rest are counted; the count
 // follows, and the pages can be stepped through meanwhile.
 TEST_F(PreviewTest, ALongListShowsItsFirstPageAtOnceAndItsCountWhenCounted) {
-    std::vector<std::vector<QVariant>> rows;
-    for (int i = 1; i <= 3000; ++i)
-        rows.push_back({i, QStringLiteral("Rose %1").arg(i)});
-    auto plants =
-        openTable(QStringLiteral("Planter.db"),
-                  {{"Regnr", db::FieldType::Integer}, {"Plantenavn", db::FieldType::String}},
-                  {"Regnr"}, rows);
-    plants->open();
-    report::Report list;
-    list.title = QStringLiteral("Havens planter");
-    auto& detail = list.addBand(report::BandKind::Detail, QStringLiteral("Detail"), 6.6);
-    detail.dataSet = plants.get();
-    list.addField(detail, QStringLiteral("Name"), 2.6, 1.3, 36.0, 4.0,
-                  QStringLiteral("Plantenavn"));
+    listRoses(3000, QStringLiteral("Havens planter"));
     const int linesPerPage = int((297.0 - 20.0) / 6.6);
     const int total = (3000 + linesPerPage - 1) / linesPerPage;
 
@@ -202,19 +209,7 @@ TEST_F(PreviewTest, ALongListShowsItsFirstPageAtOnceAndItsCountWhenCounted) {
 
 // Before the count is known, the last page is found at once on asking for it.
 TEST_F(PreviewTest, TheLastPageCanBeAskedForBeforeThePagesAreCounted) {
-    std::vector<std::vector<QVariant>> rows;
-    for (int i = 1; i <= 500; ++i)
-        rows.push_back({i, QStringLiteral("Rose %1").arg(i)});
-    auto plants =
-        openTable(QStringLiteral("Planter.db"),
-                  {{"Regnr", db::FieldType::Integer}, {"Plantenavn", db::FieldType::String}},
-                  {"Regnr"}, rows);
-    plants->open();
-    report::Report list;
-    auto& detail = list.addBand(report::BandKind::Detail, QStringLiteral("Detail"), 6.6);
-    detail.dataSet = plants.get();
-    list.addField(detail, QStringLiteral("Name"), 2.6, 1.3, 36.0, 4.0,
-                  QStringLiteral("Plantenavn"));
+    listRoses(500);
 
     report::PagedLayout pages(list);
     report::PreviewWindow preview(pages);
@@ -229,20 +224,7 @@ TEST_F(PreviewTest, TheLastPageCanBeAskedForBeforeThePagesAreCounted) {
 // A long save shows its progress with a cancel button; cancelled, it leaves the
 // file that was there as it was, and the preview goes on.
 TEST_F(PreviewTest, ALongSaveShowsItsProgressAndCanBeCancelled) {
-    std::vector<std::vector<QVariant>> rows;
-    for (int i = 1; i <= 150000; ++i)
-        rows.push_back({i, QStringLiteral("Rose %1").arg(i)});
-    auto plants =
-        openTable(QStringLiteral("Planter.db"),
-                  {{"Regnr", db::FieldType::Integer}, {"Plantenavn", db::FieldType::String}},
-                  {"Regnr"}, rows);
-    plants->open();
-    report::Report list;
-    list.title = QStringLiteral("Havens planter");
-    auto& detail = list.addBand(report::BandKind::Detail, QStringLiteral("Detail"), 6.6);
-    detail.dataSet = plants.get();
-    list.addField(detail, QStringLiteral("Name"), 2.6, 1.3, 36.0, 4.0,
-                  QStringLiteral("Plantenavn"));
+    listRoses(150000, QStringLiteral("Havens planter"));
     report::PagedLayout pages(list);
     report::PreviewWindow preview(pages);
     preview.show();
@@ -294,19 +276,7 @@ TEST_F(PreviewTest, ALongSaveShowsItsProgressAndCanBeCancelled) {
 // A page that cannot be laid out when it comes into view (its table was closed
 // meanwhile) is reported in a message, and the preview stays open.
 TEST_F(PreviewTest, APageThatCannotBeLaidOutIsReportedAndThePreviewGoesOn) {
-    std::vector<std::vector<QVariant>> rows;
-    for (int i = 1; i <= 500; ++i)
-        rows.push_back({i, QStringLiteral("Rose %1").arg(i)});
-    auto plants =
-        openTable(QStringLiteral("Planter.db"),
-                  {{"Regnr", db::FieldType::Integer}, {"Plantenavn", db::FieldType::String}},
-                  {"Regnr"}, rows);
-    plants->open();
-    report::Report list;
-    auto& detail = list.addBand(report::BandKind::Detail, QStringLiteral("Detail"), 6.6);
-    detail.dataSet = plants.get();
-    list.addField(detail, QStringLiteral("Name"), 2.6, 1.3, 36.0, 4.0,
-                  QStringLiteral("Plantenavn"));
+    listRoses(500);
     report::PagedLayout pages(list);
     report::PreviewWindow preview(pages);
     preview.show();
